@@ -1,0 +1,18 @@
+# The game's content: data/, art/, sound/ and the pages baked from the art, packed into the program.
+set(QUENDRAL_BAKED_DIR ${PROJECT_BINARY_DIR}/baked)
+set(baked_stamp "")
+
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS data/* art/* sound/*)
+set(content_folders
+    data=${PROJECT_SOURCE_DIR}/data art=${PROJECT_SOURCE_DIR}/art sound=${PROJECT_SOURCE_DIR}/sound
+    baked=${QUENDRAL_BAKED_DIR})
+
+# The list of names is a dependency too, so that deleting a file packs again.
+file(CONFIGURE OUTPUT content_files.txt CONTENT "${content_files}")
+add_custom_command(
+    OUTPUT content.s
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=content.s "-DFOLDERS=${content_folders}" -P ${CMAKE_CURRENT_LIST_DIR}/Package.cmake
+    DEPENDS ${content_files} ${baked_stamp} ${PROJECT_BINARY_DIR}/content_files.txt ${CMAKE_CURRENT_LIST_DIR}/Package.cmake
+    COMMENT "Packing the content"
+    VERBATIM)
+add_library(quendral_content OBJECT ${PROJECT_BINARY_DIR}/content.s)

@@ -1,0 +1,25 @@
+#include "support/fixtures.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/log.h"
+
+namespace quendral {
+
+TempDir::TempDir() {
+    std::string name = std::filesystem::temp_directory_path() / "quendral-test-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    path = name;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+bool ErrorLogged(std::string_view text) {
+    return std::ranges::any_of(Log::RecentErrors(), [text](const auto& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace quendral
