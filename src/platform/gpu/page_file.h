@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendral {
+
+enum class TextureFormat { bgra, compressed, compressedAlpha };
+
+// A picture as the GPU takes it: rows of 0xAARRGGBB words, not premultiplied.
+struct Texels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> words;
+};
+
+// The container of a texture page: a 12-byte signature, the format, the base-2 logarithms of the width and the height,
+// and then the texels as one zlib stream. Copies share the bytes, which never change.
+class PageFile {
+public:
+    static constexpr int maxSide = 4096;
+
+    // The sides must be powers of two.
+    static PageFile Pack(const Texels& texels);
+
+    // The bytes must outlive the result. Nothing for a file too short, too large or of an unknown format.
+    static std::optional<PageFile> View(std::string_view bytes);
+
+    // Nothing when the stream is damaged.
+    std::optional<Texels> Unpack() const;
+
+    std::string_view Bytes() const { return bytes; }
+    int Width() const;
+    int Height() const;
+    TextureFormat Format() const;
+
+private:
+    PageFile() = default;
+
+    std::shared_ptr<const std::string> owner;
+    std::string_view bytes;
+};
+
+}  // namespace quendral
