@@ -1,0 +1,97 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <span>
+
+#include "platform/core/geometry.h"
+#include "platform/physics/shape.h"
+
+namespace quendral {
+
+struct BodyRecord;
+
+enum class BodyType { Static, Dynamic, Kinematic };
+
+// A handle to a rigid body, made by Space::CreateBody. Lengths are design units, angles radians (never wrapped) and
+// speeds per second. An empty handle, or one whose space has gone, does nothing and answers 0. A number that is not
+// finite, or absurdly large, is logged and changes nothing.
+class Body {
+public:
+    Body() = default;
+    explicit Body(std::shared_ptr<BodyRecord> record) : record(std::move(record)) {}
+
+    explicit operator bool() const;
+    friend bool operator==(const Body&, const Body&) = default;
+
+    bool IsInSpace() const;
+
+    BodyType Type() const;
+    void SetType(BodyType type) const;
+    bool IsDynamic() const { return Type() == BodyType::Dynamic; }
+    bool IsStatic() const { return Type() == BodyType::Static; }
+
+    Point Position() const;
+    void SetPosition(Point position) const;
+    double Rotation() const;
+    void SetRotation(double radians) const;
+
+    // A static body takes no velocity.
+    Point Velocity() const;
+    void SetVelocity(Point velocity) const;
+    double AngularVelocity() const;
+    void SetAngularVelocity(double radiansPerSecond) const;
+
+    // These act on dynamic bodies only: the velocity changes by the impulse over the mass, or over the inertia.
+    void ApplyImpulse(Point impulse) const;
+    void ApplyImpulse(Point impulse, Point worldPoint) const;
+    void ApplyAngularImpulse(double impulse) const;
+
+    // A dynamic body whose shapes weigh nothing has a small fixed mass and inertia.
+    bool HasMass() const;
+    double Mass() const;
+    double Inertia() const;
+    Point LocalCentreOfMass() const;
+
+    // Moves the origin to the centre of mass, leaving the shapes where they are in the world.
+    void Align() const;
+
+    void SetGravityScale(double scale) const;
+
+    // Only kept: continuous collision detection is off for the whole space.
+    bool IsBullet() const;
+    void SetBullet(bool isBullet) const;
+
+    Point LocalToWorld(Point localPoint) const;
+    Point WorldToLocal(Point worldPoint) const;
+
+    // Points are in the body's frame, in either winding. Geometry too small or thin to collide gives an empty handle.
+    Shape AddCircle(Point centre, double radius, const ShapeDef& def) const;
+    Shape AddPolygon(std::span<const Point> convexCorners, const ShapeDef& def) const;
+
+    // The border of a simple polygon whose pieces the body already has. While the body is not dynamic, other polygons
+    // collide with this border and not with the pieces, so they cannot snag on the seams.
+    Shape AddOutline(std::span<const Point> contour, std::span<const Shape> pieces) const;
+
+    // In the order of their adding.
+    std::span<const Shape> Shapes() const;
+    bool Contains(Point worldPoint) const;
+
+    // The impulse that contacts with the other body gave this one in the last step.
+    Point ImpulseFrom(const Body& other) const;
+
+    // How hard the last step's contacts squeezed the body from opposite sides: 0 when pushed freely, far above 1000
+    // when pinned.
+    double CrushFactor() const;
+
+    const std::any& UserData() const;
+    void SetUserData(std::any data) const;
+
+private:
+    friend class Space;
+    friend struct ConstraintRecord;
+
+    std::shared_ptr<BodyRecord> record;
+};
+
+}  // namespace quendral

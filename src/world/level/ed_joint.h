@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/numbers.h"
+#include "world/level/editable_object_base.h"
+
+namespace quendral {
+
+class XmlNode;
+
+// A relation between two level items: a physics constraint, or wiring that the game reads. Points are in the world.
+class EdJoint : public EditableObjectBase {
+public:
+    static constexpr int Type_Rev = 0;
+    static constexpr int Type_Distance = 1;
+    static constexpr int Type_Prismatic = 2;
+    static constexpr int Type_Mouse = 3;
+    static constexpr int Type_Pulley = 4;
+    static constexpr int Type_Switch = 5;
+    static constexpr int Type_LogicLink = 6;
+    static constexpr int Type_Weld = 7;
+    static constexpr int Type_Line = 8;  // made only by code
+
+    EdJoint() : EditableObjectBase("joint") {}
+
+    // Replaces the parameters by the type's defaults.
+    void SetType(int newType);
+
+    // A copy has no rest length and no line values.
+    std::shared_ptr<EdJoint> Clone() const;
+    std::shared_ptr<EditableObjectBase> Duplicate() const override;
+
+    // Call after moving one anchor, so that the next play measures the distance afresh.
+    void ClearRestLength() { dist_min = dist_max = notANumber; }
+
+    void MoveBy(double dx, double dy) override;
+    void RotateBy(double centreX, double centreY, double radians) override;
+    Point GetCentreHandle() const override;
+
+    // The joint's element in the levels file. The text is empty for the types that no file holds.
+    void FromXml(const XmlNode& element);
+    std::string GetExportXMLString() const;
+
+    int type = Type_Rev;
+    std::string name;
+    std::string obj0Name;  // an item's id; "" is the static world
+    std::string obj1Name;
+
+    Point rev_pos;
+
+    Point dist_pos0;
+    Point dist_pos1;
+    double dist_min = notANumber;  // measured when the constraint is first built
+    double dist_max = notANumber;
+
+    Point prism_pos;
+    Point prism_pos1;
+
+    Point line_pos0;
+    Point line_pos1;
+    double line_min = notANumber;
+    double line_max = notANumber;
+    double line_angDegrees = notANumber;
+
+    // Carried and copied only: limits and motors come from the parameters.
+    bool rev_enableLimit = false;
+    double rev_lowerAngle = 0;
+    double rev_upperAngle = 0;
+    bool rev_enableMotor = false;
+    double rev_motorSpeed = 0;
+    double rev_maxMotorTorque = 0;
+    double prism_lowerTranslation = 0;
+    double prism_upperTranslation = 0;
+    bool prism_enableLimit = false;
+    bool prism_enableMotor = false;
+    double prism_motorSpeed = 0;
+    double prism_maxMotorForce = 0;
+    double prism_axisangle = 0;
+};
+
+}  // namespace quendral

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "world/level/editable_object_base.h"
+#include "world/level/line_geometry.h"
+
+namespace quendral {
+
+// A level line: ground, a wall, a strip or a path, as its line material says. Polygons run clockwise on the screen.
+class EdLine : public EditableObjectBase, public LineGeometry {
+public:
+    // Texture coordinates are world positions times this, so neighbouring polygons meet without a seam.
+    static constexpr double textureScale = 0.006;
+
+    // Carries the parameters of PolyDefs.
+    EdLine();
+
+    std::shared_ptr<EdLine> Clone() const;
+    std::shared_ptr<EditableObjectBase> Duplicate() const override;
+
+    void SetPoint(int i, double x, double y) { GetPoint(i) = {x, y}; }
+    void SetPointX(int i, double x) { GetPoint(i).x = x; }
+    void SetPointY(int i, double y) { GetPoint(i).y = y; }
+
+    Point CalculateCentre() const;
+    double DistBetweenPoints(int i0, int i1) const;
+
+    // The closed curve, four samples a point; empty for fewer than four points. Rounding can add one last sample, which
+    // all but repeats the first.
+    static std::vector<Point> GetCatmullRomPointsList(std::span<const Point> list);
+
+    // What fills and bodies are made from: the points, or a spline's samples without that repeat.
+    std::vector<Point> GetContour() const;
+
+    // The fill, and a strip round the outside. With too few points the lists are empty.
+    void DoTriangulation(double scale = textureScale);
+    void MakeLineTriangleList(double width);
+
+    void Reverse();
+    void XFlip(double mirrorSum) override;
+    void MoveBy(double dx, double dy) override;
+    Point GetCentreHandle() const override { return CalculateCentre(); }
+    std::string GetEditorHoverName() const override { return "LINE: " + id; }
+    std::string GetParameterListForExport() const;
+
+    // Three points a triangle, and one texture coordinate a point.
+    std::vector<Point> triangleList;
+    std::vector<Point> uvList;
+    std::vector<Point> lineTriangleList;
+    std::vector<Point> lineUvList;
+};
+
+}  // namespace quendral

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "world/level/editable_object_base.h"
+
+namespace quendral {
+
+// A placed object. It becomes a game object when its level starts.
+class EdObj : public EditableObjectBase, public ParameterOwner {
+public:
+    EdObj() : EditableObjectBase("obj") {}
+
+    std::shared_ptr<EdObj> Clone() const;
+    std::shared_ptr<EditableObjectBase> Duplicate() const override;
+
+    std::shared_ptr<ObjParameters> GetStandardParameters() const override;
+    void SetStandardParameter(const ObjParameter& entry) override { entry.SetOriginalValue(*this); }
+    BoundField FindBoundField(std::string_view fieldName) override;
+
+    // Exactly the parameters that the definition lists; "" when there is no such definition.
+    std::string GetParameterListForExport() const;
+
+    bool HitTestRectangle(const Rect& area) const override { return area.Contains(x, y); }
+    void SetX(double value) override { x = value; }
+    void SetY(double value) override { y = value; }
+    void MoveBy(double dx, double dy) override;
+    void RotateBy(double centreX, double centreY, double radians) override;
+    Point GetCentreHandle() const override { return {x, y}; }
+    void XFlip(double mirrorSum) override;
+    void SelfXFlip() override { isXFlipped = !isXFlipped; }
+    std::string GetEditorHoverName() const override { return "OBJ: " + typeName; }
+
+    std::string typeName;  // the definition's name
+    double x = 0;
+    double y = 0;
+    double rot = 0;  // degrees
+    double scale = 1;
+    bool isXFlipped = false;
+    std::string instanceName;
+    double sortZ = 0;
+};
+
+}  // namespace quendral
