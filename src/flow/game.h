@@ -14,7 +14,7 @@ class EdLine;
 class GameObj;
 class HudController;
 class Main;
-class PhysObj_Material;
+struct PhysObj_Material;
 class PhysObjs;
 
 // The game controller: it boots the game layer, and starts, updates, draws and ends the levels. Each group of

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/core/geometry.h"
-#include "platform/physics/shape.h"
+#include "platform/physics/phys_shape.h"
 
 namespace quendral {
 
@@ -66,15 +66,15 @@ public:
     Point WorldToLocal(Point worldPoint) const;
 
     // Points are in the body's frame, in either winding. Geometry too small or thin to collide gives an empty handle.
-    Shape AddCircle(Point centre, double radius, const ShapeDef& def) const;
-    Shape AddPolygon(std::span<const Point> convexCorners, const ShapeDef& def) const;
+    PhysShape AddCircle(Point centre, double radius, const ShapeDef& def) const;
+    PhysShape AddPolygon(std::span<const Point> convexCorners, const ShapeDef& def) const;
 
     // The border of a simple polygon whose pieces the body already has. While the body is not dynamic, other polygons
     // collide with this border and not with the pieces, so they cannot snag on the seams.
-    Shape AddOutline(std::span<const Point> contour, std::span<const Shape> pieces) const;
+    PhysShape AddOutline(std::span<const Point> contour, std::span<const PhysShape> pieces) const;
 
     // In the order of their adding.
-    std::span<const Shape> Shapes() const;
+    std::span<const PhysShape> Shapes() const;
     bool Contains(Point worldPoint) const;
 
     // The impulse that contacts with the other body gave this one in the last step.

@@ -2,7 +2,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/physics/body.h"
-#include "platform/physics/shape.h"
+#include "platform/physics/phys_shape.h"
 
 namespace quendral {
 
@@ -10,8 +10,8 @@ namespace quendral {
 struct Contact {
     Body body1;
     Body body2;
-    Shape shape1;  // on body1
-    Shape shape2;
+    PhysShape shape1;  // on body1
+    PhysShape shape2;
     bool isSensor = false;
     bool isOngoing = false;  // the two bodies touched in the same way in the step before
 

@@ -8,14 +8,14 @@
 #include "platform/physics/body.h"
 #include "platform/physics/constraint.h"
 #include "platform/physics/contact.h"
-#include "platform/physics/shape.h"
+#include "platform/physics/phys_shape.h"
 
 namespace quendral {
 
 struct SpaceRecord;
 
 struct RayHit {
-    Shape shape;
+    PhysShape shape;
     double distance = 0;
     Point position;
     Point normal;
@@ -62,7 +62,7 @@ public:
     std::span<const Contact> Contacts() const;
 
     // Whatever their filters, sensors included, oldest first; good until the next call.
-    std::span<const Shape> ShapesUnderPoint(Point point) const;
+    std::span<const PhysShape> ShapesUnderPoint(Point point) const;
 
     // The nearest shape that would collide with the filter. Shapes that contain the origin are not hit.
     std::optional<RayHit> RayCast(Point origin, Point direction, double maxDistance,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/physics/shape.h"
+#include "platform/physics/phys_shape.h"
 
 namespace quendral {
 

@@ -12,7 +12,7 @@
 
 namespace quendral {
 
-class Bitmap;
+class BitmapData;
 
 // What the save record keeps of a level.
 struct LevelProgress {
@@ -68,7 +68,7 @@ struct LevelBase : LevelItems, LevelProgress {
     int mapCellH = 16;
 
     bool fullyLoaded = false;
-    std::shared_ptr<Bitmap> levelManagerBD;  // the editor's thumbnail
+    std::shared_ptr<BitmapData> levelManagerBD;  // the editor's thumbnail
 
     // 0 outside the bounds, and for a cell that the map lacks.
     int GetMapCell(int cellX, int cellY) const;

@@ -53,8 +53,8 @@ public:
                                  std::string_view id = "", bool independent = false, bool xflip = false);
 
     // Adds the definition's polygons to body 0. The offset is scaled with them, and the rotation is not applied.
-    static std::vector<Shape> AddPhysobjShapeToGameObj(GameObj* object, std::string_view definitionName, double xoff,
-                                                       double yoff, double rotDegrees, double scale);
+    static std::vector<PhysShape> AddPhysobjShapeToGameObj(GameObj* object, std::string_view definitionName,
+                                                           double xoff, double yoff, double rotDegrees, double scale);
 
     // Joints. The objects that they name must exist by then.
     static void InitJoints();

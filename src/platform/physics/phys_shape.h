@@ -62,13 +62,13 @@ struct ShapeDef {
 enum class ShapeKind { Polygon, Circle, Outline };
 
 // A handle to one shape of a body. An empty handle, or one whose body or space has gone, does nothing and answers 0.
-class Shape {
+class PhysShape {
 public:
-    Shape() = default;
-    explicit Shape(std::shared_ptr<ShapeRecord> record) : record(std::move(record)) {}
+    PhysShape() = default;
+    explicit PhysShape(std::shared_ptr<ShapeRecord> record) : record(std::move(record)) {}
 
     explicit operator bool() const;
-    friend bool operator==(const Shape&, const Shape&) = default;
+    friend bool operator==(const PhysShape&, const PhysShape&) = default;
 
     Body GetBody() const;
     ShapeKind Kind() const;
