@@ -1,0 +1,17 @@
+// Joint objects: they drive or draw the constraints of one joint of the level.
+#pragma once
+
+#include "objects/core/game_obj_base.h"
+
+namespace quendral {
+
+struct JointFields {
+    ConstraintList jointController_joints;
+    double jointMinDist = 0;
+    double jointMaxDist = 0;
+    Body jointObjBody;
+    double jointObjBody_xoff = 0;  // from the pivot to that body
+    double jointObjBody_yoff = 0;
+};
+
+}  // namespace quendral

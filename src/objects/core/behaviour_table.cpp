@@ -1,0 +1,61 @@
+#include "objects/core/behaviour_table.h"
+
+#include <stdexcept>
+
+namespace quendral {
+namespace {
+
+BehaviourTable ListAllFamilies() {
+    BehaviourTable table;
+    AddCoreBehaviours(table);
+
+    // Top-down vehicles, hazards and actors.
+
+    // Movers, animators and pickups.
+
+    // Side view.
+
+    return table;
+}
+
+template <typename Map>
+void AddOnce(Map& map, std::string_view name, typename Map::mapped_type function) {
+    if (!map.emplace(name, function).second) throw std::logic_error("two behaviours are named " + std::string(name));
+}
+
+template <typename Map>
+typename Map::mapped_type FindIn(const Map& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found == map.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+const BehaviourTable& BehaviourTable::Get() {
+    static const BehaviourTable table = ListAllFamilies();
+    return table;
+}
+
+void BehaviourTable::Add(std::string_view name, Function function) {
+    AddOnce(functions, name, function);
+}
+
+void BehaviourTable::AddJointController(std::string_view name, JointController controller) {
+    AddOnce(jointControllers, name, controller);
+}
+
+BehaviourTable::Function BehaviourTable::Find(std::string_view name) const {
+    return FindIn(functions, name);
+}
+
+BehaviourTable::JointController BehaviourTable::FindJointController(std::string_view name) const {
+    return FindIn(jointControllers, name);
+}
+
+std::vector<std::string> BehaviourTable::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : functions) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace quendral

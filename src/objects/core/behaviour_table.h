@@ -1,0 +1,60 @@
+// The names by which data calls behaviours: a definition's init and wake functions, a line material's init function
+// and a joint's controller.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "objects/core/game_obj_base.h"
+
+namespace quendral {
+
+class BehaviourTable {
+public:
+    using Function = Slot<void()>;
+    using JointController = Slot<void(const ConstraintList&)>;
+
+    // The table of all families.
+    static const BehaviourTable& Get();
+
+    void Add(std::string_view name, Function function);
+    void AddJointController(std::string_view name, JointController controller);
+
+    // An unknown name gives an empty slot.
+    Function Find(std::string_view name) const;
+    JointController FindJointController(std::string_view name) const;
+
+    // In alphabetical order, without the joint controllers.
+    std::vector<std::string> Names() const;
+
+private:
+    std::map<std::string, Function, std::less<>> functions;
+    std::map<std::string, JointController, std::less<>> jointControllers;
+};
+
+// Each of these is defined at the end of its family's file.
+void AddCoreBehaviours(BehaviourTable& table);
+void AddSwitchBehaviours(BehaviourTable& table);
+void AddJointBehaviours(BehaviourTable& table);
+void AddLevelInfoBehaviours(BehaviourTable& table);
+void AddHelpBehaviours(BehaviourTable& table);
+void AddNoticeBehaviours(BehaviourTable& table);
+void AddExplosionBehaviours(BehaviourTable& table);
+void AddFireAndWaterBehaviours(BehaviourTable& table);
+void AddGunmanBehaviours(BehaviourTable& table);
+void AddHelicopterBehaviours(BehaviourTable& table);
+void AddObstacleBehaviours(BehaviourTable& table);
+void AddBirdBehaviours(BehaviourTable& table);
+void AddSceneryBehaviours(BehaviourTable& table);
+void AddLineBehaviours(BehaviourTable& table);
+void AddGrassBehaviours(BehaviourTable& table);
+
+// Top-down vehicles, hazards and actors.
+
+// Movers, animators and pickups.
+
+// Side view.
+
+}  // namespace quendral
