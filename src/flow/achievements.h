@@ -11,6 +11,7 @@ namespace quendral {
 
 class ByteReader;
 class ByteWriter;
+class XmlNode;
 
 // The goals of data/Achievements.xml. They are listed and saved, but the game's update runs neither TestAll nor
 // UpdateDisplayQueue, so play does not award them.
@@ -26,6 +27,7 @@ public:
     static inline int cycleIndex = 0;
 
     static void InitOnce();
+    static void InitFromXml(const XmlNode& root);
     static void ClearAll();
     // Empties the popup queue and forgets the facts of the last level.
     static void ResetForLevel();

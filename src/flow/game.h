@@ -1,15 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "flow/extras/game_extras.h"
 #include "flow/game_settings.h"
 #include "platform/core/geometry.h"
 
 namespace quendral {
 
 class Camera;
+class Clip;
 class EdLine;
 class GameObj;
 class HudController;
@@ -19,7 +22,7 @@ class PhysObjs;
 
 // The game controller: it boots the game layer, and starts, updates, draws and ends the levels. Each group of
 // functions below is defined in the file named above it. Times are counts of updates.
-class Game : public GameSettings {
+class Game : public GameSettings, public GameExtras {
 public:
     // Who owns the display.
     static constexpr int gameState_UI = 0;
@@ -39,6 +42,10 @@ public:
     static constexpr int levelState_PlayerDead = 8;
 
     static inline Main* main = nullptr;
+    // The game screen's container.
+    static inline std::shared_ptr<Clip> currentMC;
+    // A canvas for whoever draws vectors on their way to a bitmap. Clear it before use.
+    static inline std::shared_ptr<Clip> fillScreenMC;
     static Camera camera;
     static HudController hudController;
     static PhysObjs objectDefs;

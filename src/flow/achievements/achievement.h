@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "frame/utils.h"
+
 namespace quendral {
 
 // A function of AchievementTestFunctions by name, with its parameter text.
 struct AchievementTest {
     std::string functionName;
     std::string functionParams;
+    ParamDictionary precalcedParamDictionary;
 };
 
 struct Achievement {

@@ -14,7 +14,7 @@ class GameObj;
 // driven car's pointer where to aim. Every search gives null when it finds nothing.
 class LevelRegisters {
 public:
-    // By bay number. Here and in the drop-off lists the entry of a removed object is null.
+    // The first two are indexed by the bay's or point's number, so the entry of a removed object is null.
     static inline std::vector<GameObj*> baysList;
     static inline std::vector<GameObj*> taxiDropoffPointList;
     static inline int totalTaxiDropoffPoints = 0;
@@ -51,7 +51,7 @@ public:
     static GameObj* GetTaxiPickupOrDestination_Free(double x, double y);
     static GameObj* GetTaxiPickupOrDestination(double x, double y);
 
-    // Must run right after the sweep, before the freed pool slots go to other objects.
+    // Must run before the pool slots of removed objects go to other objects.
     static void ForgetRemovedObjects();
 
 protected:
