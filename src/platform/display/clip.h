@@ -84,8 +84,9 @@ private:
     static void Announce(const std::shared_ptr<DisplayObject>& object, DisplayEvent::Type type);
     void Detach(const DisplayObject* child);
     void Goto(int frame, bool play);
+    void GotoLabel(std::string_view label, bool play);
     void PlaceKeyframe(int index);
-    std::shared_ptr<DisplayObject> Instantiate(const Placement& placement) const;
+    static void CarryOver(const Placed& child, const Placement& next);
     void FollowPointer();
     const Rect* DeclaredBounds() const;
 

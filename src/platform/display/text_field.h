@@ -22,11 +22,13 @@ struct TextFormat {
     TextAlign align = TextAlign::Left;
 };
 
-// Text in a box whose corner is the origin, with a gutter of 2 all round. Positions in the text count characters.
+// Text in a box whose corner is the origin, with a gutter all round. Positions in the text count characters.
 class TextField : public DisplayObject {
 public:
     // Other than None: the box fits the text, and keeps this side of the box given below.
     enum class AutoSize { None, Left, Center, Right };
+
+    static constexpr double gutter = 2;
 
     TextFormat format;
     double boxWidth = 100;
@@ -65,6 +67,7 @@ public:
     void Paint(Canvas& canvas) const override;
     void AddContentTo(Fingerprint& fingerprint) const override;
     bool IsInteractive() const override { return true; }
+    void AddLayoutTo(Fingerprint& fingerprint) const;
 
 private:
     const TextLayout& Layout() const;
@@ -81,7 +84,6 @@ private:
     std::vector<ColorRange> colorRanges;
     int anchor = 0;
     int caret = 0;
-    double scroll = 0;
 };
 
 }  // namespace quendral
