@@ -25,6 +25,9 @@ public:
 
     // Below the user's XDG data folder.
     static std::filesystem::path DefaultFolder();
+
+    // Where the running program lies.
+    static std::filesystem::path ProgramFolder();
 };
 
 }  // namespace quendral

@@ -1,0 +1,68 @@
+#include "frame/input/key_reader.h"
+
+#include "platform/core/numbers.h"
+#include "platform/display/stage.h"
+
+namespace quendral {
+
+void KeyReader::InitOnce(Stage& stage) {
+    stage.keyDown.Add(OnKeyDown);
+    stage.keyUp.Add(OnKeyUp);
+    stage.SetFocus(nullptr);
+    Reset();
+}
+
+void KeyReader::InitOnce() {
+    InitOnce(Stage::Get());
+}
+
+void KeyReader::Reset() {
+    keysDown = {};
+    keysPressed = {};
+    keysCleared = {};
+    active = true;
+}
+
+void KeyReader::Disable() {
+    Reset();
+    active = false;
+}
+
+void KeyReader::UpdateOncePerFrame() {
+    if (!active) return;
+    for (int code = 0; code < keyCount; ++code) {
+        keysPressed[code] = keysDown[code] == 1;
+        if (keysPressed[code]) keysDown[code] = 2;
+    }
+}
+
+bool KeyReader::IsRead(int code) {
+    return active && HasIndex(keysDown, code);
+}
+
+bool KeyReader::Down(int code) {
+    return IsRead(code) && !keysCleared[code] && keysDown[code] != 0;
+}
+
+bool KeyReader::Pressed(int code) {
+    return IsRead(code) && keysPressed[code];
+}
+
+void KeyReader::ClearKey(int code) {
+    if (!HasIndex(keysDown, code)) return;
+    keysPressed[code] = false;
+    keysDown[code] = 0;
+    keysCleared[code] = true;
+}
+
+void KeyReader::OnKeyDown(const InputEvent& event) {
+    if (IsRead(event.keyCode)) ++keysDown[event.keyCode];
+}
+
+void KeyReader::OnKeyUp(const InputEvent& event) {
+    if (!IsRead(event.keyCode)) return;
+    keysDown[event.keyCode] = 0;
+    keysCleared[event.keyCode] = false;
+}
+
+}  // namespace quendral

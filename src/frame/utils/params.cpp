@@ -1,0 +1,94 @@
+// Utils: parameter strings.
+#include "frame/utils.h"
+#include "platform/core/text.h"
+
+namespace quendral {
+namespace {
+
+const std::string* Find(const ParamDictionary& table, std::string_view key) {
+    if (!table) return nullptr;
+    const auto found = table->find(key);
+    return found == table->end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void Utils::GetParams(std::string_view text) {
+    // The text may itself be an entry of the lists that are about to be replaced.
+    const std::vector<std::string> pieces = text.empty() ? std::vector<std::string>() : Split(text, ',');
+    const bool trailingComma = text.ends_with(',');
+
+    auto table = std::make_shared<ParamTable>();
+    paramNames.clear();
+    paramValues.clear();
+    for (const std::string& piece : pieces) {
+        const std::vector<std::string> parts = Split(piece, '=');
+        const std::optional<std::string> value = parts.size() > 1 ? std::optional(parts[1]) : std::nullopt;
+        table->insert_or_assign(parts[0], value.value_or("true"));
+        paramNames.push_back(parts[0]);
+        paramValues.push_back(value);
+    }
+    if (trailingComma) {
+        paramNames.pop_back();
+        paramValues.pop_back();
+    }
+    paramDictionary = std::move(table);
+}
+
+void Utils::GetParams1(std::string_view text) {
+    std::string separated(text);
+    std::ranges::replace(separated, '=', ',');
+    const std::vector<std::string> pieces = Split(separated, ',');
+    auto table = std::make_shared<ParamTable>();
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) table->insert_or_assign(pieces[i], pieces[i + 1]);
+    paramDictionary = std::move(table);
+}
+
+bool Utils::GetParamExists(std::string_view key) {
+    return GetParamExistsDict(paramDictionary, key);
+}
+
+std::string Utils::GetParam(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find(paramDictionary, key);
+    return value != nullptr ? *value : std::string(fallback);
+}
+
+std::string Utils::GetParamString(std::string_view key, std::string_view fallback) {
+    return GetParam(key, fallback);
+}
+
+double Utils::GetParamNumber(std::string_view key, double fallback) {
+    return GetParamNumberDict(paramDictionary, key, fallback);
+}
+
+int Utils::GetParamInt(std::string_view key, int fallback) {
+    return GetParamIntDict(paramDictionary, key, fallback);
+}
+
+bool Utils::GetParamBool(std::string_view key, bool fallback) {
+    const std::string* value = Find(paramDictionary, key);
+    return value != nullptr ? *value == "true" : fallback;
+}
+
+bool Utils::GetParamExistsDict(const ParamDictionary& table, std::string_view key) {
+    return Find(table, key) != nullptr;
+}
+
+double Utils::GetParamNumberDict(const ParamDictionary& table, std::string_view key, double fallback) {
+    const std::string* value = Find(table, key);
+    return value != nullptr ? TextToNumber(*value) : fallback;
+}
+
+int Utils::GetParamIntDict(const ParamDictionary& table, std::string_view key, int fallback) {
+    return ToInt(GetParamNumberDict(table, key, fallback));
+}
+
+ParamDictionary Utils::CloneParamDictionary() {
+    return std::make_shared<ParamTable>(paramDictionary ? *paramDictionary : ParamTable());
+}
+
+void Utils::PrintParams() {
+    for (size_t i = 0; i < paramNames.size(); ++i) print(paramNames[i] + " " + paramValues[i].value_or(""));
+}
+
+}  // namespace quendral

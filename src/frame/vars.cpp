@@ -1,0 +1,80 @@
+#include "frame/vars.h"
+
+#include <fmt/format.h>
+
+#include "flow/game.h"
+#include "frame/utils.h"
+#include "frame/xml_helper.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "platform/storage/files.h"
+
+namespace quendral {
+
+Var::Var(const XmlNode& element)
+    : name(XmlHelper::GetAttrString(element.Attribute("name"))),
+      type(XmlHelper::GetAttrString(element.Attribute("type"))),
+      valueString(XmlHelper::GetAttrString(element.Attribute("value"))),
+      valueNumber(TextToNumber(valueString)),
+      valueInt(ToInt(valueNumber)),
+      valueArray(Split(valueString, ',')) {}
+
+void Var::Trace() const {
+    Utils::print(fmt::format("{} = {}", name, valueString));
+}
+
+void Vars::InitOnce() {
+    // The packed values stand until a reload succeeds.
+    InitFromXml(XmlDocument::FromPackage("data/VarsData.xml").Root());
+    ReloadXML();
+}
+
+void Vars::ReloadXML() {
+    if (!Game::load_vars_data) return;
+    const std::filesystem::path path = Storage::ProgramFolder() / "VarsData.xml";
+    if (const XmlDocument document = XmlDocument::TryParse(ReadFile(path).value_or(""))) {
+        InitFromXml(document.Root());
+    } else {
+        Utils::traceerror("Cannot load the tuning variables from " + path.string());
+    }
+}
+
+void Vars::InitFromXml(const XmlNode& root) {
+    list.clear();
+    indexByName.clear();
+    for (const XmlNode& element : root.Children("variable")) {
+        list.emplace_back(element);
+        indexByName[list.back().name] = list.size() - 1;
+    }
+}
+
+void Vars::TraceAll() {
+    for (const Var& var : list) var.Trace();
+}
+
+const Var* Vars::GetVar(std::string_view name) {
+    const auto found = indexByName.find(name);
+    return found == indexByName.end() ? nullptr : &list[found->second];
+}
+
+const Var& Vars::Required(std::string_view name) {
+    if (const Var* var = GetVar(name)) return *var;
+    Log::ErrorOnce(fmt::format("Missing tuning variable: {}", name));
+    static const Var missing;
+    return missing;
+}
+
+double Vars::GetVarAsNumberWithDefault(std::string_view name, double fallback) {
+    const Var* var = GetVar(name);
+    return var != nullptr ? var->valueNumber : fallback;
+}
+
+std::string VarEditItem::GetValueString() const {
+    return type == "Number" && field != nullptr ? NumberToText(*field) : "";
+}
+
+void VarEditItem::ModifyValue(double amount) const {
+    if (type == "Number" && field != nullptr) *field += vel * amount;
+}
+
+}  // namespace quendral

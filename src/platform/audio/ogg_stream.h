@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "platform/audio/sound.h"
+
+namespace quendral {
+
+// Decodes a mono or stereo Ogg Vorbis file of the output's rate, piece by piece. All the work is done in Read.
+class OggStream {
+public:
+    explicit OggStream(std::string_view bytes);
+    ~OggStream();
+
+    // Gives the number of frames filled, which is short only at the end. A damaged file has no frames.
+    size_t Read(std::span<SoundFrame> output);
+    void Rewind();
+
+private:
+    struct Decoder;
+
+    std::string_view bytes;
+    std::unique_ptr<Decoder> decoder;
+};
+
+}  // namespace quendral

@@ -1,0 +1,186 @@
+#include "platform/audio/sound.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+#include <fmt/format.h>
+
+#include "platform/audio/ogg_stream.h"
+#include "platform/core/numbers.h"
+#include "platform/storage/package.h"
+
+namespace quendral {
+namespace {
+
+constexpr int bufferFrames = 1024;
+
+// Sounds that play once have channels of their own, so that a burst of them cannot keep a loop from starting.
+constexpr int briefChannels = 32;
+constexpr int channelCount = briefChannels + 40;
+
+// Every mixer channel loops silence, which an effect replaces with what the channel's generator gives.
+struct Voice {
+    std::shared_ptr<SoundChannel> channel;
+    SoundGenerator generator;
+    std::atomic<bool> ended = false;
+};
+
+struct Mixer {
+    std::array<Voice, channelCount> voices;
+    std::array<SoundFrame, bufferFrames> silence{};
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> carrier{nullptr, Mix_FreeChunk};
+};
+
+Mixer* mixer = nullptr;
+
+void FillVoice(int, void* stream, int size, void* data) {
+    Voice& voice = *static_cast<Voice*>(data);
+    if (voice.ended) return;
+    voice.ended = !voice.generator({static_cast<SoundFrame*>(stream), size / sizeof(SoundFrame)});
+}
+
+std::shared_ptr<SoundChannel> Start(SoundGenerator generator, bool brief, double volume, double pan) {
+    if (mixer == nullptr) return nullptr;
+    for (int index = brief ? 0 : briefChannels; index < (brief ? briefChannels : channelCount); ++index) {
+        Voice& voice = mixer->voices[index];
+        if (voice.channel) continue;
+        voice.generator = std::move(generator);
+        voice.ended = false;
+        Mix_RegisterEffect(index, FillVoice, nullptr, &voice);
+        voice.channel = std::make_shared<SoundChannel>(index, volume, pan);
+        Mix_PlayChannel(index, mixer->carrier.get(), -1);
+        return voice.channel;
+    }
+    return nullptr;
+}
+
+int ToLevel(double gain, int fullLevel) {
+    return ToInt(Round(std::clamp(gain, 0.0, 1.0) * fullLevel));
+}
+
+SoundGenerator RepeatFrames(std::shared_ptr<const std::vector<SoundFrame>> frames, int times) {
+    return [frames = std::move(frames), times, position = size_t{0}](std::span<SoundFrame> output) mutable {
+        for (SoundFrame& frame : output) {
+            frame = (*frames)[position++];
+            if (position < frames->size()) continue;
+            position = 0;
+            if (--times <= 0) return false;
+        }
+        return true;
+    };
+}
+
+SoundGenerator RepeatOgg(std::string_view ogg, int times) {
+    return [stream = std::make_shared<OggStream>(ogg), times](std::span<SoundFrame> output) mutable {
+        output = output.subspan(stream->Read(output));
+        while (!output.empty()) {
+            if (--times <= 0) return false;
+            stream->Rewind();
+            const size_t count = stream->Read(output);
+            if (count == 0) return false;
+            output = output.subspan(count);
+        }
+        return true;
+    };
+}
+
+}  // namespace
+
+SoundChannel::SoundChannel(int index, double volume, double pan) : index(index) {
+    SetVolume(volume);
+    SetPan(pan);
+}
+
+void SoundChannel::SetVolume(double newVolume) {
+    volume = newVolume;
+    if (IsPlaying()) Mix_Volume(index, ToLevel(volume, MIX_MAX_VOLUME));
+}
+
+void SoundChannel::SetPan(double newPan) {
+    pan = newPan;
+    if (IsPlaying()) Mix_SetPanning(index, ToLevel(1 - pan, 255), ToLevel(1 + pan, 255));
+}
+
+void SoundChannel::Stop() {
+    if (!IsPlaying()) return;
+    Mix_HaltChannel(index);
+    Voice& voice = mixer->voices[std::exchange(index, -1)];
+    voice.generator = nullptr;
+    voice.channel.reset();
+}
+
+std::shared_ptr<Sound> Sound::Find(std::string_view name) {
+    const auto bytes = Package::Find(fmt::format("sound/{}.ogg", name));
+    if (!bytes) return nullptr;
+    auto sound = std::make_shared<Sound>();
+    sound->name = name;
+    sound->ogg = *bytes;
+    return sound;
+}
+
+std::shared_ptr<Sound> Sound::FromMp3(std::string_view bytes) {
+    if (mixer == nullptr) return nullptr;
+    const decltype(Mixer::carrier) chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), SDL_TRUE),
+                                         Mix_FreeChunk);
+    if (!chunk || chunk->alen < sizeof(SoundFrame)) return nullptr;
+    const auto* first = reinterpret_cast<const SoundFrame*>(chunk->abuf);
+    auto sound = std::make_shared<Sound>();
+    sound->frames.assign(first, first + chunk->alen / sizeof(SoundFrame));
+    return sound;
+}
+
+std::shared_ptr<SoundChannel> Sound::Play(int times, double volume, double pan) const {
+    SoundOutput::requested.Dispatch(name);
+    auto generator = frames.empty() ? RepeatOgg(ogg, times) : RepeatFrames({shared_from_this(), &frames}, times);
+    return Start(std::move(generator), times <= 1, volume, pan);
+}
+
+std::vector<SoundFrame> Sound::Decode() const {
+    std::vector<SoundFrame> decoded = frames;
+    OggStream stream(ogg);
+    std::array<SoundFrame, bufferFrames> block;
+    while (const size_t count = stream.Read(block)) decoded.insert(decoded.end(), block.data(), block.data() + count);
+    return decoded;
+}
+
+void SoundOutput::Open() {
+    if (mixer != nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudioDevice(framesPerSecond, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    static Mixer theMixer;
+    mixer = &theMixer;
+    Mix_AllocateChannels(channelCount);
+    mixer->carrier.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(mixer->silence.data()), sizeof mixer->silence));
+}
+
+void SoundOutput::Close() {
+    if (mixer == nullptr) return;
+    for (Voice& voice : mixer->voices) {
+        if (const auto channel = voice.channel) channel->Stop();
+    }
+    mixer->carrier.reset();
+    mixer = nullptr;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundOutput::Poll() {
+    if (mixer == nullptr) return;
+    for (Voice& voice : mixer->voices) {
+        if (!voice.channel || !voice.ended) continue;
+        const auto channel = voice.channel;
+        channel->Stop();
+        if (const auto onComplete = channel->onComplete) onComplete();
+    }
+}
+
+std::shared_ptr<SoundChannel> SoundOutput::PlayGenerated(SoundGenerator generator, double volume, double pan) {
+    return Start(std::move(generator), false, volume, pan);
+}
+
+}  // namespace quendral
