@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/clip_kit/clip_kit.h"
 #include "ui/screens/ui_screen_instance.h"
 
 namespace quendral {
 
-class UI {
+class UI : public ClipKit {
 public:
     using Completion = std::function<void()>;
     using ButtonRemover = std::function<void(const std::shared_ptr<Clip>&)>;

@@ -1,0 +1,42 @@
+// Web requests that run beside the game. Only http and https are spoken, and certificates are verified.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quendral {
+
+class Http {
+public:
+    using Form = std::vector<std::pair<std::string, std::string>>;
+    // Gets the body, or nothing after any failure: transport, time limit, size limit or a status other than 2xx.
+    using Completion = std::function<void(const std::optional<std::string>& body)>;
+
+    // False, and no completion, when the request cannot be started, as with an empty address. Otherwise the completion
+    // runs once, from a later Poll.
+    static bool Get(std::string_view url, Completion completion);
+    static bool PostForm(std::string_view url, const Form& form, Completion completion);
+
+    // Moves the requests on and completes those that have ended. Costs nothing while there are none.
+    static void Poll();
+    static bool IsBusy();
+    // Drops every request without completing it.
+    static void CancelAll();
+
+    static bool IsWebAddress(std::string_view url);
+    // True for https, and for http to this machine.
+    static bool IsPrivateChannel(std::string_view url);
+    // Empty when the result is no valid address.
+    static std::string Resolve(std::string_view base, std::string_view reference);
+    static std::string EncodeForm(const Form& form);
+
+    static constexpr size_t maxReplyBytes = 4 << 20;
+    static inline std::chrono::milliseconds timeLimit{10'000};
+};
+
+}  // namespace quendral
