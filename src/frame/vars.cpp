@@ -64,6 +64,13 @@ const Var& Vars::Required(std::string_view name) {
     return missing;
 }
 
+double Vars::GetListEntry(std::string_view name, int index) {
+    const std::vector<std::string>& entries = GetVarAsArray(name);
+    if (HasIndex(entries, index)) return TextToNumber(entries[index]);
+    Log::ErrorOnce(fmt::format("the tuning list {} has no entry {}", name, index));
+    return 0;
+}
+
 double Vars::GetVarAsNumberWithDefault(std::string_view name, double fallback) {
     const Var* var = GetVar(name);
     return var != nullptr ? var->valueNumber : fallback;

@@ -39,6 +39,8 @@ public:
     static int GetVarAsInt(std::string_view name) { return Required(name).valueInt; }
     static const std::vector<std::string>& GetVarAsArray(std::string_view name) { return Required(name).valueArray; }
 
+    // An entry that the list lacks is logged once and reads as 0.
+    static double GetListEntry(std::string_view name, int index);
     static double GetVarAsNumberWithDefault(std::string_view name, double fallback = 0);
     static const Var* GetVar(std::string_view name);
 

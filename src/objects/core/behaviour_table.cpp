@@ -10,6 +10,27 @@ BehaviourTable ListAllFamilies() {
     AddCoreBehaviours(table);
 
     // Top-down vehicles, hazards and actors.
+    AddTeamCarBehaviours(table);
+    AddFlagBehaviours(table);
+    AddPathFollowerBehaviours(table);
+    AddMineBehaviours(table);
+    AddFlameBehaviours(table);
+    AddBombBehaviours(table);
+    AddGunBehaviours(table);
+    AddBarrierBehaviours(table);
+    AddBridgeBehaviours(table);
+    AddParkedCarBehaviours(table);
+    AddLevelSceneryBehaviours(table);
+    AddSmallPickupBehaviours(table);
+    AddParkingBayBehaviours(table);
+    AddBallBehaviours(table);
+    AddCrateAndMoleBehaviours(table);
+    AddTrailerBehaviours(table);
+    AddCarReverserBehaviours(table);
+    AddTaxiBehaviours(table);
+    AddRescueBehaviours(table);
+    AddZombieBehaviours(table);
+    AddZombieSpawnerBehaviours(table);
 
     // Movers, animators and pickups.
 

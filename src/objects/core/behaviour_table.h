@@ -52,6 +52,27 @@ void AddLineBehaviours(BehaviourTable& table);
 void AddGrassBehaviours(BehaviourTable& table);
 
 // Top-down vehicles, hazards and actors.
+void AddTeamCarBehaviours(BehaviourTable& table);
+void AddFlagBehaviours(BehaviourTable& table);
+void AddPathFollowerBehaviours(BehaviourTable& table);
+void AddMineBehaviours(BehaviourTable& table);
+void AddFlameBehaviours(BehaviourTable& table);
+void AddBombBehaviours(BehaviourTable& table);
+void AddGunBehaviours(BehaviourTable& table);
+void AddBarrierBehaviours(BehaviourTable& table);
+void AddBridgeBehaviours(BehaviourTable& table);
+void AddParkedCarBehaviours(BehaviourTable& table);
+void AddLevelSceneryBehaviours(BehaviourTable& table);
+void AddSmallPickupBehaviours(BehaviourTable& table);
+void AddParkingBayBehaviours(BehaviourTable& table);
+void AddBallBehaviours(BehaviourTable& table);
+void AddCrateAndMoleBehaviours(BehaviourTable& table);
+void AddTrailerBehaviours(BehaviourTable& table);
+void AddCarReverserBehaviours(BehaviourTable& table);
+void AddTaxiBehaviours(BehaviourTable& table);
+void AddRescueBehaviours(BehaviourTable& table);
+void AddZombieBehaviours(BehaviourTable& table);
+void AddZombieSpawnerBehaviours(BehaviourTable& table);
 
 // Movers, animators and pickups.
 

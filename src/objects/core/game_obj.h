@@ -14,6 +14,9 @@
 #include "objects/lines/line_objects.h"
 
 // Top-down vehicles, hazards and actors.
+#include "objects/actors/actor_fields.h"
+#include "objects/hazards/hazard_fields.h"
+#include "objects/vehicles/vehicle_fields.h"
 
 // Movers, animators and pickups.
 
@@ -26,6 +29,12 @@ class GameObj : public GameObj_Base,
                 public JointFields,
                 public OverlayFields,
                 // Top-down vehicles, hazards and actors.
+                public TeamCarFields,
+                public PathFollowerFields,
+                public HazardFields,
+                public PropFields,
+                public PassengerFields,
+                public ZombieFields,
                 public ExplosionFields,
                 public SideHazardFields,
                 // Movers, animators and pickups.
@@ -317,6 +326,306 @@ public:
     void PreRenderPhysicsLineObject_Movable_GrassSurface();
 
     // ---- Top-down vehicles, hazards and actors
+
+    // What they all share (vehicles/actor_basics.cpp)
+    Point Position() const { return {xpos, ypos}; }
+    void MoveTo(Point at) {
+        xpos = at.x;
+        ypos = at.y;
+    }
+    void GetInitParams() const;  // into the shared parameter table
+    bool IsTeamCar() const;
+    double DistanceTo(const GameObj* other) const;  // infinite for null
+    double AngleTo(Point target) const;
+    const EdObjMarker* GetMarker(int index) const;  // both give null for a marker that the definition lacks
+    const EdObjMarker* GetMarkerByData(std::string_view data) const;
+    Point GetMarkerPosInGpoint(const EdObjMarker& marker) const;
+    void RenderAtMarker(const EdObjMarker* marker, double x, double y, DisplayObj* art, int artFrame,
+                        double positionAngle, double drawAngle, double drawScale);  // draws nothing for null
+    void RenderAtMarkerPair(int first, Point centre, DisplayObj* art, int artFrame, double drawAngle);
+    void RenderCountdown();       // writes `timer` over the object
+    void SlowBody(double share);  // keeps this share of the speed and the spin
+    double BodySpeed() const;
+    bool IsCrushedLongEnough();  // call once an update
+    void SetFrameRange(int first, int last, double step);
+    void CycleFrames(int first, int last, double step);
+    void PlayOneOfSounds(std::string_view stem, int count, double volume);  // the stem followed by 1 to count
+    void InitShadowObj();
+    void InitVehicleWithShadow();  // takes `type` from the frame
+    void ShowDamagedFrame();
+    void RenderWithShadow();
+    void AppendStaticWithShadow();
+
+    // Team cars (vehicles/team_car.cpp)
+    void InitBaseCar();
+    void InitCarMarker();
+    void InitCar();
+    void CarGetPassengerMarkers();
+    void RenderCar();
+    void CarInitAttachment(int kindIndex);
+    void CarAddAttachment(int kindIndex);
+
+    // The arrow to the next target (vehicles/car_pointer.cpp)
+    void InitCarInFrontRenderer(GameObj* car);
+    void UpdateCarInFrontRenderer();
+    void RenderCarInFrontRenderer();
+
+    // Driving (vehicles/car_drive.cpp)
+    void UpdateCar();
+    void CarGetSurface();
+    void SetAngularVel(double target);
+    void UpdateExhaustSmoke();
+
+    // Penalties and the radar (vehicles/car_damage.cpp)
+    void CarHitSomethingWhichCausesDamage(GameObj* hitter);
+    void CarLoseSeconds(int seconds);
+    void UpdateCarInWater();
+    void UpdateRadar();
+
+    // Flags and drop-off points (vehicles/flags.cpp)
+    void InitFlagPickup();
+    bool FlagSuitsCar(const GameObj& car) const;
+    void OnHitFlagPickup(GameObj* other);
+    bool CarCanAddFlag() const;
+    void CarAddFlag(const GameObj* flag);
+    void CarUpdateFlagZone();
+    void CarDropOffFlag();
+    void InitFlagDropoffPoint();
+    void FlagDropOffZone_FlagDroppedOff(int flagType);
+    void UpdateFlagDropoffPoint();
+    void RenderFlagDropoffPoint();
+
+    // Traffic and pedestrians (vehicles/path_followers.cpp)
+    static const EdLine* GetPathByID(std::string_view lineId);
+    static const EdLine* GetPathByID_Inner(const Level* level, std::string_view lineId);
+    void JoinPath();  // reads the path parameters and faces the next point
+    int GetNearestLineInPath() const;
+    bool TestCrossedLine() const;
+    void SetBodyXForm_Car(int index, double x, double y, double angle, bool force);
+    void InitCarPathFollower();
+    void UpdateCarPathFollower();
+    void RenderCarPathFollower();
+    void HitPlayerCarPathFollower(GameObj* car);
+    void OnHitCarPathFollower(GameObj* other);
+    void InitCarPathFollower_Taxi();
+    void UpdateCarPathFollower_Taxi();
+    void OnHitCarPathFollower_Taxi(GameObj* other);
+    void RenderCarPathFollower_Taxi();
+    void InitPedestrian();
+    void UpdatePedestrian();
+
+    // Mines (hazards/mines.cpp)
+    void InitMine();
+    void UpdateMine();
+    void OnHitMine(GameObj* other);
+    void InitInvisibleMine();
+    void OnHitInvisibleMine(GameObj* other);
+    void UpdateInvisibleMine();
+
+    // Flames (hazards/flame.cpp)
+    void InitFlame();
+    void UpdateFlame();
+    void OnHitFlame(GameObj* other);
+
+    // Bombs and rock piles (hazards/bombs.cpp)
+    void InitBombPushable();
+    void OnHitBombPushable(GameObj* other);
+    void UpdateBombPushable();
+    void RenderBombPushable();
+    void InitBombReceiver();
+    void OnHitExplosionBombReceiver(GameObj* bomb);
+
+    // Guns, bullets and the tank (hazards/gun_emplacement.cpp)
+    void InitGunEmplacement();
+    void GunEmplacement_GetNextTimer();
+    void UpdateGunEmplacement();
+    void RenderGunEmplacement();
+    void InitEnemyBullet();
+    void EnemyBulletSetType(const Vec& direction, int size);
+    void UpdateEnemyBullet();
+    void OnHitEnemyBullet(GameObj* other);
+    void InitCarPathFollower_Tank();
+    void UpdateCarPathFollower_Tank();
+    void RenderCarPathFollower_Tank();
+
+    // Barriers and pads (hazards/barriers.cpp)
+    void InitOpenableBarrier();
+    void SwitchedOpenableBarrier();
+    void RenderOpenableBarrier();
+    void InitArmySwitch_Once();
+    void ArmySwitchOnceHit(GameObj* other);
+    void UpdateArmySwitchOnce();
+    void InitArmySwitch_Weight();
+    void SwitchArmyWeightHit(GameObj* other);
+    void SwitchArmyWeightHitPersist(GameObj* other);
+    void UpdateArmySwitchWeight();
+
+    // Bridges (hazards/bridge.cpp)
+    void InitBreakableBridge();
+    void OnHitBreakableBridge(GameObj* other);
+    void UpdateBreakableBridge();
+    void RenderBreakableBridge();
+
+    // Parked cars (hazards/parked_cars.cpp)
+    void InitParkedCar();
+    void HitPlayerParkedCar(GameObj* car);
+    void InitArmyParkedCar();
+    void OnHitArmy_ParkedCar(GameObj* other);
+    void UpdateArmyParkedCar();
+    void RenderArmyParkedCar();
+    void InitDestructionSmokeSingle();
+
+    // Scenery, help signs and the tint (actors/level_scenery.cpp)
+    void InitLevelSceneryObject();
+    bool ClipFunction_StaticScenery();
+    void GridOnExitPhysicsObject();
+    void InitLevelSceneryObject_Light();
+    void RenderLevelSceneryObject_Light();
+    void InitLevelSceneryObject_Tree();
+    void RenderLevelSceneryObject_Tree();
+    void InitLevelSceneryObject_Bush();
+    void RenderLevelSceneryObject_Bush();
+    void InitLevelSceneryObject_Surface();
+    void InitMissionHelpObject();
+    void UpdateMissionHelpObject();
+    void InitTintOverlay();
+    void RenderTintOverlay();
+
+    // Popups and the burst (actors/popups.cpp)
+    void InitTimeLossPopup(int seconds);
+    void InitScorePopup(int points);
+    void InitCashPopup(int amount);
+    void UpdateCashPopup();
+    void UpdateScorePopup();
+    void UpdateTimeLossPopup();
+    void RenderCashPopup();
+    void RenderTimeLossPopup();
+    void AddCash(int amount);
+    void AddPoints(int points);  // to the score, with a popup
+    void AddParkedBurst();
+    void InitParkedPopup();
+    void InitParkedPopupParticle(double angle);
+    void UpdateParkedPopupParticle();
+    void FadeAway(double step);  // removes the object at 0
+
+    // Small pickups (actors/small_pickups.cpp)
+    void InitAddonPickup();
+    void OnHitAddonPickup(GameObj* other);
+    void InitHealthPickup();
+    void OnHitHealthPickup(GameObj* other);
+    void InitPickup();
+    void OnHitPickup(GameObj* other);
+    void UpdatePickup();
+    void InitOilSlick();
+
+    // Parking bays (actors/parking_bay.cpp)
+    void InitParkingBay();
+    void UpdateParkingBay();
+    void RenderParkingBay();
+
+    // Cones, balls, goals and holes (actors/balls.cpp)
+    void InitCone();
+    void OnHitCone(GameObj* other);
+    void UpdateCone();
+    void InitBeachBall();
+    void OnHitBeachBall(GameObj* other);
+    void UpdateBeachBall();
+    void RenderBeachBall();
+    void InitBeachBallPop();
+    void UpdateBeachBallPop();
+    void InitMelon();
+    void UpdateMelon();
+    void InitFootBall();
+    void OnHitFootBall(GameObj* other);
+    void UpdateFootBall();
+    void FootBallHitGoal();
+    void InitGoal();
+    void InitGoalInner();
+    void OnHitGoalInner(GameObj* other);
+    void InitGolfBall();
+    void OnHitGolfBall(GameObj* other);
+    void UpdateGolfBall();
+    void RenderGolfBall();
+    void GolfBallHitGoal(double x, double y);
+    void InitGolfBallHole();
+    void OnHitGolfBallHole(GameObj* other);
+
+    // Crates and moles (actors/crates_and_moles.cpp)
+    void GenericMissionOrderCB(bool appear);
+    void InitWoodenCrate();
+    void OnHitWoodenCrate(GameObj* other);
+    void UpdateWoodenCrate();
+    void InitMetalCrate();
+    void InitMetalCrateSpiky();
+    void UpdateMetalCrate();
+    void InitMole();
+    void MoleMissionOrderCB(bool appear);
+    void UpdateMole();
+    void OnHitMole(GameObj* other);
+
+    // The bomb trailer (actors/bomb_trailer.cpp)
+    void InitBombTrailer();
+    void UpdateBombTrailer();
+    void OnHitBombTrailer(GameObj* other);
+    void RenderBombTrailer();
+    void InitTrailerEndZone();
+
+    // Car reversers (actors/car_reverser.cpp)
+    void InitCarReverser();
+    void UpdateCarReverser();
+    void RenderCarReverser();
+    void HitPlayerCarReverser(GameObj* car);
+
+    // Passengers of both kinds (actors/passengers.cpp)
+    void SetUpPassenger(int number, std::string_view markerArt);
+    bool PassengerIsWaiting() const;
+    bool CarIsStopped() const;
+    void PassengerAwaitTurn();
+    void PassengerStride(double direction);
+    double PassengerWalkTo(Point target, double speed);  // one step; gives the distance left
+    void PassengerWave(const GameObj& car);
+    void PassengerArrive();
+    void PassengerCheer(const GameObj& car);
+
+    // Taxi passengers (actors/taxi_passenger.cpp)
+    void InitTaxiPassenger();
+    void UpdateTaxiPassenger();
+    void RenderTaxiPassenger();
+    void InitTaxiDropoffPoint();
+    void UpdateTaxiDropoffPoint();
+
+    // Rescue passengers (actors/rescue_passenger.cpp)
+    void InitRescuePassenger();
+    void UpdateRescuePassenger();
+    void RenderRescuePassenger();
+    void RescuePassengerSetGetOutOfVehicle(int order, double x, double y);
+    void RescuePassengerSetKilledByZombie();
+    void RescuePassengerTestZombieCollision();
+    void InitRescueDropoffPoint();
+    void UpdateRescueDropoffPoint();
+
+    // Zombies (actors/zombie.cpp)
+    void InitZombie();
+    static bool IsLivingZombie(const GameObj* entry);
+    void UpdateZombie();
+    void RenderZombie();
+    void OnHitZombie(GameObj* other);
+    void Zombie_Hit(double damage = 1, GameObj* hitter = nullptr, int points = 0);
+    void Zombie_SetDead(int points);
+    void UpdateZombieRoamFromCar();
+    void InitZombiePathMarker();
+    void UpdateZombiePathMarker();
+    void AddZombieBloodSplats();
+    void InitZombieBloodSplat(GameObj* zombie);
+    void InitZombieBloodSplatCentre(GameObj* zombie);
+    void UpdateZombieBloodSplat();
+
+    // Zombie spawners (actors/zombie_spawner.cpp)
+    void InitZombieSpawner();
+    void UpdateZombieSpawner();
+    void SwitchedZombieSpawner();
+    void ZombieSpawnerGenerateZombie(int slot);
+    void ZombieSpawner_ZombieKilled(const GameObj* zombie);
 
     // ---- Movers, animators and pickups
 

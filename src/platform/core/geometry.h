@@ -20,6 +20,17 @@ struct Point {
     Point& operator-=(Point other) { return *this = *this - other; }
 };
 
+// The vector of that length at an angle from +x. Angles are radians, and grow clockwise on the screen.
+inline Point Polar(double angle, double length) {
+    return {std::cos(angle) * length, std::sin(angle) * length};
+}
+
+inline Point Rotated(Point p, double angle) {
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    return {p.x * cosine - p.y * sine, p.x * sine + p.y * cosine};
+}
+
 // The left and top borders belong to a rectangle, the right and bottom ones do not.
 struct Rect {
     double x = 0;
@@ -48,7 +59,9 @@ struct Rect {
         return {left, top, std::max(Right(), other.Right()) - left, std::max(Bottom(), other.Bottom()) - top};
     }
 
-    [[nodiscard]] Rect Inflated(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+    [[nodiscard]] Rect Inflated(double dx, double dy) const {
+        return {x - dx, y - dy, width + 2 * dx, height + 2 * dy};
+    }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };
