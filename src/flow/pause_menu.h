@@ -21,6 +21,11 @@ public:
     // Each does nothing when the page is already open, or closed.
     static void Pause();
     static void Unpause();
+
+    // Read the page's option buttons into EngineDebug's test switches. No button calls either, and the options are
+    // hidden. The first also passes three of the switches on to the renderer and the sound.
+    static void DebugClicked();
+    static void UIX_DebugClicked();
 };
 
 }  // namespace quendral

@@ -1,0 +1,114 @@
+// Turns placed objects into game objects: at the level's start, and whenever an objective becomes current.
+
+#include "flow/game.h"
+#include "frame/utils.h"
+#include "objects/core/game_objects.h"
+#include "render/graphic_objects.h"
+#include "world/definitions/game_layers.h"
+#include "world/definitions/phys_objs.h"
+#include "world/level/levels.h"
+#include "world/physics/physics_base.h"
+
+namespace quendral {
+namespace {
+
+// The "mission" of an object that belongs to no objective.
+constexpr int wholeLevel = 0;
+constexpr double messageDepth = -500;
+
+struct Placement {
+    double x;
+    double y;
+    double rotDeg;
+    double scale;
+    std::string_view params;
+    std::string_view id;
+    bool xflip;
+};
+
+GameObj* MakeObject(std::string_view typeName, const Placement& at, std::string PhysObj::*initFunctionName) {
+    PhysObj* definition = Game::objectDefs.FindByName(typeName);
+    if (!definition || definition->graphics.empty()) return nullptr;
+
+    // The texts may belong to the last occupant of the very pool slot that is taken next.
+    std::string params(at.params);
+    std::string id(at.id);
+    GameObj* object =
+        definition->staticGameObj ? GameObjects::AddStaticObj(at.x, at.y, 0) : GameObjects::AddObj(at.x, at.y, 0);
+    Utils::GetParams(params);
+    object->zpos = GameLayers::GetZPosByName(Utils::GetParam("game_layer"));
+    object->dobj = GraphicObjects::GetDisplayObjByName(definition->graphics.front().graphicName);
+    object->frame = definition->graphics.front().frame;
+    object->dir = Utils::DegToRad(at.rotDeg);
+    object->scale = at.scale;
+    object->initParams = std::move(params);
+    object->id = std::move(id);
+    object->xflip = at.xflip;
+
+    if (!(definition->*initFunctionName).empty()) {
+        object->physobj = definition;
+        object->initFunctionVarString = definition->initFunctionParameters;
+        object->CallInitFunction(definition->*initFunctionName);
+    }
+    return object;
+}
+
+void Spawn(const EdObj& placed, int mission) {
+    if (placed.objParameters->GetValueInt("mission") != mission) return;
+    const PhysObj* definition = Game::objectDefs.FindByName(placed.typeName);
+    if (!definition) return;
+    // The render grid brings scenery in when the car comes near.
+    if (definition->staticGameObj && mission == wholeLevel) return;
+
+    const std::string params = placed.objParameters->ToString();
+    if (definition->bodies.empty()) {
+        Game::AddGameObjectAt(placed.typeName, placed.x, placed.y, placed.rot, placed.scale, placed.instanceName,
+                              params, placed.id, placed.isXFlipped);
+    } else {
+        PhysicsBase::AddPhysObjAt(placed.typeName, placed.x, placed.y, placed.rot, placed.scale, placed.instanceName,
+                                  params, placed.id, false, placed.isXFlipped);
+    }
+}
+
+void SpawnAll(int mission) {
+    for (const Level* level : {Levels::GetCurrentBackgroundLevel(), Levels::GetCurrent()}) {
+        if (!level) continue;
+        for (const auto& placed : level->instances) Spawn(*placed, mission);
+    }
+}
+
+}  // namespace
+
+GameObj* Game::AddGameObjectAt(std::string_view typeName, double x, double y, double rotDeg, double scale,
+                               std::string_view /*instanceName*/, std::string_view params, std::string_view id,
+                               bool xflip) {
+    return MakeObject(typeName, {x, y, rotDeg, scale, params, id, xflip}, &PhysObj::initFunctionName);
+}
+
+GameObj* Game::AddSecondaryGameObjectAt(std::string_view typeName, double x, double y, double rotDeg, double scale,
+                                        std::string_view /*instanceName*/, std::string_view params, std::string_view id,
+                                        bool xflip) {
+    return MakeObject(typeName, {x, y, rotDeg, scale, params, id, xflip}, &PhysObj::secondaryInitFunctionName);
+}
+
+void Game::InitLevelPlayFromEditorObjects_NoMissionObjects() {
+    SpawnAll(wholeLevel);
+}
+
+void Game::InitLevelPlayFromEditorObjects_JustCurrentMissionObjects(int objectiveIndex) {
+    SpawnAll(objectiveIndex + 1);
+}
+
+void Game::RemoveMissionObjectsAfterMission(int objectiveIndex) {
+    GameObjects::ForEachActive([objectiveIndex](GameObj& object) {
+        Utils::GetParams(object.initParams);
+        if (Utils::GetParamInt("mission") != objectiveIndex + 1 || !Utils::GetParamBool("removeaftermission")) return;
+        object.RemoveObject(object.phys_bodies.empty() ? object.removeFunction : &GameObj::RemovePhysObj);
+    });
+}
+
+void Game::InitMessage(std::string_view text, double x, double y) {
+    GameObjects::AddObj(0, 0, messageDepth)->InitTextMessage(text, x, y);
+}
+
+}  // namespace quendral
