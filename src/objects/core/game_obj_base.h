@@ -24,6 +24,7 @@ class DisplayObjFrame;
 class EdLine;
 class GameObj;
 class PhysObj;
+struct PhysObj_BodyUserData;
 struct PolyMaterial;
 
 using BodyList = std::vector<Body>;
@@ -288,6 +289,7 @@ public:
     std::string hitShapeName;                   // this object's own shape; empty for a sensor overlap
     std::optional<Point> hitContactPoint_Phys;  // none for a sensor overlap
     Contact hitInteractionCallback_Phys;
+    const PhysObj_BodyUserData* hitUserData_Phys = nullptr;  // the other body's; only BeginCollideA sets it
     bool hitIsSensor = false;
     bool hitIsOngoing_Phys = false;
 };

@@ -88,8 +88,7 @@ public:
     void SetUserData(std::any data) const;
 
 private:
-    friend class Space;
-    friend struct ConstraintRecord;
+    friend struct RecordAccess;
 
     std::shared_ptr<BodyRecord> record;
 };

@@ -64,7 +64,7 @@ public:
     void SetRange(double min, double max) const;
 
 private:
-    friend class Space;
+    friend struct RecordAccess;
 
     std::shared_ptr<ConstraintRecord> record;
 };

@@ -7,6 +7,14 @@
 
 namespace quendral {
 
+inline double Dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+inline double Cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 // Positive for a contour that runs clockwise on the screen.
 double SignedArea(std::span<const Point> contour);
 

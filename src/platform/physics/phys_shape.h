@@ -95,7 +95,7 @@ public:
     bool Contains(Point worldPoint) const;
 
 private:
-    friend class Body;
+    friend struct RecordAccess;
 
     std::shared_ptr<ShapeRecord> record;
 };

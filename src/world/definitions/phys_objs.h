@@ -21,8 +21,9 @@ public:
     int GetNum() const { return static_cast<int>(list.size()); }
     PhysObj* GetByIndex(int index) const;
 
-    // The whole object-definition file.
+    // The whole object-definition file, as text and through the save dialog.
     std::string ToXML() const;
+    void SaveXML() const;
 
     std::vector<std::shared_ptr<PhysObj>> list;
 };

@@ -54,4 +54,10 @@ public:
     std::vector<Point> lineUvList;
 };
 
+// NaN for no points.
+Point MeanOf(std::span<const Point> points);
+
+// Three points a triangle. Logs a contour that cannot be cut.
+std::optional<std::vector<Point>> CutIntoTriangles(std::span<const Point> contour);
+
 }  // namespace quendral

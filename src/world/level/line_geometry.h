@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,8 @@
 
 namespace quendral {
 
+class BitmapData;
+
 // The point list and the geometry that level lines and collision outlines share. A closed shape does not repeat its
 // first point. Positions along the line run from 0 to 1.
 class LineGeometry {
@@ -17,6 +20,7 @@ public:
     static constexpr const char* PRIMITIVE_LINE = "line";
     static constexpr const char* PRIMITIVE_RECTANGLE = "rectangle";
     static constexpr const char* PRIMITIVE_CIRCLE = "circle";
+    static constexpr int minCurvePoints = 4;
 
     void AddPoint(double x, double y) { points.push_back({x, y}); }
     void SetPointArray(std::vector<Point> list) { points = std::move(list); }
@@ -40,6 +44,7 @@ public:
     static Point PointOnCurve(double t, Point p0, Point p1, Point p2, Point p3);
     static Point GetPointOnCatmullRom_Points(std::span<const Point> list, double t, bool loop);
     Point GetPointOnCatmullRom(double t, bool loop) const { return GetPointOnCatmullRom_Points(points, t, loop); }
+    void DrawCatmullRom(BitmapData& target, std::uint32_t colour, double xoff, double yoff) const;
 
     // Each segment's share of the positions is its share of the length. (0, 0) outside 0 to 1.
     Point GetInterpolatedPoint_SegmentRatio(double pos, bool loop, bool isSpline = false);

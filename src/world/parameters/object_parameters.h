@@ -51,4 +51,7 @@ public:
     static inline std::deque<ObjParam> objparamList;
 };
 
+// Adds "name=value" to a parameter string.
+void AppendParam(std::string& text, std::string_view name, std::string_view value);
+
 }  // namespace quendral

@@ -1,0 +1,97 @@
+#include "world/level/levels.h"
+
+#include "frame/xml_helper.h"
+#include "world/lookups.h"
+
+namespace quendral {
+
+std::vector<std::shared_ptr<EdObj>>* Levels::GetCurrentLevelInstances() {
+    return GetCurrent() != nullptr ? &GetCurrent()->instances : nullptr;
+}
+
+std::vector<std::shared_ptr<EdJoint>>* Levels::GetCurrentLevelJoints() {
+    return GetCurrent() != nullptr ? &GetCurrent()->joints : nullptr;
+}
+
+Level* Levels::GetCurrentBackgroundLevel() {
+    const Level* level = GetCurrent();
+    return level != nullptr && !level->backgroundLevelID.empty() ? GetLevelById(level->backgroundLevelID) : nullptr;
+}
+
+Level* Levels::GetLevel(int index) {
+    return ItemAt(list, index);
+}
+
+Level* Levels::GetLevelById(std::string_view id) {
+    return FindSharedBy(list, &Level::id, id);
+}
+
+Level* Levels::GetLevelByName(std::string_view name) {
+    return FindSharedBy(list, &Level::name, name);
+}
+
+int Levels::GetLevelIndexById(std::string_view id) {
+    return IndexBy(list, &Level::id, id);
+}
+
+int Levels::GetLevelIndexByName(std::string_view name) {
+    return IndexBy(list, &Level::name, name);
+}
+
+void Levels::SetCurrentByName(std::string_view name) {
+    for (int i = 0; i < Count(list); ++i) {
+        if (list[i]->name == name) currentIndex = i;
+    }
+}
+
+void Levels::IncrementLevel() {
+    if (++currentIndex >= Count(list)) currentIndex = 0;
+}
+
+void Levels::DecrementLevel() {
+    if (--currentIndex < 0) currentIndex = Count(list) - 1;
+}
+
+int Levels::GetHighestAvailableLevelIndex() {
+    for (int i = Count(list) - 1; i > 0; --i) {
+        if (list[i]->available) return i;
+    }
+    return 0;
+}
+
+int Levels::CountCompleteLevels() {
+    return static_cast<int>(std::ranges::count(list, true, &Level::complete));
+}
+
+int Levels::CountPerfectLevels() {
+    const auto isPerfect = [](const auto& level) { return level->complete && level->rating != 0; };
+    return static_cast<int>(std::ranges::count_if(list, isPerfect));
+}
+
+std::shared_ptr<EdObj> Levels::CreateLevelObjInstanceAt(std::string_view typeName, double x, double y,
+                                                        double rotDegrees, double scale, std::string_view instanceName,
+                                                        std::string_view params, bool xflip) {
+    auto object = std::make_shared<EdObj>();
+    object->typeName = typeName;
+    object->x = x;
+    object->y = y;
+    object->rot = rotDegrees;
+    object->scale = scale;
+    object->instanceName = instanceName;
+    object->isXFlipped = xflip;
+    object->objParameters->CreateAllFromString(params);
+    return object;
+}
+
+std::string Levels::GetGameSpecificLevelDataXML(int index) {
+    const Level* level = GetLevel(index);
+    if (level == nullptr) return "";
+    return "\t<marrowby" + XmlHelper::Attr("gold", level->goldKicks) + XmlHelper::Attr("fail", level->failKicks) +
+           " />";
+}
+
+void Levels::ResetAllEditorBDs() {
+    for (const auto& level : list) level->levelManagerBD.reset();
+}
+
+}  // namespace quendral

@@ -1,0 +1,21 @@
+#include "world/physics/shape_building.h"
+
+#include "world/level/ed_line.h"
+
+namespace quendral {
+
+std::vector<PhysShape> AddTriangles(const Body& body, std::span<const Point> contour, const ShapeDef& def) {
+    std::vector<PhysShape> shapes;
+    const std::vector<Point> corners = CutIntoTriangles(contour).value_or(std::vector<Point>());
+    for (size_t i = 0; i + 3 <= corners.size(); i += 3) {
+        if (PhysShape shape = body.AddPolygon(std::span(corners).subspan(i, 3), def)) shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+void AddOutlineIfSolid(const Body& body, std::span<const Point> contour, std::span<const PhysShape> triangles) {
+    if (!body.IsStatic() || triangles.empty()) return;
+    if (!triangles[0].IsSensor() && triangles[0].Filter().collisionCategory != 0) body.AddOutline(contour, triangles);
+}
+
+}  // namespace quendral
