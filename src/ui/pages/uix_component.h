@@ -12,7 +12,7 @@
 
 namespace quendral {
 
-class Bitmap;
+class BitmapData;
 class DisplayObj;
 class UIX_Instance;
 class XmlNode;
@@ -33,7 +33,7 @@ public:
     // Only two corners of a rectangle are carried through the matrix, so a mirrored node is never hit.
     bool DoHitTest(double x, double y, const Matrix3D& matrix) const;
     bool DoHitTestRect(const Rect& area, const Matrix3D& matrix) const;
-    void Render(Bitmap* target, const Matrix3D& matrix, double dx, double dy, uint32_t color) const;
+    void Render(BitmapData* target, const Matrix3D& matrix, double dx, double dy, uint32_t color) const;
 
     std::string type;  // any but the two above never hits
     Rect rect;
@@ -62,7 +62,7 @@ public:
 
     bool DoHitTest(double x, double y, const Matrix3D& matrix) const;
     bool DoHitTestRect(const Rect& area, const Matrix3D& matrix) const;
-    void RenderCollision(Bitmap* target, const Matrix3D& matrix, double dx = 0, double dy = 0,
+    void RenderCollision(BitmapData* target, const Matrix3D& matrix, double dx = 0, double dy = 0,
                          uint32_t color = 0xffff00ff) const;
     Collisions& GetCollisions() { return collisions; }
     Collisions CloneCollisions() const;

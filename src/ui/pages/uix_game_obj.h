@@ -1,6 +1,7 @@
 // Animators: each moves, scales, turns, fades or retypes one node of a running page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,7 @@ private:
     TweenTrack& Track(double& field);
     TweenTrack& DelayedTrack(double& field, double heldValue, double seconds);
     void TweenScale(double from, double to, double seconds, std::string_view curve);
+    void Announce(double seconds, std::string_view inCurve, std::string_view outCurve, std::optional<double> delaySeconds = std::nullopt);
 
     void UpdateTweener();
     void UpdateTweenerThenHide();

@@ -11,22 +11,14 @@
 #include "platform/core/geometry.h"
 #include "platform/core/matrix3d.h"
 #include "ui/pages/uix_component.h"
+#include "world/parameters/obj_parameters.h"
 
 namespace quendral {
 
 class Clip;
-class ObjParameters;
 class UIX_GameObj;
 
 using UIX_Callback = std::function<void(UIX_Instance*)>;
-
-struct UIX_Color {
-    double r = 1;
-    double g = 1;
-    double b = 1;
-
-    friend bool operator==(const UIX_Color&, const UIX_Color&) = default;
-};
 
 // What screens and the sponsor layer remember about a button.
 struct UIX_UserData {
@@ -48,7 +40,7 @@ struct UIX_Placement {
     double scaleY = 1;
     double rot = 0;  // degrees, clockwise
     int frame = 0;   // added to the component's first frame
-    UIX_Color colorMultiply;
+    Vector3D colorMultiply{1};
     double alpha = 1;
     bool visible = true;
     bool blackout = false;  // the disabled look
@@ -63,10 +55,10 @@ struct UIX_Placement {
 };
 
 // Always held by shared_ptr.
-class UIX_Instance : public UIX_Placement, public std::enable_shared_from_this<UIX_Instance> {
+class UIX_Instance : public UIX_Placement, public ParameterOwner, public std::enable_shared_from_this<UIX_Instance> {
 public:
     using RenderFunction =
-        std::function<void(UIX_Instance*, int frame, Bitmap* target, const Matrix3D&, const ColorTransform&)>;
+        std::function<void(UIX_Instance*, int frame, BitmapData* target, const Matrix3D&, const ColorTransform&)>;
 
     UIX_Instance();
     UIX_Instance(const UIX_Instance&) = delete;
@@ -97,15 +89,18 @@ public:
     void AddClipDisplayChild(std::shared_ptr<Clip> clip, double dx, double dy);
     void RemoveClipDisplayChild();
 
-    // The result is cached: whoever moves, scales or turns a node calls ClearMatrixCache.
+    // Rotation, scale and position, then the parent's matrix if there is one.
+    Matrix3D WorldMatrix(const Matrix3D* parentMatrix) const;
+
+    // The same, but cached: whoever moves, scales or turns a node calls ClearMatrixCache.
     const Matrix3D& CalcMatrix(const Matrix3D* parentMatrix);
     void ClearMatrixCache();
 
     // Draws this node without its children.
-    void RenderSingleUsingMatrix(Bitmap* target, double dx = 0, double dy = 0);
+    void RenderSingleUsingMatrix(BitmapData* target, double dx = 0, double dy = 0);
 
     // Draws the component's graphic, as a node without a render function does.
-    void RenderGraphic(Bitmap* target, const Matrix3D& matrix, const ColorTransform& color) const;
+    void RenderGraphic(BitmapData* target, const Matrix3D& matrix, const ColorTransform& color) const;
 
     bool HitTestUsingMatrix(double px, double py) const;
     bool HitTestRectUsingMatrix(const Rect& area) const;
@@ -118,18 +113,19 @@ public:
     void UpdateButtonPostRender();
 
     // The layout editor.
+    BoundField FindBoundField(std::string_view fieldName) override;
     void MoveBy(double dx, double dy, double dz = 0);
     void ScaleBy(double dx, double dy);
     void RotateBy(double centreX, double centreY, double radians);
     Rect GetBoundsRect(const Matrix3D* parentMatrix) const;
-    void RenderAtEditor(Bitmap* target) const;
-    void RenderInRectangle(Bitmap* target, const Rect& area) const;
+    void RenderAtEditor(BitmapData* target) const;
+    void RenderInRectangle(BitmapData* target, const Rect& area) const;
 
     std::shared_ptr<ObjParameters> objParameters;
     UIX_InstanceList childInstances;
     UIX_Instance* parentInst = nullptr;
     std::shared_ptr<UIX_Instance> pageDefInstance;  // what a top-level node was cloned from
-    UIX_Color render_colorMultiply;
+    Vector3D render_colorMultiply{1};
     double render_alpha = 1;
     UIX_UserData userData;
     RenderFunction renderFunction;  // draws in place of the graphic
@@ -168,14 +164,12 @@ private:
     struct RestingLook {
         double scaleX;
         double scaleY;
-        UIX_Color colorMultiply;
+        Vector3D colorMultiply;
     };
 
     const UIX_Instance& TextSource() const;
-    Matrix3D WorldMatrix(const Matrix3D* parentMatrix) const;
-    void RenderText(Bitmap* target, const Matrix3D& matrix, const ColorTransform& color) const;
+    void RenderText(BitmapData* target, const Matrix3D& matrix, const ColorTransform& color) const;
     void PlaceClipDisplayChild(const Matrix3D& matrix);
-    void RenderAtEditor(Bitmap* target, const Matrix3D& parentMatrix, int depth) const;
 
     std::map<std::string, UIX_Instance*, std::less<>> childInstanceDict;
     Matrix3D cachedMatrix;

@@ -14,6 +14,7 @@
 
 namespace quendral {
 
+class Stage;
 class UIX_InputText;
 
 // Always held by shared_ptr: its buttons may stop and drop it in the middle of an update.
@@ -41,7 +42,7 @@ public:
     void Render();
 
     // Draws an overlay into the GPU frame that its owner has open, and runs its buttons.
-    void RenderWithoutReset(Bitmap* target = nullptr);
+    void RenderWithoutReset(BitmapData* target = nullptr);
 
     // "name" is a top-level node and "name.child" one of its children.
     UIX_Instance* Child(std::string_view name) const;
@@ -74,7 +75,7 @@ public:
     void SetDpadHoverCallback(std::string_view from, UIX_Callback callback);
     UIX_DpadControl* GetDPadControl(std::string_view from);
 
-    void StartEditor(Bitmap* target) { editorTarget = target; }
+    void StartEditor(BitmapData* target) { editorTarget = target; }
     void UpdateEditor();
     void RenderEditor(const EditorView& view);
 
@@ -100,8 +101,11 @@ public:
 private:
     enum class DragMode { None, Pressed, Dragging };
 
+    void Build(std::string_view name, std::shared_ptr<UIX_Component> rootComponent, UIX_InstanceList& definitions);
     void AddTopLevelNode(const std::shared_ptr<UIX_Instance>& definition);
     void PrepareNodes();
+    void BeginButtonEffects();
+    void EndButtonEffects();
     void StartFade(int direction);
     void StorePointer(double stageX, double stageY);
     UIX_Instance* FindButtonUnderPointer() const;
@@ -109,7 +113,9 @@ private:
     void MoveDragBox(double stageDistance);
     void CopyAnimatorBindings() const;
 
-    Bitmap* editorTarget = nullptr;
+    std::weak_ptr<Stage> stage;  // the one that holds this page's listeners
+    bool stopped = false;
+    BitmapData* editorTarget = nullptr;
     DragMode dragMode = DragMode::None;
     double dragMoveStartX = 0;  // design units
     double dragLastStageX = 0;

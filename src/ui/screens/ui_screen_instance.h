@@ -7,7 +7,7 @@
 
 namespace quendral {
 
-class Bitmap;
+class BitmapData;
 class Clip;
 class UIScreenInstance;
 class UIX_Instance;
@@ -29,7 +29,7 @@ public:
     void Start();
     void Stop() { ExitScreen(); }
     void OnComplete();
-    virtual void RenderForTransition(Bitmap* target);
+    virtual void RenderForTransition(BitmapData* target);
     virtual void InitScreen() {}
     virtual void ExitScreen() {}
     virtual void OnExitBeforeFade() {}

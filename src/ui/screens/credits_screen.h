@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/screens/ui_screen_instance.h"
+
+namespace quendral {
+
+class UI_Credits : public UIPageScreen {
+public:
+    void InitScreen() override;
+
+private:
+    void AddLink(std::string_view nodeName, const std::string& url, const char* label);
+};
+
+}  // namespace quendral

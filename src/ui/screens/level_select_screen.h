@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/screens/ui_screen_instance.h"
+
+namespace quendral {
+
+// The map with the levels of the campaign.
+class UI_LevelSelect : public UIPageScreen {
+public:
+    void InitScreen() override;
+
+private:
+    void SetUpIcon(int levelIndex);
+};
+
+}  // namespace quendral

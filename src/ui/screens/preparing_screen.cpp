@@ -1,0 +1,69 @@
+#include "ui/screens/preparing_screen.h"
+
+#include <fmt/format.h>
+
+#include "flow/game.h"
+#include "flow/game_vars.h"
+#include "frame/screen_size.h"
+#include "frame/utils.h"
+#include "platform/core/memory.h"
+#include "platform/core/numbers.h"
+#include "platform/display/art.h"
+#include "render/pages/preparing.h"
+#include "render/pages/texture_pages.h"
+#include "ui/pages/uix.h"
+#include "ui/screens/ui.h"
+
+namespace quendral {
+namespace {
+
+constexpr int entriesPerFrame = 20;
+
+}  // namespace
+
+void UI_PreparingScreen::InitScreen() {
+    memoryAtStart = MemoryInUse();
+    // Only baking takes long enough to need a progress bar.
+    if (!Game::loadTextureFiles) titleMC = Art::Create("screen_preparing");
+    if (titleMC) {
+        ScreenSize::ScaleClip(*titleMC);
+    } else {
+        titleMC = std::make_shared<Clip>();
+    }
+    Preparing::Modify();
+    titleMC->AddFrameListener(this, [this] { UpdatePreparingScreen(); });
+    PreparingScreenSetBar();
+}
+
+void UI_PreparingScreen::ExitScreen() {
+    if (titleMC) titleMC->RemoveFrameListener(this);
+}
+
+void UI_PreparingScreen::UpdatePreparingScreen() {
+    const auto& entries = Preparing::GetPreparingList();
+    const int end = std::min(preparingGraphicsIndex + entriesPerFrame, Count(entries));
+    for (; preparingGraphicsIndex < end; ++preparingGraphicsIndex) {
+        Preparing::DoPreparingObject(entries[preparingGraphicsIndex]);
+        PreparingScreenSetBar();
+    }
+    if (end == Count(entries)) Finish();
+}
+
+void UI_PreparingScreen::PreparingScreenSetBar() const {
+    const auto holder = titleMC->ChildClip("loaderBar");
+    if (const auto bar = holder ? holder->ChildClip("loadBar") : nullptr) {
+        bar->scaleX = preparingGraphicsIndex / std::max(1.0, Count(Preparing::GetPreparingList()) - 1.0);
+    }
+}
+
+void UI_PreparingScreen::Finish() const {
+    TexturePages::Create();
+    TexturePages::LoadGraphicObjectsForPreparing();
+    UIX::CreateDisplayObjs();
+    GameVars::InitHierarchies();
+    Preparing::RemoveAllUnwantedClips();
+    Utils::print(fmt::format("memory used for gfx: {}k", ToInt((MemoryInUse() - memoryAtStart) / 1024)));
+    UI::StartTransition(Game::doWalkthrough ? "walkthrough" : "title");
+}
+
+}  // namespace quendral

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/screens/ui_screen_instance.h"
+
+namespace quendral {
+
+// The first screen of a run: works through the bake list a slice a frame, then opens the title.
+class UI_PreparingScreen : public UIScreenInstance {
+public:
+    void InitScreen() override;
+    void ExitScreen() override;
+
+private:
+    void UpdatePreparingScreen();
+    void PreparingScreenSetBar() const;
+    void Finish() const;
+
+    int preparingGraphicsIndex = 0;
+    double memoryAtStart = 0;  // bytes
+};
+
+}  // namespace quendral

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/screens/ui_screen_instance.h"
+
+namespace quendral {
+
+// The main menu.
+class UI_TitleScreen : public UIPageScreen {
+public:
+    void InitScreen() override;
+};
+
+}  // namespace quendral
