@@ -1,5 +1,6 @@
 // What a page makes of the pointer: clicks, text entry and drag boxes. Also its d-pad links.
 #include <algorithm>
+#include <utility>
 
 #include "frame/screen_size.h"
 #include "platform/display/stage.h"

@@ -17,7 +17,7 @@
 namespace quendral {
 namespace {
 
-constexpr int numPerPage = 18;
+constexpr int iconCount = 18;
 
 const MissionLevel* CampaignLevel(int index) {
     const Mission* campaign = Missions::GetMission(0);
@@ -51,7 +51,7 @@ void UI_LevelSelect::InitScreen() {
         UI::StartTransition("title");
     });
 
-    for (int i = 0; i < numPerPage; ++i) SetUpIcon(i);
+    for (int i = 0; i < iconCount; ++i) SetUpIcon(i);
     UIX::AddGeneric(Node("generic"));
     StartEntryAnimations();
 }
