@@ -10,8 +10,7 @@ struct JointFields {
     double jointMinDist = 0;
     double jointMaxDist = 0;
     Body jointObjBody;
-    double jointObjBody_xoff = 0;  // from the pivot to that body
-    double jointObjBody_yoff = 0;
+    Point jointObjBodyOffset;  // from the pivot to that body
 };
 
 }  // namespace quendral

@@ -8,6 +8,21 @@ namespace {
 BehaviourTable ListAllFamilies() {
     BehaviourTable table;
     AddCoreBehaviours(table);
+    AddSwitchBehaviours(table);
+    AddContactSwitchBehaviours(table);
+    AddJointBehaviours(table);
+    AddLevelInfoBehaviours(table);
+    AddHelpBehaviours(table);
+    AddNoticeBehaviours(table);
+    AddExplosionBehaviours(table);
+    AddFireAndWaterBehaviours(table);
+    AddGunmanBehaviours(table);
+    AddHelicopterBehaviours(table);
+    AddObstacleBehaviours(table);
+    AddBirdBehaviours(table);
+    AddSceneryBehaviours(table);
+    AddLineBehaviours(table);
+    AddGrassBehaviours(table);
 
     // Top-down vehicles, hazards and actors.
     AddTeamCarBehaviours(table);
@@ -59,6 +74,11 @@ const BehaviourTable& BehaviourTable::Get() {
 
 void BehaviourTable::Add(std::string_view name, Function function) {
     AddOnce(functions, name, function);
+}
+
+void BehaviourTable::AddLineKind(std::string_view name, Function function) {
+    Add(name, function);
+    lineKinds.emplace(name);
 }
 
 void BehaviourTable::AddJointController(std::string_view name, JointController controller) {

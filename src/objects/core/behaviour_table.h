@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,14 @@ public:
     static const BehaviourTable& Get();
 
     void Add(std::string_view name, Function function);
+    // For an init that reads its object's line and line material.
+    void AddLineKind(std::string_view name, Function function);
     void AddJointController(std::string_view name, JointController controller);
 
     // An unknown name gives an empty slot.
     Function Find(std::string_view name) const;
     JointController FindJointController(std::string_view name) const;
+    bool IsLineKind(std::string_view name) const { return lineKinds.contains(name); }
 
     // In alphabetical order, without the joint controllers.
     std::vector<std::string> Names() const;
@@ -32,11 +36,13 @@ public:
 private:
     std::map<std::string, Function, std::less<>> functions;
     std::map<std::string, JointController, std::less<>> jointControllers;
+    std::set<std::string, std::less<>> lineKinds;
 };
 
 // Each of these is defined at the end of its family's file.
 void AddCoreBehaviours(BehaviourTable& table);
 void AddSwitchBehaviours(BehaviourTable& table);
+void AddContactSwitchBehaviours(BehaviourTable& table);
 void AddJointBehaviours(BehaviourTable& table);
 void AddLevelInfoBehaviours(BehaviourTable& table);
 void AddHelpBehaviours(BehaviourTable& table);

@@ -25,6 +25,10 @@ bool GameObj::CallInitFunction(std::string_view functionName) {
         Log::ErrorOnce(fmt::format("init function doesn't exist: {}", functionName));
         return false;
     }
+    if (polyMaterial == nullptr && BehaviourTable::Get().IsLineKind(functionName)) {
+        Log::ErrorOnce(fmt::format("init function is for lines only: {}", functionName));
+        return false;
+    }
     function(*this);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "objects/common/explosions.h"
 #include "objects/common/joints.h"
 #include "objects/common/overlays.h"
+#include "objects/common/side_view_targets.h"
 #include "objects/common/switches.h"
 #include "objects/core/game_obj_base.h"
 #include "objects/lines/line_objects.h"
@@ -24,6 +25,8 @@
 
 namespace quendral {
 
+class Graphics;
+
 class GameObj : public GameObj_Base,
                 public SwitchFields,
                 public JointFields,
@@ -37,6 +40,7 @@ class GameObj : public GameObj_Base,
                 public ZombieFields,
                 public ExplosionFields,
                 public SideHazardFields,
+                public SideViewTargetFields,
                 // Movers, animators and pickups.
                 public BreakableFields,
                 // Side view.
@@ -61,6 +65,15 @@ public:
     bool RaycastBelow(bool snap);
     double RaycastGetPosBelow() const;  // NaN when there is no ground
     void RenderPhysObj();
+
+    // What the side view's hazards share (common/side_view_targets.cpp)
+    static bool IsSideViewPlayer(const GameObj* object);  // the vehicle or one of its wheels
+    static bool CollidesAsBall(const GameObj* object);
+    bool PlayerIsWithin(double range) const;  // along x; also true once it has gone past
+    void RemoveWhenLeftBehind();
+    void PlayerHitByBullet();
+    void PlayerHitByRock();
+    void PlayerInWater();
 
     // Level info (common/level_info.cpp)
     void InitLevelInfo();
@@ -320,6 +333,7 @@ public:
     void RenderPhysicsLineObjectShadow();
     void UpdateGameObjLine_Wind();
     void RenderPhysicsLineObject_Wind();
+    void MoveTo(Graphics& graphics, Point worldPoint, bool draw = false) const;
 
     // Grass (lines/grass.cpp)
     void InitGrass();

@@ -126,6 +126,9 @@ struct OccupantFields {
 // and in the families, keeps what the record's last occupant left, so a behaviour sets each one that it reads.
 class GameObj_Base : public BehaviourSlots, public OccupantFields {
 public:
+    // Nearer depths wrap round to the very back.
+    static constexpr double frontmostDepth = -10000;
+
     GameObj_Base() = default;
     GameObj_Base(const GameObj_Base&) = delete;
     GameObj_Base& operator=(const GameObj_Base&) = delete;
@@ -138,6 +141,8 @@ public:
     // Only marks the object. The sweep after the update pass frees it and then runs `onRemoved`, which usually is
     // `&GameObj::RemovePhysObj`.
     void RemoveObject(Slot<void()> onRemoved = nullptr);
+    // For an init that finds its object unwanted.
+    void FreeAtOnce();
 
     // Sounds, panned by the object's place in the view.
     void SFX_OneShot(std::string_view sound, bool positional = true, double volume = 1);
@@ -172,6 +177,9 @@ public:
     bool IsInWorld(double margin) const;
 
     // Animation (animation.cpp). The answers say whether an end was reached. A missing graphic has one frame.
+    static int FrameCount(const DisplayObj* graphic);
+    static int RandomFrame(const DisplayObj* graphic);
+    void SetGraphic(std::string_view graphicName, double firstFrame = 0);
     void CycleAnimation();
     void CycleAnimation1();
     bool PlayAnimation();
@@ -203,9 +211,10 @@ public:
     void SetBodyShapeMaterial(int index, int shape, std::string_view materialName);
     void SetBodyXForm_Immediate(int index, double x, double y, double angle);
     void SetBodyXForm_Immediate_Dynamic(int index, double x, double y, double angle);
-    // These two set the velocities with which the next step carries the body to the pose.
+    // These three set the velocities with which the next step carries the body to the pose.
     void SetBodyXForm(int index, double x, double y, double angle);
     void SetBodyXForm_Dynamic(int index, double x, double y, double angle);
+    static void SteerBodyTo(const Body& body, Point position, double angle);
     void SetBodyCollisionMask(int index = -1, int mask = 0);  // -1: every body
     void SetBodySensorMask(int index = -1, int mask = 0);
     void SetBodyShapeCollisionMask(int index = 0, int shape = 0, int mask = 0);
@@ -223,8 +232,7 @@ public:
 
     int listIndex = 0;
     bool active = false;
-    int zposInt = 0;             // this frame's sort key
-    unsigned listedInFrame = 0;  // the last frame in which the object entered the draw list
+    int zposInt = 0;  // this frame's sort key
     std::string initFunctionVarString;
 
     double xpos = 0;

@@ -55,7 +55,7 @@ public:
     // Null outside the grid.
     static RenderGridCell* GetCellFromPos(double x, double y);
     static RenderGridCell* GetCellFromGridXY(int column, int row);
-    // Null also when no vehicle is driven.
+    // The driven vehicle's cell. A level without a vehicle is shown around the centre of the view.
     static RenderGridCell* GetPlayerCell();
 
     // Tells the objects of the visited cells next to this one that the vehicle has left them.

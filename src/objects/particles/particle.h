@@ -75,6 +75,7 @@ private:
     void Launch(double angle, double speed);
     void Move();
     void InitShower(std::string_view clipName);
+    void InitUpwardShower(std::string_view clipName);
     void InitOneShotAnimation(std::string_view clipName);
     void InitSpray(double speed);
     void InitStoneDebris(std::string_view clipName, double maxScale, double scatter);

@@ -1,0 +1,229 @@
+#include "objects/core/render_grid.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "flow/game.h"
+#include "flow/game_vars.h"
+#include "frame/defs.h"
+#include "frame/utils.h"
+#include "objects/core/camera.h"
+#include "objects/core/game_obj.h"
+#include "platform/display/bitmap_data.h"
+#include "platform/display/shape.h"
+#include "render/text/text_renderer.h"
+#include "world/definitions/phys_objs.h"
+#include "world/definitions/poly_materials.h"
+#include "world/level/levels.h"
+#include "world/physics/physics_base.h"
+
+namespace quendral {
+namespace {
+
+constexpr double emptyBound = 9999999999;
+// One stray item must not make a grid that fills the memory.
+constexpr double maxCoordinate = 250000;
+
+constexpr double debugCellSize = 40;
+constexpr double debugRangeInCells = 6;
+
+void AddItem(RenderGridItem item, std::string_view id) {
+    for (const double bound : {item.grid_x0, item.grid_x1, item.grid_y0, item.grid_y1}) {
+        if (!(std::abs(bound) <= maxCoordinate)) {
+            Utils::traceerror(fmt::format("static item \"{}\" lies outside the world and is left out", id));
+            return;
+        }
+    }
+    RenderGrid::minx = std::min(RenderGrid::minx, item.grid_x0);
+    RenderGrid::maxx = std::max(RenderGrid::maxx, item.grid_x1);
+    RenderGrid::miny = std::min(RenderGrid::miny, item.grid_y0);
+    RenderGrid::maxy = std::max(RenderGrid::maxy, item.grid_y1);
+    RenderGrid::items.push_back(std::move(item));
+}
+
+// Cut toward zero, so the first row and column also hold what lies less than a cell before them.
+int CellsBetween(double origin, double position) {
+    return ToInt((position - origin) / RenderGrid::CELL_SIZE);
+}
+
+void LayCells() {
+    using Grid = RenderGrid;
+    Grid::numCellsX = CellsBetween(Grid::minx, Grid::maxx) + 1;
+    Grid::numCellsY = CellsBetween(Grid::miny, Grid::maxy) + 1;
+    for (int row = 0; row < Grid::numCellsY; ++row) {
+        for (int column = 0; column < Grid::numCellsX; ++column) {
+            Grid::cells.push_back({.gridIndex = Count(Grid::cells),
+                                   .gridX = column,
+                                   .gridY = row,
+                                   .x0 = Grid::minx + column * Grid::CELL_SIZE,
+                                   .y0 = Grid::miny + row * Grid::CELL_SIZE});
+        }
+    }
+}
+
+void FindCandidates(RenderGridCell& cell) {
+    const double left = cell.x0 - RenderGrid::BOUNDARY_SIZE;
+    const double top = cell.y0 - RenderGrid::BOUNDARY_SIZE;
+    const double right = cell.x0 + RenderGrid::CELL_SIZE + RenderGrid::BOUNDARY_SIZE;
+    const double bottom = cell.y0 + RenderGrid::CELL_SIZE + RenderGrid::BOUNDARY_SIZE;
+    for (RenderGridItem& item : RenderGrid::items) {
+        if (item.grid_x1 >= left && item.grid_x0 <= right && item.grid_y1 >= top && item.grid_y0 <= bottom) {
+            cell.instobjs.push_back({&item});
+        }
+    }
+    cell.objs.reserve(cell.instobjs.size());
+}
+
+GameObj* Create(const RenderGridItem& item) {
+    if (item.lineObj) return PhysicsBase::InitLine(*item.lineObj);
+    const EdObj& placed = *item.edObj;
+    const PhysObj* definition = Game::objectDefs.FindByName(placed.typeName);
+    const std::string params = placed.objParameters->ToString();
+    if (definition == nullptr || definition->bodies.empty()) {
+        return Game::AddGameObjectAt(placed.typeName, placed.x, placed.y, placed.rot, placed.scale, placed.instanceName,
+                                     params, placed.id, placed.isXFlipped);
+    }
+    return PhysicsBase::AddPhysObjAt(placed.typeName, placed.x, placed.y, placed.rot, placed.scale, placed.instanceName,
+                                     params, placed.id, false, placed.isXFlipped);
+}
+
+// False when there was nothing new to list.
+bool List(RenderGridCell& cell, RenderGridCell::Candidate& candidate) {
+    if (candidate.listed || candidate.item->go == nullptr) return false;
+    candidate.listed = true;
+    cell.objs.push_back(candidate.item->go);
+    return true;
+}
+
+void SetDebugLineStyle(Graphics& graphics, const RenderGridCell& cell, bool isCurrent) {
+    uint32_t colour = cell.instantiated ? 0xff00ff : 0xffffff;
+    if (isCurrent) colour = 0xff0000;
+    if (cell.instobjs.empty()) colour = 0xffff00;
+    graphics.LineStyle(isCurrent ? 3 : 1, colour, isCurrent ? 1 : 0.9);
+}
+
+}  // namespace
+
+void RenderGrid::Clear() {
+    cells.clear();
+    items.clear();
+    numCellsX = numCellsY = 0;
+    minx = miny = emptyBound;
+    maxx = maxy = -emptyBound;
+    firstTimeForLevel = true;
+    upward = {-1, 0, -1};
+    downward = {0, 0, 1};
+}
+
+void RenderGrid::InitForLevel() {
+    Clear();
+    if (const Level* background = Levels::GetCurrentBackgroundLevel()) Init_AddLevelObjects(*background);
+    if (const Level* level = Levels::GetCurrent()) Init_AddLevelObjects(*level);
+    if (items.empty()) return;
+    LayCells();
+    AddObjectsToCellsFirstTime();
+}
+
+void RenderGrid::Init_AddLevelObjects(const Level& level) {
+    for (const auto& placed : level.instances) {
+        const PhysObj* definition = Game::objectDefs.FindByName(placed->typeName);
+        if (definition == nullptr || !definition->staticGameObj) continue;
+        AddItem({placed, nullptr, placed->x, placed->x, placed->y, placed->y}, placed->id);
+    }
+    for (const auto& line : level.lines) {
+        const PolyMaterial* material = line->GetCurrentPolyMaterial();
+        if (material == nullptr || !material->isStaticObj) continue;
+        line->CalcBoundingRectangle();
+        if (const auto& bounds = line->boundingRectangle) {
+            AddItem({nullptr, line, bounds->x, bounds->Right(), bounds->y, bounds->Bottom()}, line->id);
+        }
+    }
+}
+
+void RenderGrid::AddObjectsToCellsFirstTime() {
+    const RenderGridCell* cell = GetPlayerCell();
+    if (cell == nullptr) return;  // the sweep starts at the top
+    upward.row = cell->gridY;
+    downward.row = cell->gridY + 1;
+    upward.FillRow();
+    upward.FillRow();
+    downward.FillRow();
+}
+
+void RenderGrid::Sweep::FillNextCell() {
+    RenderGridCell* cell = GetCellFromGridXY(column, row);
+    if (cell == nullptr) return;
+    FindCandidates(*cell);
+    if (++column < numCellsX) return;
+    column = 0;
+    row += rowStep;
+}
+
+void RenderGrid::Sweep::FillRow() {
+    for (int i = 0; i < numCellsX; ++i) FillNextCell();
+}
+
+void RenderGrid::Update() {
+    upward.FillNextCell();
+    downward.FillNextCell();
+
+    RenderGridCell* cell = GetPlayerCell();
+    if (cell == nullptr) return;
+    cell->instantiated = true;
+    for (auto& candidate : cell->instobjs) List(*cell, candidate);
+    for (auto& candidate : cell->instobjs) {
+        RenderGridItem& item = *candidate.item;
+        if (item.instantiated) continue;
+        item.instantiated = true;
+        item.go = Create(item);
+        if (List(*cell, candidate) && !firstTimeForLevel) return;
+    }
+    firstTimeForLevel = false;
+}
+
+RenderGridCell* RenderGrid::GetCellFromPos(double x, double y) {
+    return GetCellFromGridXY(CellsBetween(minx, x), CellsBetween(miny, y));
+}
+
+RenderGridCell* RenderGrid::GetCellFromGridXY(int column, int row) {
+    if (column < 0 || column >= numCellsX || row < 0 || row >= numCellsY) return nullptr;
+    return &cells[row * numCellsX + column];
+}
+
+RenderGridCell* RenderGrid::GetPlayerCell() {
+    const GameObj* player = GameVars::playerGO;
+    if (player != nullptr) return GetCellFromPos(player->xpos, player->ypos);
+    return GetCellFromPos(Game::camera.x + Defs::displayarea_w2, Game::camera.y + Defs::displayarea_h2);
+}
+
+void RenderGrid::UpdateAroundCurrent(const RenderGridCell& cell) {
+    constexpr std::pair<int, int> steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& [dx, dy] : steps) {
+        RenderGridCell* neighbour = GetCellFromGridXY(cell.gridX + dx, cell.gridY + dy);
+        if (neighbour == nullptr || !neighbour->instantiated) continue;
+        neighbour->instantiated = false;
+        for (GameObj* object : neighbour->objs) object->gridOnExitFunction(*object);
+    }
+}
+
+void RenderGrid::DebugRender(BitmapData* target, double originX, double originY, double px, double py) {
+    if (!renderDebug || !Game::usedebug) return;
+    const int column = CellsBetween(minx, px);
+    const int row = CellsBetween(miny, py);
+    Shape outlines;
+    for (const RenderGridCell& cell : cells) {
+        const Point steps{static_cast<double>(cell.gridX) - column, static_cast<double>(cell.gridY) - row};
+        if (steps.Length() >= debugRangeInCells) continue;
+        const auto [x, y] = Point{originX, originY} + steps * debugCellSize;
+        SetDebugLineStyle(outlines.graphics, cell, steps == Point{});
+        outlines.graphics.DrawRect(x, y, debugCellSize, debugCellSize);
+        if (cell.instantiated) {
+            const std::string counts = fmt::format("{}/{}", cell.instobjs.size(), cell.objs.size());
+            TextRenderer::RenderAt(0, target, x + debugCellSize / 2, y, counts, 0, 0.4);
+        }
+    }
+    if (target != nullptr) target->Draw(outlines);
+}
+
+}  // namespace quendral

@@ -1,0 +1,103 @@
+// A line's fill and edge strip are uploaded once, in world coordinates. Each frame only a matrix places them.
+
+#include "flow/game.h"
+#include "frame/defs.h"
+#include "frame/utils.h"
+#include "objects/core/camera.h"
+#include "objects/core/game_obj.h"
+#include "render/display_obj.h"
+#include "render/s3d.h"
+#include "world/level/ed_line.h"
+
+namespace quendral {
+namespace {
+
+constexpr int noList = -1;
+
+int Upload(const std::vector<Point>& triangles, const std::vector<Point>& uvs) {
+    return triangles.empty() ? noList : s3d::MakeIndieTriangleList(triangles, uvs);
+}
+
+int UploadFill(EdLine& line) {
+    line.DoTriangulation();
+    line.CalcBoundingRectangle();
+    return Upload(line.triangleList, line.uvList);
+}
+
+bool IsCulled(const GameObj& object, double depthScale) {
+    if (object.linkedPhysLine == nullptr || !object.linkedPhysLine->boundingRectangle) return true;
+    const Rect& bounds = *object.linkedPhysLine->boundingRectangle;
+    Rect view = Defs::screenRect;
+    view.x = ToInt(Game::camera.x);
+    view.y = ToInt(Game::camera.y);
+    if (depthScale < 1) {
+        // Zoomed out, the view takes in more of the world.
+        const double growth = 1 / depthScale - 1;
+        view = view.Inflated(Defs::displayarea_w2 * growth, Defs::displayarea_h2 * growth);
+    }
+    return view.Right() < bounds.x || view.Bottom() < bounds.y || view.x > bounds.Right() || view.y > bounds.Bottom();
+}
+
+s3dTex* TextureOf(const GameObj& object, double frame) {
+    return object.dobj == nullptr ? nullptr : object.dobj->GetTexture(ToInt(frame));
+}
+
+void DrawList(const Matrix3D& matrix, s3dTex* texture, int list) {
+    if (texture != nullptr && list != noList) s3d::RenderPreUploadedTriangleList1(0, 0, matrix, texture, list);
+}
+
+void DrawFillAndEdge(const GameObj& object, double depthScale) {
+    if (depthScale <= 0 || IsCulled(object, depthScale)) return;
+    const Point camera = Game::camera.RoundedPosition();
+    Matrix3D matrix;
+    matrix.AppendTranslation(-camera.x - Defs::displayarea_w2, -camera.y - Defs::displayarea_h2)
+        .AppendScale(depthScale, depthScale)
+        .AppendTranslation(Defs::displayarea_w2, Defs::displayarea_h2);
+
+    s3d::SetCurrentBlendMode(s3d::BLENDMODE_SOLID);
+    DrawList(matrix, TextureOf(object, object.frame), object.s3dTriListIndex);
+    DrawList(matrix, TextureOf(object, object.frame1), object.s3dTriListIndex1);
+    s3d::SetCurrentBlendMode(s3d::BLENDMODE_ALPHA);
+}
+
+}  // namespace
+
+void GameObj::PreRenderPhysicsLineObject_Movable_Gpu_OwnBuffer() {
+    s3dTriListIndex = UploadFill(*linkedPhysLine);
+    s3dTriListIndex1 = noList;
+    // A strip without width would cost a draw call and show nothing.
+    if (s3dTriListIndex == noList || solidEdgeWidth == 0) return;
+    linkedPhysLine->MakeLineTriangleList(solidEdgeWidth);
+    s3dTriListIndex1 = Upload(linkedPhysLine->lineTriangleList, linkedPhysLine->lineUvList);
+}
+
+void GameObj::RenderPhysicsLineObject_Movable_Gpu_OwnBuffer_Alpha() {
+    DrawFillAndEdge(*this, Game::camera.ScaleAtDepth(camZ));
+}
+
+void GameObj::RenderPhysicsLineObject_Movable_Gpu_OwnBuffer() {
+    DrawFillAndEdge(*this, 1);
+}
+
+void GameObj::PreRenderPhysicsLineObject_Movable_Gpu() {
+    if (s3dTriListIndex == noList) s3dTriListIndex = UploadFill(*linkedPhysLine);
+    pivotPoint = linkedPhysLine->GetCentreHandle();
+}
+
+// The polygon turns with its body, but stays where the level put it.
+void GameObj::RenderPhysicsLineObject_Movable_Gpu() {
+    const s3dTriList* fill = s3d::GetTriangleList(s3dTriListIndex);
+    s3dTex* texture = TextureOf(*this, frame);
+    if (fill == nullptr || texture == nullptr || IsCulled(*this, 1)) return;
+    const Point pivotOnScreen = pivotPoint - Game::camera.RoundedPosition();
+    Matrix3D matrix;
+    matrix.AppendTranslation(-pivotPoint.x, -pivotPoint.y)
+        .AppendRotation(Utils::RadToDeg(dir))
+        .AppendTranslation(pivotOnScreen.x, pivotOnScreen.y);
+
+    s3d::SetCurrentBlendMode(s3d::BLENDMODE_SOLID);
+    s3d::RenderTriangleList(matrix, texture, fill->indices, fill->vertices, fill->vertices_extra);
+    s3d::SetCurrentBlendMode(s3d::BLENDMODE_ALPHA);
+}
+
+}  // namespace quendral
