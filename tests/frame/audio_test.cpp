@@ -1,0 +1,140 @@
+#include "frame/sound/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "frame/sound/active_sound_effect_item.h"
+#include "platform/core/numbers.h"
+#include "platform/storage/files.h"
+#include "platform/storage/package.h"
+#include "support/fixtures.h"
+
+namespace quendral {
+namespace {
+
+class SoundManager : public testing::Test {
+protected:
+    ~SoundManager() override { SoundOutput::Close(); }
+
+    static void Start(const char* driver = "dummy") {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        SoundOutput::Open();
+        Audio::InitOnce();
+    }
+
+    static void Update(int times) {
+        while (times-- > 0) Audio::UpdateOncePerFrame();
+    }
+
+    // Of the channel; -1 when the sound is not playing.
+    static double Volume(const char* name) {
+        const ActiveSoundEffectItem* slot = Audio::GetActiveSoundByName(name);
+        return slot != nullptr ? slot->sc->Volume() : -1;
+    }
+};
+
+TEST_F(SoundManager, MusicCrossFadesOverTwentyUpdates) {
+    Start();
+    Audio::PlayMusic("music_menus");
+    Update(20);
+    Audio::PlayMusic("menus_music");
+    Audio::PlayMusic("no_such_track");
+    Update(5);
+    EXPECT_EQ(Volume("music_menus"), 0.3);
+
+    Audio::PlayMusic("music_ingame1");
+    Update(19);
+    EXPECT_NEAR(Volume("music_menus"), 0.015, 1e-9);
+    EXPECT_NEAR(Volume("music_ingame1"), 0.285, 1e-9);
+    Update(1);
+    EXPECT_EQ(Volume("music_menus"), -1);
+}
+
+TEST_F(SoundManager, MusicMutedWhileFadingInComesBackAtFullVolume) {
+    Start();
+    Audio::PlayMusic("music_menus");
+    Update(2);
+    Audio::ToggleMuteMusic();
+    Update(30);
+    EXPECT_EQ(Volume("music_menus"), 0);
+    Audio::ToggleMuteMusic();
+    EXPECT_EQ(Volume("music_menus"), 0.3);
+}
+
+TEST_F(SoundManager, AfterAPauseTheMusicReturnsAndTheLoopsDoNot) {
+    Start();
+    Audio::PlayMusic("music_ingame1");
+    Audio::Loop("sfx_engine_loop_1", Audio::endlessLoops);
+    EXPECT_EQ(Volume("sfx_engine_loop_1"), 1);
+    Audio::PauseEverything();
+    EXPECT_EQ(Volume("music_ingame1"), -1);
+    Audio::UnPauseEverything();
+    EXPECT_EQ(Volume("music_ingame1"), 0);
+    EXPECT_EQ(Volume("sfx_engine_loop_1"), -1);
+}
+
+TEST_F(SoundManager, WithoutADeviceTheGameStaysMuted) {
+    Start("no_such_driver");
+    Audio::ToggleMuteSFX();
+    Audio::PlayMusic("music_menus");
+    EXPECT_TRUE(Audio::IsMuteSFX());
+    EXPECT_EQ(Audio::GetActiveMusic(), nullptr);
+}
+
+TEST_F(SoundManager, TwoSoundsAreMixedIntoTheirOwnSidesAndFreeTheirSlots) {
+    const TempDir folder;
+    const auto file = folder.Path() / "output.raw";
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    Start("disk");
+    Audio::Loop("sfx_click", 2, -1);
+    Audio::Loop("sfx_beep", 1, 1, 0.5);
+    for (int wait = 0; wait < 3000 && (Volume("sfx_click") >= 0 || Volume("sfx_beep") >= 0); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        SoundOutput::Poll();
+    }
+    SoundOutput::Close();
+
+    const auto energy = [](std::span<const SoundFrame> frames, float SoundFrame::*side) {
+        double sum = 0;
+        for (const SoundFrame& frame : frames) sum += frame.*side * frame.*side;
+        return sum;
+    };
+    const Bytes raw = ReadFile(file).value();
+    const std::span output(reinterpret_cast<const SoundFrame*>(raw.data()), raw.size() / sizeof(SoundFrame));
+    const double click = energy(Sound::Find("sfx_click")->Decode(), &SoundFrame::left);
+    const double beep = energy(Sound::Find("sfx_beep")->Decode(), &SoundFrame::right);
+    EXPECT_NEAR(energy(output, &SoundFrame::left) / click, 2, 0.05);
+    EXPECT_NEAR(energy(output, &SoundFrame::right) / beep, 0.25, 0.02);
+}
+
+TEST(PitchControl, WrapsRoundAShortSoundAndIsSilentWithoutOne) {
+    std::vector<SoundFrame> output(4, {9, 9});
+    PitchControl empty({});
+    empty.Fill(output);
+    EXPECT_EQ(output[3].left, 0);
+
+    PitchControl player({{0, 0}, {1, -1}, {2, -2}});
+    player.volume = 1;
+    player.SetRate(3.5);
+    player.Fill(output);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(output[i].right, -0.5 * i);
+}
+
+TEST(SoundAssets, AllDecodeAndNoneIsSilentOrClips) {
+    const std::vector<std::string> files = Package::List("sound/");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        const std::string name = std::filesystem::path(file).stem();
+        const std::vector<SoundFrame> frames = Sound::Find(name)->Decode();
+        float peak = 0;
+        for (const SoundFrame& frame : frames) peak = std::max(peak, std::abs(frame.left));
+        EXPECT_TRUE(peak > 0.05 && peak < 1) << name << " peaks at " << peak;
+        if (name.starts_with("music")) {
+            EXPECT_GT(Count(frames), 45 * SoundOutput::framesPerSecond) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quendral

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "frame/input/key_reader.h"
+#include "frame/input/mouse_control.h"
+#include "frame/input/multi_touch_handler.h"
+#include "frame/screen_size.h"
+#include "platform/display/stage.h"
+
+namespace quendral {
+namespace {
+
+using Type = InputEvent::Type;
+
+class Input : public testing::Test {
+protected:
+    Input() {
+        Stage::Reset(1600, 1200);
+        ScreenSize::Calculate(1600, 1200);
+    }
+
+    static void Send(const InputEvent& event) { Stage::Get().HandleInput(event); }
+};
+
+TEST_F(Input, AKeyIsPressedForOneUpdateAfterItsFirstKeyDown) {
+    constexpr int key = KeyReader::KEY_X;
+    // d and u are key events, c clears the key, and a full stop is an update.
+    const struct {
+        std::string_view steps;
+        bool down, pressed;
+    } cases[] = {
+        {"d", true, false},    {"d.", true, true},     {"d..", true, false},
+        {"du.", false, false}, {"dud.", true, true},   {"dd.", true, false},
+        {"d.c", false, false}, {"d.cd.", false, true}, {"d.cud.", true, true},
+    };
+    for (const auto& test : cases) {
+        KeyReader::InitOnce();
+        for (const char step : test.steps) {
+            if (step == 'd' || step == 'u') Send({.type = step == 'd' ? Type::KeyDown : Type::KeyUp, .keyCode = key});
+            if (step == 'c') KeyReader::ClearKey(key);
+            if (step == '.') KeyReader::UpdateOncePerFrame();
+        }
+        EXPECT_EQ(KeyReader::Down(key), test.down) << test.steps;
+        EXPECT_EQ(KeyReader::Pressed(key), test.pressed) << test.steps;
+    }
+}
+
+TEST_F(Input, CodesOutsideTheTableAndKeysWhileDisabledAreLost) {
+    KeyReader::InitOnce();
+    for (const int code : {-1, 256}) {
+        Send({.type = Type::KeyDown, .keyCode = code});
+        KeyReader::ClearKey(code);
+        EXPECT_FALSE(KeyReader::Down(code));
+    }
+    KeyReader::Disable();
+    Send({.type = Type::KeyDown, .keyCode = KeyReader::KEY_A});
+    KeyReader::Enable();
+    EXPECT_FALSE(KeyReader::Down(KeyReader::KEY_A));
+}
+
+TEST_F(Input, TheMouseButtonCountsOnlyWhileActive) {
+    MouseControl::InitOnce(Stage::Get());
+    Send({.type = Type::MouseMove, .x = 10, .y = 20});
+    Send({.type = Type::MouseMove, .x = 15, .y = 18});
+    EXPECT_EQ(MouseControl::dx, 5);
+    Send({.type = Type::MouseDown});
+    EXPECT_FALSE(MouseControl::buttonPressed);
+    MouseControl::active = true;
+    Send({.type = Type::MouseUp});
+    EXPECT_TRUE(MouseControl::buttonReleased);
+}
+
+TEST_F(Input, FingersAreTestedInDesignUnits) {
+    constexpr Rect area{100, 100, 100, 100};
+    constexpr double bar = 88;
+    MultiTouchHandler::Init();
+    Send({.type = Type::TouchBegin, .x = 400, .y = 300 + bar, .touchId = 7});
+    EXPECT_FALSE(MultiTouchHandler::TestAreaDown(area)) << "the right edge is outside";
+    Send({.type = Type::TouchBegin, .x = 350, .y = 300 + bar, .touchId = 8});
+    EXPECT_TRUE(MultiTouchHandler::TestAreaDown(area));
+    EXPECT_NEAR(MultiTouchHandler::lastTouchPointNormalisedX, 0.5, 1e-9);
+    EXPECT_TRUE(MultiTouchHandler::TestAreaPressed(area));
+    EXPECT_FALSE(MultiTouchHandler::TestAreaPressed({0, 0, 800, 512})) << "both fingers have been looked at";
+
+    Send({.type = Type::TouchEnd, .touchId = 8});
+    EXPECT_FALSE(MultiTouchHandler::TestAreaDown(area));
+    EXPECT_TRUE(MultiTouchHandler::singleDown);
+    for (int id = 10; id < 20; ++id)
+        Send({.type = Type::TouchBegin, .x = id == 19 ? 300.0 : 0, .y = 300 + bar, .touchId = id});
+    EXPECT_FALSE(MultiTouchHandler::TestAreaDown(area)) << "an eleventh finger has no slot";
+}
+
+}  // namespace
+}  // namespace quendral

@@ -1,0 +1,131 @@
+#include "frame/utils.h"
+
+#include <gmock/gmock.h>
+
+#include "frame/maths/seeded_random.h"
+#include "frame/screen_size.h"
+#include "frame/vars.h"
+#include "frame/xml_helper.h"
+#include "platform/core/log.h"
+
+namespace quendral {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Utils, MapsClampsAndRounds) {
+    EXPECT_EQ(Utils::ScaleTo(0, 1, 0, 5, 10), 2);
+    EXPECT_EQ(Utils::ScaleToPreLimit(50, 10, 0, 100, 150), 10);
+    EXPECT_EQ(Utils::LimitNumber(10, 3, 5), 3);
+    EXPECT_EQ(Utils::AddIntAndLoop(0, 4, 0, -1), 4);
+    EXPECT_EQ(Utils::MoveNumberAtoB(9, 10, 3), 10);
+    EXPECT_EQ(Utils::DP2(0.07), 0.08);
+    EXPECT_EQ(Utils::NearestSuperiorPow2(0), 2);
+    EXPECT_EQ(Utils::NearestSuperiorPow2(20000), 8192);
+}
+
+TEST(Utils, SortsShortRangesToo) {
+    std::vector<double> list{9, 3, 2, 1, 0};
+    Utils::qsort(list, 1, 3);
+    EXPECT_THAT(list, ElementsAre(9, 1, 2, 3, 0));
+    EXPECT_EQ(Utils::bsearch(list, 9), 1);
+    EXPECT_EQ(Utils::bsearch(list, 9, 0), 4);
+}
+
+TEST(Utils, ChanceCoversItsRangeAndTheSeededKindRepeats) {
+    std::set<int> seen;
+    for (int i = 0; i < 1000; ++i) seen.insert(Utils::RandBetweenInt(-1, 2));
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 2));
+    EXPECT_EQ(Utils::RandBetweenInt(0, -1), 0);
+    SeededRandom::SetSeed(1);
+    for (const std::uint32_t expected : {16807, 282475249, 1622650073}) EXPECT_EQ(SeededRandom::GetInt(), expected);
+}
+
+TEST(Utils, WrapsAnyAngle) {
+    EXPECT_EQ(Utils::NormalizeRot(-0.5), twoPi - 0.5);
+    EXPECT_EQ(Utils::NormalizeRot(twoPi), twoPi);
+    EXPECT_EQ(Utils::NormalizeRot(infinity), infinity);
+    EXPECT_LE(std::abs(Utils::NormalizeRot180(-1e300)), pi);
+    EXPECT_EQ(Utils::RadToDeg(Utils::DegToRad(180)), 180);
+}
+
+TEST(Params, TellFlagsEmptyValuesAndMissingKeysApart) {
+    Utils::GetParams("a=1,b,c=,k=x=y,a=2,t=True,");
+    EXPECT_EQ(Utils::GetParamNumber("a"), 2);
+    EXPECT_TRUE(Utils::GetParamBool("b"));
+    EXPECT_TRUE(std::isnan(Utils::GetParamNumber("b")));
+    EXPECT_EQ(Utils::GetParamInt("c", 7), 0);
+    EXPECT_EQ(Utils::GetParam("k"), "x");
+    EXPECT_FALSE(Utils::GetParamBool("t", true));
+    EXPECT_EQ(Utils::GetParam("d", "x"), "x");
+    EXPECT_TRUE(Utils::GetParamExists(""));
+    EXPECT_THAT(Utils::paramNames, ElementsAre("a", "b", "c", "k", "a", "t"));
+    EXPECT_THAT(Utils::paramValues, ElementsAre("1", std::nullopt, "", "x", "2", "True"));
+
+    const ParamDictionary kept = Utils::paramDictionary;
+    Utils::GetParams("");
+    EXPECT_FALSE(Utils::GetParamExists("a"));
+    EXPECT_EQ(Utils::GetParamIntDict(kept, "a"), 2);
+}
+
+TEST(Utils, WritesTimesPlacesAndDecimals) {
+    const std::pair<int, const char*> times[] = {
+        {0, "0.00:00"}, {59, "0.00:98"}, {3723, "1.02:05"}, {36000, "10.00:00"}};
+    for (const auto& [count, text] : times) EXPECT_EQ(Utils::CounterToMinutesSecondsMilisecondsString(count), text);
+    EXPECT_EQ(Utils::CounterToMinutesSecondsMilisecondsString(60, false), "10.00:00");
+    EXPECT_EQ(Utils::secondsString, "01");
+    EXPECT_EQ(Utils::CounterToMinutesSecondsString(3900), "1:5");
+    EXPECT_EQ(Utils::GetCardinalString(2), "3rd");
+    EXPECT_EQ(Utils::GetCardinalString(10), "11th");
+    EXPECT_EQ(Utils::NumberToString2DP(1.5), "1.50");
+}
+
+TEST(Utils, ReadsColoursCellsAndPointLists) {
+    EXPECT_EQ(Utils::HexStringToColorTransform("FF8000"), (ColorTransform{.greenOffset = -127, .blueOffset = -255}));
+    EXPECT_EQ(Utils::HexStringToColorTransform("f")->blueOffset, -255);
+    EXPECT_EQ(Utils::HexStringToInt("1z"), 15);
+    EXPECT_THAT(Utils::HexArrayFromString("a19"), ElementsAre(0, 1, 9));
+    EXPECT_THAT(Utils::PointArrayFromString("1,2, 3,4"), ElementsAre(Point{1, 2}, Point{3, 4}));
+    EXPECT_TRUE(Utils::PointArrayFromString("1,2,3").empty());
+}
+
+TEST(XmlHelper, AnEmptyAttributeIsNotAbsent) {
+    EXPECT_EQ(XmlHelper::GetAttrNumber("", 5), 0);
+    EXPECT_EQ(XmlHelper::GetAttrNumber(std::nullopt, 5), 5);
+    EXPECT_FALSE(XmlHelper::GetAttrBoolean("", true));
+    EXPECT_TRUE(XmlHelper::GetAttrBoolean("TRUE"));
+    EXPECT_TRUE(std::isnan(XmlHelper::GetAttrPoint("3").y));
+}
+
+TEST(XmlHelper, WritesWhatReadsBack) {
+    const std::string value = "<\"R&D\">";
+    EXPECT_EQ(XmlDocument::Parse("<a" + XmlHelper::Attr("v", value) + "/>").Root().Attribute("v"), value);
+    EXPECT_EQ(XmlHelper::Attr("v", std::nullopt, false) + XmlHelper::Attr("w", 2.0), "v=\"null\" w=\"2\"");
+}
+
+TEST(Vars, TheLastOfANameWinsAndAMissingNameIsLoggedOnce) {
+    Log::Reset();
+    Vars::InitFromXml(XmlDocument::Parse(R"(<data><variable name="a" value="1"/><variable name="a" value="-3.9"/>
+                                            <variable name="list" value="1, 2"/></data>)")
+                          .Root());
+    EXPECT_EQ(Vars::GetVarAsInt("a"), -3);
+    EXPECT_THAT(Vars::GetVarAsArray("list"), ElementsAre("1", " 2"));
+    EXPECT_TRUE(std::isnan(Vars::GetVarAsNumberWithDefault("list", 4)));
+    EXPECT_EQ(Vars::GetVarAsNumberWithDefault("A", 4), 4);
+    EXPECT_EQ(Vars::GetVarAsNumber("A"), 0);
+    EXPECT_THAT(Vars::GetVarAsArray("A"), ElementsAre(""));
+    EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST(ScreenSize, CentresTheDesignAreaAndClampsThePointer) {
+    ScreenSize::Calculate(1080, 1920);
+    EXPECT_EQ(ScreenSize::fullScreenScale, 2.109375);
+    EXPECT_EQ(ScreenSize::fullScreenScaleXOffset, 116.25);
+    EXPECT_EQ(ScreenSize::GetScaledMousePosX(50), 0);
+    EXPECT_DOUBLE_EQ(ScreenSize::GetScaledMousePosX(960), 400);
+    ScreenSize::Calculate(1024, 768);
+    EXPECT_NEAR(ScreenSize::fullScreenScaleYOffset, 56.32, 1e-9);
+}
+
+}  // namespace
+}  // namespace quendral
