@@ -15,6 +15,7 @@
 #include "platform/display/stage.h"
 #include "platform/gpu/compositor.h"
 #include "platform/input/sdl_input.h"
+#include "platform/net/http.h"
 
 namespace quendral {
 namespace {
@@ -82,13 +83,22 @@ void MapPointer(InputEvent& input, const Window& window) {
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: App::SetMinimised(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            App::SetMinimised(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: App::SetMinimised(false); break;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: ChooseSwapInterval(); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            App::SetMinimised(false);
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            ChooseSwapInterval();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: TheState().exposed = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            TheState().exposed = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -160,6 +170,7 @@ void App::Start(const AppOptions& options) {
 }
 
 void App::Stop() {
+    Http::CancelAll();
     State& state = TheState();
     exiting.Dispatch();
     state.timeouts.clear();
@@ -189,6 +200,7 @@ void App::Tick() {
     if (!state.options.simulated) PollWindow(*state.window);
     DeliverInput();
     SoundOutput::Poll();
+    Http::Poll();
     RunTimeouts();
     Stage::Get().DispatchFrame();
     Present();

@@ -15,11 +15,9 @@ class DisplayObject;
 enum class AdvertEvent {
     Available,
     FetchFailed,
-    WillAppear,
     Shown,
     FailedToShow,
     Clicked,
-    WillDisappear,
     Hidden,
     RewardEarned,
     RewardMissed,

@@ -62,6 +62,9 @@ public:
     void Stop() { playing = false; }
     bool IsPlaying() const { return playing; }
 
+    // Art whose first three frames follow the pointer by themselves: up, over and down.
+    bool IsButton() const;
+
     std::shared_ptr<Clip> SharedClip() { return std::static_pointer_cast<Clip>(shared_from_this()); }
 
     Rect Bounds() const override;

@@ -89,6 +89,10 @@ void Clip::FollowPointer() {
     }
 }
 
+bool Clip::IsButton() const {
+    return timeline && timeline->isButton;
+}
+
 int Clip::TotalFrames() const {
     return timeline ? timeline->keyframes.back().LastFrame() : 1;
 }

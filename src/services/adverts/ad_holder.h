@@ -60,6 +60,9 @@ public:
     // The content network's advert for one of these spots; may be null.
     static std::shared_ptr<DisplayObject> CreateContentAdvert(const std::vector<std::string>& spotIds);
 
+    static constexpr double preAdWidth = 300;
+    static constexpr double preAdHeight = 250;
+
     static inline Items items;
     static inline Items pread_items;
     static inline int adIndex = 0;

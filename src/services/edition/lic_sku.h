@@ -23,7 +23,6 @@ struct LicSku {
 
     std::string introName{};
     int introFPS = 60;  // 0 keeps the frame rate
-    bool scaleIntroToStage = false;
     std::string secondaryIntroName{};
     std::string secondaryIntroLinkURL{};
 

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/display_event.h"
@@ -40,6 +42,18 @@ struct ClipButton {
     std::vector<std::string> cycleTextList;
 };
 
+struct ClipHandler {
+    DisplayEvent::Type type;
+    DisplayListener* listener;
+};
+
+void AddHandlers(Clip& clip, std::span<const ClipHandler> handlers);
+// A missing clip is ignored.
+void RemoveHandlers(const ClipPtr& clip, std::span<const ClipHandler> handlers);
+
+// Logs a missing clip.
+bool IsPresent(const ClipPtr& clip);
+
 // By value, because a callback may replace itself. An empty one is skipped.
 void RunCallback(ClipCallback callback, DisplayEvent& event);
 void PlayClickSound();
@@ -52,8 +66,12 @@ void PlayButtonAnimation(const Clip& clip, std::string_view label);
 // Stores the callbacks and the caption, and puts `buttonAnimation` at rest.
 void PrepareAnimatedButton(Clip& clip, ClipButton state);
 
-// Frames 1, 2 and 3 show up, over and down. Any release over the clip fires it.
+inline constexpr int buttonFrameUp = 1;
+inline constexpr int buttonFrameOver = 2;
+inline constexpr int buttonFrameDown = 3;
+
+// Any release over the clip fires it.
 void BindThreeFrameButton(Clip& clip, ClipButton state);
-void UnbindThreeFrameButton(Clip& clip);
+void UnbindThreeFrameButton(const ClipPtr& clip);
 
 }  // namespace quendral

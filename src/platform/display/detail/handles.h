@@ -1,19 +1,10 @@
-// Owning pointers for the objects of C libraries.
 #pragma once
 
 #include <glib-object.h>
 
-#include <memory>
+#include "platform/core/handle.h"
 
 namespace quendral {
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* object) const { release(object); }
-};
-
-template <typename Object, auto release>
-using Handle = std::unique_ptr<Object, Releaser<release>>;
 
 template <typename Object>
 using GObjectHandle = Handle<Object, g_object_unref>;

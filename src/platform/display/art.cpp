@@ -1,0 +1,99 @@
+#include "platform/display/art.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "platform/core/log.h"
+#include "platform/display/detail/timeline.h"
+#include "platform/storage/package.h"
+
+namespace quendral {
+namespace {
+
+constexpr std::string_view folder = "art/";
+constexpr std::string_view extension = ".svg";
+
+struct CachedAsset {
+    size_t sourceHash = 0;  // tells when the package's file has been replaced
+    std::shared_ptr<const Timeline> timeline;
+};
+
+struct Cache {
+    std::mutex mutex;
+    std::map<std::string, CachedAsset> assets;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+// Empty for a file that is no asset.
+std::string_view AssetName(std::string_view path) {
+    if (!path.ends_with(extension)) return {};
+    path.remove_suffix(extension.size());
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::optional<std::string> FindPath(std::string_view name) {
+    for (std::string& path : Package::List(folder)) {
+        if (!name.empty() && AssetName(path) == name) return std::move(path);
+    }
+    return std::nullopt;
+}
+
+// The caller holds the cache's mutex, which keeps the threads apart in the log as well.
+std::shared_ptr<const Timeline> ReadOrReport(std::string_view svg, std::string_view origin) {
+    try {
+        return ReadSvgTimeline(svg);
+    } catch (const std::runtime_error& error) {
+        Log::Error(fmt::format("{}: {}", origin, error.what()));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Clip> MakeClip(const std::shared_ptr<const Timeline>& timeline) {
+    return timeline ? std::make_shared<Clip>(timeline) : nullptr;
+}
+
+}  // namespace
+
+bool Art::Exists(std::string_view name) {
+    return FindPath(name).has_value();
+}
+
+std::vector<std::string> Art::Names() {
+    std::vector<std::string> names;
+    for (const std::string& path : Package::List(folder)) {
+        if (!AssetName(path).empty()) names.emplace_back(AssetName(path));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::shared_ptr<Clip> Art::Create(std::string_view name) {
+    const auto path = FindPath(name);
+    if (!path) return nullptr;
+    const std::string_view svg = *Package::Find(*path);
+    const size_t hash = std::hash<std::string_view>{}(svg);
+
+    const std::scoped_lock lock(TheCache().mutex);
+    CachedAsset& asset = TheCache().assets[*path];
+    if (!asset.timeline || asset.sourceHash != hash) asset = {hash, ReadOrReport(svg, Package::Origin(*path))};
+    return MakeClip(asset.timeline);
+}
+
+std::shared_ptr<Clip> Art::FromSvg(std::string_view svg) {
+    const std::scoped_lock lock(TheCache().mutex);
+    return MakeClip(ReadOrReport(svg, "SVG text"));
+}
+
+void Art::Reset() {
+    const std::scoped_lock lock(TheCache().mutex);
+    TheCache().assets.clear();
+}
+
+}  // namespace quendral

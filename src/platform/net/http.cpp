@@ -1,0 +1,173 @@
+#include "platform/net/http.h"
+
+#include <curl/curl.h>
+
+#include <list>
+
+#include "platform/core/handle.h"
+#include "platform/core/text.h"
+
+namespace quendral {
+namespace {
+
+constexpr long maxRedirects = 4;
+
+using CurlText = Handle<char, curl_free>;
+using Url = Handle<CURLU, curl_url_cleanup>;
+
+struct Request {
+    Handle<CURL, curl_easy_cleanup> transfer;
+    std::string body;
+    Http::Completion completion;
+};
+
+class Client {
+public:
+    ~Client() { Clear(); }
+
+    bool Start(std::string_view url, const std::optional<std::string>& form, Http::Completion completion) {
+        if (!Http::IsWebAddress(url)) return false;
+        if (!multi) multi.reset(curl_multi_init());
+        Request& request = requests.emplace_back();
+        request.transfer.reset(curl_easy_init());
+        request.completion = std::move(completion);
+        if (multi && request.transfer) {
+            Configure(request, std::string(url), form);
+            if (curl_multi_add_handle(multi.get(), request.transfer.get()) == CURLM_OK) return true;
+        }
+        requests.pop_back();
+        return false;
+    }
+
+    void Poll() {
+        if (requests.empty()) return;
+        int count = 0;
+        curl_multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+            if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+        }
+    }
+
+    bool IsBusy() const { return !requests.empty(); }
+
+    void Clear() {
+        for (const Request& request : requests) curl_multi_remove_handle(multi.get(), request.transfer.get());
+        requests.clear();
+    }
+
+private:
+    static size_t Receive(char* data, size_t, size_t size, void* target) {
+        auto& body = *static_cast<std::string*>(target);
+        if (body.size() + size > Http::maxReplyBytes) return 0;
+        body.append(data, size);
+        return size;
+    }
+
+    static void Configure(Request& request, const std::string& url, const std::optional<std::string>& form) {
+        CURL* transfer = request.transfer.get();
+        curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+        // Otherwise a name lookup that hangs would hold up the game when its request ends.
+        curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(Http::timeLimit.count()));
+        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &Receive);
+        curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &request.body);
+        // A form may hold keys, so it is never taken on to another address.
+        curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, form ? 0L : 1L);
+        curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, maxRedirects);
+        if (form) curl_easy_setopt(transfer, CURLOPT_COPYPOSTFIELDS, form->c_str());
+    }
+
+    // The request leaves the list first, because its completion may start or cancel others.
+    void Finish(CURL* transfer, CURLcode result) {
+        const auto found = std::ranges::find(requests, transfer, [](const Request& r) { return r.transfer.get(); });
+        Request request = std::move(*found);
+        requests.erase(found);
+        curl_multi_remove_handle(multi.get(), transfer);
+
+        long status = 0;
+        curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+        const bool succeeded = result == CURLE_OK && status / 100 == 2;
+        if (request.completion) request.completion(succeeded ? std::optional(std::move(request.body)) : std::nullopt);
+    }
+
+    Handle<CURLM, curl_multi_cleanup> multi;
+    std::list<Request> requests;
+};
+
+Client& TheClient() {
+    static Client client;
+    return client;
+}
+
+bool SetUrl(const Url& url, std::string_view text) {
+    return text.find('\0') == std::string_view::npos &&
+           curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) == CURLUE_OK;
+}
+
+std::string PartOf(const Url& url, CURLUPart part) {
+    char* text = nullptr;
+    curl_url_get(url.get(), part, &text, 0);
+    const CurlText owner(text);
+    return text != nullptr ? text : "";
+}
+
+std::string PartOf(std::string_view address, CURLUPart part) {
+    const Url url(curl_url());
+    return SetUrl(url, address) ? PartOf(url, part) : "";
+}
+
+std::string Escape(const std::string& text) {
+    const CurlText escaped(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
+    return escaped ? escaped.get() : "";
+}
+
+}  // namespace
+
+bool Http::Get(std::string_view url, Completion completion) {
+    return TheClient().Start(url, std::nullopt, std::move(completion));
+}
+
+bool Http::PostForm(std::string_view url, const Form& form, Completion completion) {
+    return TheClient().Start(url, EncodeForm(form), std::move(completion));
+}
+
+void Http::Poll() {
+    TheClient().Poll();
+}
+
+bool Http::IsBusy() {
+    return TheClient().IsBusy();
+}
+
+void Http::CancelAll() {
+    TheClient().Clear();
+}
+
+bool Http::IsWebAddress(std::string_view url) {
+    const std::string scheme = ToLower(PartOf(url, CURLUPART_SCHEME));
+    return scheme == "http" || scheme == "https";
+}
+
+bool Http::IsPrivateChannel(std::string_view url) {
+    const std::string host = PartOf(url, CURLUPART_HOST);
+    return ToLower(PartOf(url, CURLUPART_SCHEME)) == "https" || host == "127.0.0.1" || host == "[::1]" ||
+           host == "localhost";
+}
+
+std::string Http::Resolve(std::string_view base, std::string_view reference) {
+    if (reference.empty() || IsWebAddress(reference)) return std::string(reference);
+    const Url url(curl_url());
+    return SetUrl(url, base) && SetUrl(url, reference) ? PartOf(url, CURLUPART_URL) : "";
+}
+
+std::string Http::EncodeForm(const Form& form) {
+    std::string body;
+    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+    return body;
+}
+
+}  // namespace quendral
