@@ -42,6 +42,7 @@ struct Command {
 
 std::span<const Command> InputCommands();
 std::span<const Command> GameCommands();
+std::span<const Command> DriveCommands();
 std::span<const Command> StateCommands();
 
 // Does nothing for an empty line or a comment.

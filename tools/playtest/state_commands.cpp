@@ -28,7 +28,7 @@ Json CarState(GameObj& car) {
             {"dir", car.dir},
             {"speed", car.GetBodyLinearVelocity(0).Length()},
             {"surface", car.currentSurfaceParameter != nullptr ? car.currentSurfaceParameter->polyTypeName : ""},
-            {"hasFlag", car.flagAttachmentDobj != nullptr}};
+            {"hasFlag", car.carriesFlag}};
 }
 
 Json GameState(const Runner& runner) {

@@ -143,7 +143,7 @@ void GameObj::RenderBeachBall() {
 }
 
 void GameObj::InitBeachBallPop() {
-    dobj = GraphicObjects::GetDisplayObjByName("Pop");
+    SetGraphic("Pop");
     updateFunction = &GameObj::UpdateBeachBallPop;
 }
 

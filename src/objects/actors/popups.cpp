@@ -11,7 +11,6 @@
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
 #include "objects/core/game_objects.h"
-#include "render/display_obj.h"
 #include "render/graphic_objects.h"
 #include "render/text/text_renderer.h"
 #include "world/definitions/game_layers.h"
@@ -105,7 +104,7 @@ void GameObj::InitParkedPopup() {
 
 void GameObj::InitParkedPopupParticle(double angle) {
     dobj = GraphicObjects::GetDisplayObjByName("ParkedPopupParticle");
-    if (dobj != nullptr) frame = dobj->GetRandomFrame();
+    frame = RandomFrame(dobj);
     scale = 0.5;
     movementVec.Set(angle, 10);
     updateFunction = &GameObj::UpdateParkedPopupParticle;

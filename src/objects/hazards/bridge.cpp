@@ -23,7 +23,7 @@ void GameObj::InitBreakableBridge() {
     InitGameObjLine_Standard();
     name = "breakablebridge";
     state = bridgeStanding;
-    type = polyMaterial == nullptr ? 0 : TextToInt(polyMaterial->initFunctionParameters);
+    type = TextToInt(polyMaterial->initFunctionParameters);
     health = maxHealth = HasIndex(healthNames, type) ? Vars::GetVarAsNumber(healthNames[type]) : 1;
     onHitPersistFunction = &GameObj::OnHitBreakableBridge;
     updateFunction = &GameObj::UpdateBreakableBridge;
@@ -50,7 +50,7 @@ void GameObj::RenderBreakableBridge() {
 }
 
 void AddBridgeBehaviours(BehaviourTable& table) {
-    table.Add("InitBreakableBridge", &GameObj::InitBreakableBridge);
+    table.AddLineKind("InitBreakableBridge", &GameObj::InitBreakableBridge);
 }
 
 }  // namespace quendral

@@ -4,7 +4,6 @@
 #include "objects/core/behaviour_table.h"
 #include "objects/core/game_obj.h"
 #include "objects/particles/particles.h"
-#include "render/graphic_objects.h"
 #include "world/definitions/phys_obj.h"
 
 namespace quendral {
@@ -23,8 +22,7 @@ void Crush(GameObj& car) {
     car.state = parkedSmoking;
     car.timer = smokingTime;
     car.RemovePhysObj();
-    car.dobj = GraphicObjects::GetDisplayObjByName("crushedCar");
-    car.frame = 0;
+    car.SetGraphic("crushedCar");
     car.renderFunction = &GameObj::RenderArmyParkedCar;
     car.PlayOneOfSounds("sfx_crash", 5, 1);
     for (int puff = 0; puff < puffsWhenCrushed; ++puff) car.InitDestructionSmokeSingle();

@@ -63,7 +63,7 @@ void GameObj::InitCarInFrontRenderer(GameObj* car) {
     name = "carinfrontrenderer";
     parentObj = car;
     carIndex = car->carIndex;
-    dobj = GraphicObjects::GetDisplayObjByName("NextBayArrow");
+    SetGraphic("NextBayArrow");
     dobj1 = GraphicObjects::GetDisplayObjByName("ArrowIcons");
     updateFunction = &GameObj::UpdateCarInFrontRenderer;
     renderFunction = &GameObj::RenderCarInFrontRenderer;
