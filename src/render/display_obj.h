@@ -30,7 +30,6 @@ public:
                const FrameCallback& frameCallback = {}, std::string_view name = "");
     DisplayObj(const DisplayObj&) = delete;
     DisplayObj& operator=(const DisplayObj&) = delete;
-    ~DisplayObj();
 
     // Frame n is the glyph of character code n.
     void CreateBitmapFont(const BitmapFont& font, const PreparingModifier& modifier);

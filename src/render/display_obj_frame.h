@@ -19,6 +19,8 @@ class DisplayObjFrame;
 class Graphics;
 class s3dTex;
 class XmlNode;
+struct DrawOptions;
+struct FramePicture;
 struct PreparingModifier;
 
 using FrameRenderFunction = std::function<void(BitmapData* target, const Matrix3D& matrix, DisplayObjFrame* frame)>;
@@ -29,15 +31,17 @@ class DisplayObjFrame {
 public:
     // ---- Making a frame (display_obj_frame.cpp)
 
-    static constexpr int border_off = -2;
-    static constexpr int border_add = 4;
-
     // Bakes the clip's current frame, or only measures it when the pages come ready-made.
     void CreateFromMC(Clip& clip, double scale, const PreparingModifier& modifier, DisplayObj* parent);
+    // Takes art that was painted under this modifier, and waits for a texture page.
+    void CreateFromPicture(const FramePicture& picture, const PreparingModifier& modifier, DisplayObj* parent);
+    // An absent bitmap counts as one clear pixel.
     void CreateStandalone(std::shared_ptr<BitmapData> bitmap);
     void ReUploadBitmap(std::shared_ptr<BitmapData> bitmap);
     void Remove();
 
+    // The UV rectangle becomes this part of the texture, and the quad is built.
+    void MapTo(double left, double top, double right, double bottom);
     // Must follow every change of the size or the UV rectangle.
     void MakeVertexBuffer();
 
@@ -127,9 +131,8 @@ public:
     std::shared_ptr<s3dTex> s3dTexture;
 
 private:
-    void CreateFromMC_Gpu_TexturePage(Clip& clip, double scale);
-    void CreateFromMC_Gpu_LoadedTexturePage(Clip& clip, double scale);
     void Draw(BitmapData* target, const Matrix& placement, const ColorTransform* ct, bool smooth);
+    void DrawBitmap(BitmapData* target, const DrawOptions& options);
     Matrix Placement(double x, double y, double scale, double rot) const;
 
     bool hasQuad = false;

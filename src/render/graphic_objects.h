@@ -38,6 +38,9 @@ public:
                            std::optional<std::string_view> instName = {});
     static void AddBitmapFont(const BitmapFont& font, std::string_view name, const PreparingModifier& modifier);
 
+    // Appends the graphic to the list and files it under its `origName`.
+    static DisplayObj* Register(std::unique_ptr<DisplayObj> graphic);
+
     // These two add to the list, under no name.
     static DisplayObj* AddDobjEmptyBitmap(int width, int height, bool transparent);
     static void Create(std::string_view className, const DisplayObj::FrameCallback& callback = {});

@@ -49,7 +49,8 @@ public:
     // A missing texture or page is passed over.
     static void StartAsyncTextureUpload(s3dTex* tx);
     static void StartAsyncTextureUploadByPageIndex(int id);
-    static void TestUploadTexture(s3dTex* tx);
+
+    // Binds the current texture, uploading it first if need be.
     static void SetCurrentTexture();
 
     static bool CanDraw();
@@ -61,8 +62,8 @@ public:
     static inline bool usePostProcess = false;
     static inline bool recordTextureUsage = false;
     static inline bool enableErrorChecking = false;
-    static inline bool useRingOfBuffers = true;
-    static inline bool useFastMemory = false;  // for the debug menu: the batch always writes straight to memory
+    static inline bool useRingOfBuffers = true;  // when off, every flush makes buffers of its own
+    static inline bool useFastMemory = false;    // for the debug menu: the batch always writes straight to memory
     static inline s3dState currentState;
     static inline Matrix3D orthoCameraMatrix;
     static inline Matrix3D RotScaleMatrix;
@@ -109,7 +110,6 @@ public:
 
     // ---- Programs (s3d_programs.cpp)
 
-    static void InitShaders();
     static void InitPrograms();
     static void AddShader(s3dShader shader);
 

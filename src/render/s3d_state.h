@@ -2,15 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace quendral {
 
 class GpuProgram;
 class s3dTex;
+enum class TextureFormat;
 
 // A named GPU program. It belongs to the context that was current when it was made.
 struct s3dShader {
-    s3dShader(std::string name, std::string vertexShader, std::string fragmentShader);
+    // What is added to the name of a program for a texture of this format.
+    static std::string_view Suffix(TextureFormat format);
 
     std::string name;
     std::shared_ptr<GpuProgram> program;

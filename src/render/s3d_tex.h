@@ -14,13 +14,10 @@ class s3dTex {
 public:
     s3dTex(PageFile byteArray, int id);
 
-    void CreateTexture();
-    bool HasTexture() const;
     bool BeenUploaded() const;
 
-    // Both create the texture if need be, and do nothing once it is uploaded.
+    // Creates the GPU texture and starts to fill it, unless that has been done on this context. It does not wait.
     void Upload();
-    void StartAsyncUpload();
 
     PageFile byteArray;
     std::shared_ptr<GpuTexture> texture;

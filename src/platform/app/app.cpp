@@ -43,6 +43,7 @@ struct State {
     bool exposed = true;
     bool minimised = false;
     std::optional<int> exitStatus;
+    bool failed = false;
 
     std::vector<InputEvent> input;
     std::vector<Timeout> timeouts;
@@ -211,12 +212,17 @@ void App::Quit(int status) {
     TheState().exitStatus = status;
 }
 
+void App::MarkFailed() {
+    TheState().failed = true;
+}
+
 bool App::IsQuitting() {
     return TheState().exitStatus.has_value();
 }
 
 int App::ExitStatus() {
-    return TheState().exitStatus.value_or(0);
+    const int status = TheState().exitStatus.value_or(0);
+    return status == 0 && TheState().failed ? FatalError::failure : status;
 }
 
 bool App::IsSimulated() {

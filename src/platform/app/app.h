@@ -36,6 +36,8 @@ public:
     static void Tick();
 
     static void Quit(int status = 0);
+    // The program goes on, but will end with a failure status.
+    static void MarkFailed();
     static bool IsQuitting();
     static int ExitStatus();
 

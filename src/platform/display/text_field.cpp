@@ -54,6 +54,10 @@ double TextField::TextWidth() const {
     return Layout().Size().x;
 }
 
+int TextField::NumLines() const {
+    return Layout().NumLines();
+}
+
 double TextField::TextHeight() const {
     return Layout().Size().y;
 }

@@ -58,6 +58,7 @@ public:
 
     double TextWidth() const;
     double TextHeight() const;
+    int NumLines() const;
 
     // The stage hands these to the field that has the focus.
     void Edit(const InputEvent& event);

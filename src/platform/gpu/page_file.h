@@ -1,22 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/gpu/texels.h"
 
 namespace quendral {
 
 enum class TextureFormat { bgra, compressed, compressedAlpha };
-
-// A picture as the GPU takes it: rows of 0xAARRGGBB words, not premultiplied.
-struct Texels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> words;
-};
 
 // The container of a texture page: a 12-byte signature, the format, the base-2 logarithms of the width and the height,
 // and then the texels as one zlib stream. Copies share the bytes, which never change.

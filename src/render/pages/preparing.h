@@ -14,7 +14,6 @@ struct PreparingObject {
     std::string type;  // "gfx" or "font"
     std::string name;
     const PreparingModifier* modifier = nullptr;
-    std::string fontFile;  // in the package
 };
 
 // Walks the bake list at start-up. With ready-made pages only the font's metrics are left to load.
@@ -31,9 +30,6 @@ public:
 
     // The whole preparation in one call, unless the pages exist already.
     static void Start();
-
-private:
-    static void AddInUIX();
 };
 
 }  // namespace quendral

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -19,6 +20,7 @@ struct PreparingCompression {
 
 // How an asset is baked.
 struct PreparingModifier {
+    bool BakesFrame(int clipFrame) const { return frameList.empty() || std::ranges::count(frameList, clipFrame) > 0; }
     bool IsForcedRectangle() const { return forcedRectangle.has_value(); }
     bool IsSeparateTexture() const { return IsSeparateTextureScaledUp() || (type == "page" && value == "separate"); }
     bool IsSeparateTextureScaledUp() const { return type == "page" && value == "separate_scale_up"; }

@@ -39,9 +39,6 @@ public:
     // Takes size, format and texels from a page file, which must outlive the page. A bad one leaves it without texture.
     void CreateFromInclude(std::string_view bytes);
 
-    // Writes the page's tool files, in an authoring run that saves them.
-    void Save() const;
-
     // A bitmap of the frame's size with what the frame shows of this page.
     std::shared_ptr<BitmapData> CutOut(const DisplayObjFrame& frame);
 
@@ -53,7 +50,7 @@ public:
 
 private:
     std::unique_ptr<TexturePageNode> firstNode;
-    std::optional<Texels> unpacked;  // kept for CutOut
+    std::optional<Texels> unpacked;  // kept by CutOut while other frames may follow
 };
 
 }  // namespace quendral

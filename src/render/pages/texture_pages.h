@@ -24,14 +24,12 @@ public:
     // Puts one baked frame of the entry's graphic on a page of its own.
     static void CreateSeparate(const PreparingObject& entry, int frameIndex);
 
-    static void SaveBatchFile();
-    static void SaveIncludeFile();
-
     // Null when there is no such page or it has no texture.
     static s3dTex* GetTexture(int pageIndex);
 
     static inline std::vector<std::unique_ptr<TexturePage>> pages;
     static inline std::vector<DisplayObjFrame*> dobjFrames;
+    static inline int numUnplacedFrames = 0;  // that Create found no room for
 };
 
 }  // namespace quendral

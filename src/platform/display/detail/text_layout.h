@@ -20,6 +20,7 @@ public:
     explicit TextLayout(const TextField& field);
 
     Point Size() const { return size; }
+    int NumLines() const { return pango_layout_get_line_count(layout.get()); }
     // Of no width.
     Rect CaretAt(int position) const;
     int PositionAt(Point point) const;
