@@ -145,7 +145,6 @@ std::span<const std::string_view> PreparingData::GraphicNames() {
         "FlameThrower",
         "mine_bomb",
         "Editor_LevelInfo",
-        "HintPopup",
         "cog",
 
         // Things that break, and their pieces.
