@@ -1,6 +1,15 @@
 # The game's content: data/, art/, sound/ and the pages baked from the art, packed into the program.
-set(QUENDRAL_BAKED_DIR ${PROJECT_BINARY_DIR}/baked)
-set(baked_stamp "")
+option(QUENDRAL_STRICT_BAKE "Fail when a listed asset is missing or a frame fits no texture page" OFF)
+set(QUENDRAL_PREBAKED_DIR "" CACHE PATH "Another build's baked/ folder, to be packed instead of baking again")
+
+if(QUENDRAL_PREBAKED_DIR)
+    set(QUENDRAL_BAKED_DIR ${QUENDRAL_PREBAKED_DIR})
+else()
+    set(QUENDRAL_BAKED_DIR ${PROJECT_BINARY_DIR}/baked)
+    include(${CMAKE_CURRENT_LIST_DIR}/Bake.cmake)
+endif()
+# A bake writes this file last.
+set(baked_stamp ${QUENDRAL_BAKED_DIR}/GraphicObjectsLayout.xml)
 
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS data/* art/* sound/*)
 set(content_folders
