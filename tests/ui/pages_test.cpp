@@ -1,0 +1,338 @@
+// The page system on small layouts of its own, without the rest of the game.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "flow/game_vars.h"
+#include "frame/input/key_reader.h"
+#include "frame/sound/audio.h"
+#include "platform/display/stage.h"
+#include "platform/storage/files.h"
+#include "platform/storage/xml.h"
+#include "support/fixtures.h"
+#include "ui/pages/uix.h"
+#include "ui/pages/uix_game_obj.h"
+
+namespace quendral {
+namespace {
+
+constexpr std::string_view commonComponents = R"(
+    <component name="box"><collision type="rectangle" values="10,20,29,39"/></component>
+    <component name="disc"><collision type="circle" values="0,0,10"/></component>
+    <component name="field" type="inputtext"/>
+    <component name="strip" type="dragbox"><collision type="rectangle" values="0,0,399,99"/></component>)";
+
+std::string Instance(std::string_view name, std::string_view component, std::string_view position = "0,0,0",
+                     std::string_view scale = "1,1", std::string_view more = "") {
+    return fmt::format(R"(<instance component="{}" params="uix_instancename={}"pos="{}" scale="{}" alpha="1" {}/>)",
+                       component, name, position, scale, more);
+}
+
+class Pages : public testing::Test {
+protected:
+    Pages() {
+        Stage::Reset(800, 512);
+        KeyReader::InitOnce(Stage::Get());
+        UIX::InitParameters();
+    }
+
+    static void Load(std::string_view text) { UIX::LoadLayout(XmlDocument::Parse(text).Root()); }
+
+    void Start(std::string_view nodes, std::string_view components = "") {
+        Load(fmt::format(R"(<data><page name="p">{}</page>{}{}</data>)", nodes, commonComponents, components));
+        page = UIX::StartPage(nullptr, "p");
+    }
+
+    static void Run(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            KeyReader::UpdateOncePerFrame();
+            Stage::Get().DispatchFrame();
+        }
+    }
+
+    static void Pointer(InputEvent::Type type, double x, double y) {
+        Stage::Get().HandleInput({.type = type, .x = x, .y = y});
+    }
+
+    static void Click(double x, double y) {
+        Pointer(InputEvent::Type::MouseDown, x, y);
+        Pointer(InputEvent::Type::MouseUp, x, y);
+    }
+
+    // All in one update.
+    static void Press(std::initializer_list<int> keys) {
+        for (const int key : keys) Stage::Get().HandleInput({.type = InputEvent::Type::KeyDown, .keyCode = key});
+        Run();
+        for (const int key : keys) Stage::Get().HandleInput({.type = InputEvent::Type::KeyUp, .keyCode = key});
+        Run();
+    }
+
+    void MakeButton(std::string_view name) {
+        UIX::AddAnimatedButton(page->Child(name), [this](UIX_Instance* node) { clicked += node->GetInstanceName(); });
+    }
+
+    UIX_GameObj& Animate(std::string_view name) { return *page->gameObjects.AddInstance(page->Child(name)); }
+
+    std::shared_ptr<UIX_PageInstance> page;
+    std::string clicked;
+};
+
+TEST_F(Pages, ShippedLayoutIsExactlyWhatTheWriterWrites) {
+    UIX::InitOnce();
+    EXPECT_EQ(UIX::ToXML(), ReadFile("data/UIXLayout.xml").value());
+}
+
+TEST_F(Pages, WriterKeepsEveryRecordAndEscapesTexts) {
+    const std::string text =
+        "<data>\n\n<globals transitionDelayMultiplier=\"0.7\" />\n\n<page name=\"a &quot;b&quot;\">\n"
+        "<instance component=\"c\" params=\"uix_instancename=n,uix_text=&lt;1 &amp; 2>,uix_textscale=2,"
+        "uix_textalign=left\"pos=\"1.5,-34,960\" scale=\"2,3\" rot=\"45\" alpha=\"0.5\" color=\"1.1.1\" "
+        "textparent=\"1\" transonDelay=\"3\" transonType=\"top\" transonFunc=\"InitTeletype\"  />\n"
+        "<timeline instance=\"n\"> <timepos time=\"0.5\" func=\"f\" data=\"d\"/> </timeline>\n"
+        "<dpad from=\"n\" up=\"u\" right=\"r\" down=\"d\" left=\"l\" />\n</page>\n\n"
+        "<component name=\"c\" type=\"text\" mc=\"m\" frame=\"3\" autotype=\"qv7\" uipage=\"1\" >\n"
+        " <collision type=\"rectangle\" values=\"-5,0,15,15\"  />\n <collision type=\"circle\" values=\"1,2,3\"  />\n"
+        " <collision type=\"null\"  />\n</component>\n</data>\n";
+    Load(text);
+    EXPECT_EQ(UIX::pageDefs[0]->instances[0]->GetText(), "<1 & 2>");
+    EXPECT_EQ(UIX::ToXML(), text);
+}
+
+TEST_F(Pages, ReaderFillsGapsWithZeroAndIgnoresColourAndUntrimmedKeys) {
+    Start(R"(<instance component="box" params="uix_instancename=a, uix_text=x" pos="7,oops" color="0.0.0"/>)",
+          R"(<component name="short"><collision type="rectangle" values="1"/></component>)");
+    const UIX_Instance& node = *page->Child("a");
+    EXPECT_EQ(Vector3D(node.x, node.y, node.z), Vector3D(7, 0, 0));
+    EXPECT_EQ(Vector3D(node.scaleX, node.scaleY, node.alpha), Vector3D(0));
+    EXPECT_EQ(node.colorMultiply, Vector3D(1));
+    EXPECT_EQ(node.GetText(), "");
+    EXPECT_EQ(UIX::transitionDelayMultiplier, 1);
+    EXPECT_EQ(UIX::GetComponentByName("short")->collisions[0]->rect, (Rect{1, 0, 0, 1}));
+}
+
+TEST_F(Pages, BrokenLayoutsStillRun) {
+    Start(Instance("a", "ping") + Instance("b", "nothing", "0,0,0", "1,1", R"(textparent="9")"),
+          "<component name='ping'>" + Instance("in", "pong") + "</component><component name='pong'>" +
+              Instance("again", "ping") + "</component>");
+    EXPECT_TRUE(ErrorLogged("ping contains itself"));
+    EXPECT_TRUE(page->Child("a.in")->Child("again")->childInstances.empty());
+    EXPECT_EQ(page->Child("a.in.again"), nullptr);
+
+    // It lacks the children that all of these look for.
+    UIX_Instance* bare = page->Child("b");
+    EXPECT_EQ(bare->GetButtonText(), "");
+    bare->RemoveClipDisplayChild();
+    UIX::AddGeneric(bare);
+    UIX::AddInfoButton(bare, "one");
+    bare->MouseOver();
+    UIX::AddAnimatedSFXMuteButton(bare);
+    UIX::AddTickButton(bare, {});
+    bare->MouseClick();
+    EXPECT_TRUE(UIX::GetTickButtonState(bare));
+
+    const auto unknown = UIX::StartPage(nullptr, "page_unknown");
+    EXPECT_TRUE(ErrorLogged("page_unknown"));
+    EXPECT_TRUE(unknown->pageInstance->childInstances.empty());
+    Run(12);
+}
+
+TEST_F(Pages, HitShapesFollowTheNodesMatrix) {
+    Start(Instance("box", "box", "100,100,0", "2,2") + Instance("disc", "disc", "50,50,0", "2,2") +
+          Instance("mirrored", "box", "100,100,0", "-1,1") + Instance("plain", "field"));
+    Run();
+    const struct {
+        const char* node;
+        double x, y;
+        bool hit;
+    } cases[] = {{"box", 120, 140, true},  {"box", 159, 179, true},      {"box", 160, 150, false},
+                 {"box", 130, 180, false}, {"disc", 69, 50, true},       {"disc", 70, 50, false},
+                 {"plain", 15, 15, true},  {"mirrored", 80, 130, false}, {"plain", 16, 0, false}};
+    for (const auto& [node, x, y, hit] : cases) {
+        EXPECT_EQ(page->Child(node)->HitTestUsingMatrix(x, y), hit) << node << " at " << x << ", " << y;
+    }
+}
+
+TEST_F(Pages, ChildrenInheritPlaceOpacityAndColour) {
+    Start(Instance("front", "box", "0,0,-44") + Instance("parent", "group", "100,50,960", "2,2"),
+          "<component name='group'>" + Instance("child", "box", "10,0,0") + "</component>");
+    UIX_Instance& parent = *page->Child("parent");
+    UIX_Instance& child = *page->Child("parent.child");
+    EXPECT_EQ(page->pageInstance->childInstances.front().get(), &parent);
+    parent.alpha = child.alpha = 0.5;
+    parent.SetColorMultiply(1, 0.5, 1);
+    child.SetColorMultiply(0.5, 1, 1);
+    Run();
+    EXPECT_EQ(child.currentMatrix.Translation(), Vector3D(120, 50, 0));
+    EXPECT_EQ(child.render_alpha, 0.25);
+    EXPECT_EQ(child.render_colorMultiply, Vector3D(0.5, 0.5, 1));
+
+    parent.x = 0;
+    Run();
+    EXPECT_EQ(child.currentMatrix.Translation().x, 120);
+    parent.ClearMatrixCache();
+    Run();
+    EXPECT_EQ(child.currentMatrix.Translation().x, 20);
+
+    parent.SetText("live");
+    EXPECT_EQ(parent.pageDefInstance->GetText(), "");
+}
+
+TEST_F(Pages, ButtonShrinksAndActsOnTheEleventhUpdate) {
+    Start(Instance("a", "disc", "50,50,0"));
+    MakeButton("a");
+    Run();
+    Click(50, 50);
+    Run(4);
+    EXPECT_DOUBLE_EQ(page->Child("a")->currentMatrix.m[0][0], 0.9);
+    EXPECT_EQ(page->Child("a")->scaleX, 1);
+    Run(6);
+    EXPECT_EQ(clicked, "");
+    Run();
+    EXPECT_EQ(clicked, "a");
+    Run(30);
+    EXPECT_EQ(clicked, "a");
+}
+
+TEST_F(Pages, ReleaseGoesToTheFrontmostPressableNode) {
+    Start(Instance("d", "group", "50,50,10") + Instance("b", "disc", "50,50,9") + Instance("a", "disc", "50,50,9") +
+              Instance("c", "disc", "50,50,11"),
+          "<component name='group'>" + Instance("e", "disc", "0,0,12") + "</component>");
+    page->Child("d")->visible = false;
+    for (const char* name : {"a", "b", "c", "d.e"}) MakeButton(name);
+    Run();
+    for (const char* winner : {"a", "b", "c", "d.e", "d.e"}) {
+        Click(50, 50);
+        Run(11);
+        UIX::SetButtonCanPress(page->Child(winner), false);
+    }
+    EXPECT_EQ(clicked, "abce");
+}
+
+TEST_F(Pages, ButtonMayDropItsOwnPage) {
+    Start(Instance("a", "disc", "50,50,1") + Instance("b", "disc"));
+    const std::weak_ptr<UIX_PageInstance> watched = page;
+    UIX::AddAnimatedButton(page->Child("a"), [&](UIX_Instance*) {
+        UIX::StopPage(nullptr, page);
+        page.reset();
+        EXPECT_FALSE(watched.expired());
+    });
+    Run();
+    Click(50, 50);
+    Run(12);
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(Pages, EffectsMuteFlipsTheMusicOnItsOwn) {
+    Start(Instance("mute", "speaker"), "<component name='speaker'>" + Instance("toggleIcon", "box") + "</component>");
+    Audio::muteSFX = true;
+    UIX::AddAnimatedSFXMuteButton(page->Child("mute"));
+    EXPECT_TRUE(page->Child("mute.toggleIcon")->visible);
+    page->Child("mute")->MouseClick();
+    Run(11);
+    EXPECT_FALSE(Audio::IsMuteSFX());
+    EXPECT_TRUE(Audio::IsMuteMusic());
+    EXPECT_FALSE(page->Child("mute.toggleIcon")->visible);
+}
+
+TEST_F(Pages, FadeTakesElevenUpdates) {
+    Start(Instance("a", "box"));
+    page->Child("a")->alpha = 0.5;
+    page->StartTransitionIn();
+    for (const double alpha : {0.01, 0.04, 0.09, 0.16, 0.25, 0.34, 0.41, 0.46, 0.49, 0.5, 0.5}) {
+        EXPECT_TRUE(page->transitionFlag);
+        Run();
+        EXPECT_NEAR(page->Child("a")->alpha, alpha, 1e-9);
+    }
+    EXPECT_FALSE(page->transitionFlag);
+}
+
+TEST_F(Pages, DragBoxFollowsThePointerAndFlingsOn) {
+    Start(Instance("strip", "strip"));
+    UIX_Instance& strip = *page->Child("strip");
+    strip.dragBox_dragActive = true;
+    strip.dragBox_maxX = 60;
+    Run();
+    Pointer(InputEvent::Type::MouseDown, 200, 50);
+    Pointer(InputEvent::Type::MouseMove, 196, 50);
+    EXPECT_EQ(strip.dragBox_x, 0);
+    Pointer(InputEvent::Type::MouseMove, 176, 50);
+    Pointer(InputEvent::Type::MouseUp, 176, 50);
+    Run();
+    EXPECT_EQ(strip.dragBox_x, 40);
+    Run(20);
+    EXPECT_EQ(strip.dragBox_x, 60);
+}
+
+TEST_F(Pages, LayoutStartsEntryAnimationsByName) {
+    Start(Instance("pop", "box", "0,0,0", "1,1", R"(transonType="inplace")") +
+          Instance("slide", "box", "100,0,0", "1,1", R"(transonType="left" transonFunc="InitAppearOld")") +
+          Instance("typed", "field", "0,0,0", "1,1", R"(transonType="top" transonFunc="InitTeletype")"));
+    page->Child("typed")->SetText("Süß!");
+    page->InitTimelines();
+    Run();
+    EXPECT_EQ(page->Child("pop")->alpha, 0);
+    EXPECT_EQ(page->Child("pop")->scaleX, 0.1);
+    EXPECT_EQ(page->Child("slide")->x, -500);
+    for (const char* shown : {"", "S", "Sü", "Süß"}) {
+        EXPECT_EQ(page->Child("typed")->GetText(), shown);
+        Run(3);
+    }
+    Run(17);
+    EXPECT_LT(page->Child("pop")->alpha, 1);
+    Run();
+    EXPECT_EQ(page->Child("pop")->alpha, 1);
+    EXPECT_DOUBLE_EQ(page->Child("pop")->scaleY, 1);
+    EXPECT_EQ(page->Child("slide")->x, 100);
+    EXPECT_EQ(page->Child("typed")->GetText(), "Süß!");
+}
+
+TEST_F(Pages, FinishedAnimatorsHideTheirNodeAndAreUsedAgain) {
+    Start(Instance("count", "box") + Instance("bob", "box", "0,100,0"));
+    UIX_GameObj& countdown = Animate("count");
+    countdown.InitCountdown();
+    Animate("bob").InitWobble();
+    Run(89);
+    EXPECT_FALSE(GameVars::canStart);
+    Run();
+    EXPECT_TRUE(GameVars::canStart);
+    EXPECT_EQ(page->Child("count")->frame, 2);
+    EXPECT_DOUBLE_EQ(page->Child("bob")->y, 100 + 5 * std::cos(9.0));
+    Run(121);
+    EXPECT_FALSE(page->Child("count")->visible);
+    EXPECT_EQ(&Animate("bob"), &countdown);
+
+    Animate("missing").InitCountdown();
+    EXPECT_TRUE(ErrorLogged("AddInstance inst==null"));
+    EXPECT_EQ(page->gameObjects.goList.size(), 2u);
+}
+
+TEST_F(Pages, TextEntryTypesErasesAndEnds) {
+    Start(Instance("name", "field"));
+    MakeButton("name");
+    UIX_Instance& field = *page->Child("name");
+    field.SetText("old");
+    Run();
+    Click(5, 5);
+    Press({'B', 'A'});
+    Press({KeyReader::KEY_BACKSPACE, '7'});
+    EXPECT_EQ(field.GetText(), "A7");
+    for (int i = 0; i < 20; ++i) Press({'Z'});
+    Press({KeyReader::KEY_ENTER});
+    Press({KeyReader::KEY_BACKSPACE});
+    EXPECT_EQ(field.GetText(), "A7" + std::string(14, 'Z'));
+
+    Click(5, 5);
+    Press({'A'});
+    Press({KeyReader::KEY_ESCAPE, 'Q'});
+    EXPECT_EQ(field.GetText(), "Q");
+    EXPECT_FALSE(page->isInputtingText);
+
+    // The text being edited is now the root's, which stays empty.
+    field.textparent = 1;
+    Click(5, 5);
+    Press({'A', 'B', 'C'});
+    Press({KeyReader::KEY_BACKSPACE});
+    EXPECT_EQ(field.GetText(), "C");
+}
+
+}  // namespace
+}  // namespace quendral
