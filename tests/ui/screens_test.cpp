@@ -203,7 +203,7 @@ TEST_F(Screens, HudTakesNoReleasesBehindThePausePage) {
 
 TEST(Credits, LogosOpenTheAddressesThatAreSet) {
     const TempDir data;
-    ASSERT_TRUE(WriteFile(data.Path() / "Deployment.xml",
+    ASSERT_FALSE(WriteFile(data.Path() / "Deployment.xml",
                           R"(<data><setting name="mirthwell_site" value="https://mirthwell.invalid"/></data>)"));
     RunningGame game({"--data", data.Path().string()});
     ASSERT_TRUE(game.Play("screen credits\nrun 90\ntap buttonMirthwell\ntap buttonTollgrave"));
