@@ -4,7 +4,6 @@
 
 #include "flow/game_vars.h"
 #include "frame/input/key_reader.h"
-#include "frame/sound/audio.h"
 #include "platform/display/stage.h"
 #include "platform/storage/files.h"
 #include "platform/storage/xml.h"
@@ -219,18 +218,6 @@ TEST_F(Pages, ButtonMayDropItsOwnPage) {
     Click(50, 50);
     Run(12);
     EXPECT_TRUE(watched.expired());
-}
-
-TEST_F(Pages, EffectsMuteFlipsTheMusicOnItsOwn) {
-    Start(Instance("mute", "speaker"), "<component name='speaker'>" + Instance("toggleIcon", "box") + "</component>");
-    Audio::muteSFX = true;
-    UIX::AddAnimatedSFXMuteButton(page->Child("mute"));
-    EXPECT_TRUE(page->Child("mute.toggleIcon")->visible);
-    page->Child("mute")->MouseClick();
-    Run(11);
-    EXPECT_FALSE(Audio::IsMuteSFX());
-    EXPECT_TRUE(Audio::IsMuteMusic());
-    EXPECT_FALSE(page->Child("mute.toggleIcon")->visible);
 }
 
 TEST_F(Pages, FadeTakesElevenUpdates) {

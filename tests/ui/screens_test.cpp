@@ -7,6 +7,7 @@
 #include "flow/game_vars.h"
 #include "flow/missions.h"
 #include "flow/save_data.h"
+#include "frame/sound/audio.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
@@ -84,7 +85,8 @@ TEST_F(Screens, LayoutNamesOnlyComponentsAndFramesThatExist) {
     for (const auto& page : UIX::pageDefs) check(page->instances);
     for (const auto& component : UIX::components) check(component->instances);
     for (const auto& component : UIX::GetPreparingList()) {
-        EXPECT_TRUE(component->dobj != nullptr && component->dobj->DoesFrameExist(component->frame - 1)) << component->name;
+        EXPECT_TRUE(component->dobj != nullptr && component->dobj->DoesFrameExist(component->frame - 1))
+            << component->name;
     }
 }
 
@@ -198,13 +200,25 @@ TEST_F(Screens, AchievementsPageRoundAndHideEmptyRows) {
 TEST_F(Screens, HudTakesNoReleasesBehindThePausePage) {
     ASSERT_TRUE(game.Play("level 1\nrun 100\npress p\nrun 60"));
     const UIX_Instance& retry = *UIX::pageInst->Child("buttonRetry");
-    ASSERT_TRUE(game.Play(fmt::format("click {} {}\ntap buttonContinue\nrun 30\nexpect raceTimer > 110", retry.x, retry.y)));
+    ASSERT_TRUE(
+        game.Play(fmt::format("click {} {}\ntap buttonContinue\nrun 30\nexpect raceTimer > 110", retry.x, retry.y)));
+}
+
+TEST_F(Screens, EffectsMuteFlipsTheMusicOnItsOwn) {
+    Audio::ToggleMuteSFX();
+    ASSERT_TRUE(game.Play("level 1\nrun 5"));
+    const UIX_Instance& icon = *UIX::pageInst->Child("buttonMuteSFX.toggleIcon");
+    EXPECT_TRUE(icon.visible);
+    ASSERT_TRUE(game.Play("tap buttonMuteSFX"));
+    EXPECT_FALSE(Audio::IsMuteSFX());
+    EXPECT_TRUE(Audio::IsMuteMusic());
+    EXPECT_FALSE(icon.visible);
 }
 
 TEST(Credits, LogosOpenTheAddressesThatAreSet) {
     const TempDir data;
     ASSERT_FALSE(WriteFile(data.Path() / "Deployment.xml",
-                          R"(<data><setting name="mirthwell_site" value="https://mirthwell.invalid"/></data>)"));
+                           R"(<data><setting name="mirthwell_site" value="https://mirthwell.invalid"/></data>)"));
     RunningGame game({"--data", data.Path().string()});
     ASSERT_TRUE(game.Play("screen credits\nrun 90\ntap buttonMirthwell\ntap buttonTollgrave"));
     EXPECT_EQ(App::OpenedUrls(),
