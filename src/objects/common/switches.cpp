@@ -173,6 +173,7 @@ void GameObj::HitPhysObj_HitSwitch(GameObj* other) {
 // The path switch: a path mover that is also a hit switch. `state` belongs to the mover.
 
 void GameObj::InitPhysObj_PathSwitch() {
+    InitPhysObj_Path();
     onHitFunction = &GameObj::HitPhysObj_HitSwitch;
     pathSwitchTimer = 0;
     pathSwitchControlMode = switchUp;

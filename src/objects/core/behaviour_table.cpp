@@ -48,6 +48,12 @@ BehaviourTable ListAllFamilies() {
     AddZombieSpawnerBehaviours(table);
 
     // Movers, animators and pickups.
+    AddPathMoverBehaviours(table);
+    AddSimplePathMoverBehaviours(table);
+    AddAnimatorBehaviours(table);
+    AddSpawnerBehaviours(table);
+    AddBreakableBehaviours(table);
+    AddCoursePickupBehaviours(table);
 
     // Side view.
 

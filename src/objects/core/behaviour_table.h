@@ -81,6 +81,12 @@ void AddZombieBehaviours(BehaviourTable& table);
 void AddZombieSpawnerBehaviours(BehaviourTable& table);
 
 // Movers, animators and pickups.
+void AddPathMoverBehaviours(BehaviourTable& table);
+void AddSimplePathMoverBehaviours(BehaviourTable& table);
+void AddAnimatorBehaviours(BehaviourTable& table);
+void AddSpawnerBehaviours(BehaviourTable& table);
+void AddBreakableBehaviours(BehaviourTable& table);
+void AddCoursePickupBehaviours(BehaviourTable& table);
 
 // Side view.
 

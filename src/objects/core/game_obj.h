@@ -20,6 +20,7 @@
 #include "objects/vehicles/vehicle_fields.h"
 
 // Movers, animators and pickups.
+#include "objects/movers/mover_fields.h"
 
 // Side view.
 
@@ -43,6 +44,9 @@ class GameObj : public GameObj_Base,
                 public SideViewTargetFields,
                 // Movers, animators and pickups.
                 public BreakableFields,
+                public PathMoverFields,
+                public AnimatorFields,
+                public SpawnerFields,
                 // Side view.
                 public LineFields {
 public:
@@ -260,6 +264,17 @@ public:
     void Update_Breakable_Pieces();
     void OnHit_Breakable_Pieces(GameObj* other);
     void GenerateBreakableBits();
+    void InitBreakable_WoodenCrate();
+    void InitBreakable_Sandcastle();
+    void InitBreakable_WoodenPost();
+    void InitBreakable_Block();
+    void InitBreakable_Wood();
+    void InitBreakable_SwitchCover();
+    void InitBreakable_Piece(const BreakablePieceDef& piece, double angle);
+    void UpdateBreakable_Piece();
+    void PostInitBreakable_Piece(const BreakablePieceDef& piece, Point impulse);
+    void InitBreakable_Piece_Physics();
+    void UpdateBreakable_Piece_Physics();
 
     // Birds (common/birds.cpp)
     void InitFlyingBird();
@@ -642,6 +657,68 @@ public:
     void ZombieSpawner_ZombieKilled(const GameObj* zombie);
 
     // ---- Movers, animators and pickups
+
+    // Path movers (movers/path_mover.cpp)
+    Point UpdateLine(double delta);  // moves along the line, and gives the point reached
+    double GetLineAngle() const;
+    void InitPhysObj_Path();
+    void InitPhysObj_Path_Virtual();
+    void InitPhysObj_Path_Deadly();
+    void UpdatePhysObj_Path_New();
+    void SwitchFunction_PhysObj_Path_New();
+    void RenderPathObjWithShadow();
+    void RenderPathDebug();
+
+    // One-way, looping and two-way movers (movers/simple_path_movers.cpp)
+    void InitPhysObj_Path_Old();
+    void UpdatePhysObj_Path();
+    void UpdatePhysObj_Path_2way();
+    void UpdatePhysObj_Path_2way_switched();
+    void SwitchFunction_PhysObj_Path();
+    void SwitchFunction_PhysObj_Path_2way();
+    void InitGameObj_Path();
+    void UpdateObj_Path();
+    void UpdateObj_Path_2way();
+    void UpdateObj_Path_2way_switched();
+    void SwitchFunction_Path();
+    void SwitchFunction_Path_2way();
+
+    // Animated scenery and placeholders (movers/animators.cpp)
+    void Init_SimpleRotator();
+    void Update_SimpleRotator();
+    void Init_PlayAnimList();
+    void Update_PlayAnimList();
+    void Init_SwitchedAnim();
+    void Set_SwitchedAnim(int phase);
+    void Update_SwitchedAnim();
+    void SwitchFunction_SwitchedAnim();
+    void InitCycleAnimation();
+    void InitBackground();
+    void UpdateBackground();
+    void InitTraceBackground();
+    void InitPolyLayer();
+    void RenderPhysObj_Generic();
+
+    // The spawner (movers/spawner.cpp)
+    void InitSpawner();
+    void UpdateSpawner();
+    void RenderSpawner();
+
+    // Floating points (movers/score_text.cpp)
+    void InitScoreText(std::string_view message, int points);
+    void UpdateScoreText();
+    void RenderScoreText();
+
+    // The start, the finish and what lies between (actors/course_pickups.cpp)
+    void InitStartFlag();
+    void InitEndFlag();
+    void InitPickup_Time();
+    void OnHitPickup_Time(GameObj* other);
+    void InitPickup_Cash();
+    void OnHitPickup_Cash(GameObj* other);
+    void InitPickup_SpeedBoost();
+    void InitPickupChest();
+    void OnHitPickupChest(GameObj* other);
 
     // ---- Side view
 };
