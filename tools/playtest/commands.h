@@ -43,7 +43,12 @@ struct Command {
 std::span<const Command> InputCommands();
 std::span<const Command> GameCommands();
 std::span<const Command> DriveCommands();
+std::span<const Command> OverviewCommands();
 std::span<const Command> StateCommands();
+
+// These throw ScriptError when nothing is drawn, or the file cannot be written.
+std::shared_ptr<BitmapData> TakeScreenshot();
+void SavePicture(const BitmapData& picture, const std::string& file);
 
 // Does nothing for an empty line or a comment.
 void ExecuteLine(Runner& runner, std::string_view line);

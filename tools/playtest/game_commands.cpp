@@ -59,9 +59,7 @@ void StartLevel(Runner&, const Arguments& arguments) {
 }
 
 void SaveScreenshot(Runner&, const Arguments& arguments) {
-    const auto picture = App::Screenshot();
-    if (!picture) throw ScriptError("nothing is drawn with --no-draw");
-    if (const auto error = WriteFile(arguments.Rest(0), picture->EncodePng())) throw ScriptError(error.message());
+    SavePicture(*TakeScreenshot(), arguments.Rest(0));
 }
 
 constexpr Command commands[] = {
@@ -75,6 +73,16 @@ constexpr Command commands[] = {
 };
 
 }  // namespace
+
+std::shared_ptr<BitmapData> TakeScreenshot() {
+    auto picture = App::Screenshot();
+    if (!picture) throw ScriptError("nothing is drawn with --no-draw");
+    return picture;
+}
+
+void SavePicture(const BitmapData& picture, const std::string& file) {
+    if (const auto error = WriteFile(file, picture.EncodePng())) throw ScriptError(error.message());
+}
 
 std::span<const Command> GameCommands() {
     return commands;
