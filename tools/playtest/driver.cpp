@@ -10,6 +10,7 @@ namespace {
 
 constexpr double frameSeconds = 1.0 / 60;
 constexpr int foresightFrames = 45;
+constexpr double aimedShareOfRadius = 0.6;
 
 // A vehicle turns only under throttle, so below this speed the driver never lifts off. Units per second.
 constexpr double manoeuvringSpeed = 35;
@@ -22,7 +23,7 @@ constexpr double brakingSpeed = 80;
 constexpr double turningRadius = 25;
 
 // The nose is turned past the target by this many radians for each unit per second of sideways drift, up to a limit.
-constexpr double counterSteerGain = 0.008;
+constexpr double counterSteerGain = 0.004;  // much more makes the vehicle weave
 constexpr double maxCounterSteer = 0.9;
 
 double SpinKept(const VehicleView& vehicle) {
@@ -97,14 +98,26 @@ DriverChoice Driver::Choose(const VehicleView& vehicle) const {
     const double speed = vehicle.velocity.Length();
     if (speed < manoeuvringSpeed || StaysOnLeg(vehicle)) return {1, Steer(vehicle)};
 
-    const double speedAhead = vehicle.velocity.x * std::cos(vehicle.heading) + vehicle.velocity.y * std::sin(vehicle.heading);
-    if (vehicle.surface->slide_noinput > slipperyFrom && speedAhead > speed * 0.7 && speed > brakingSpeed) return {-1, 0};
+    const double speedAhead =
+        vehicle.velocity.x * std::cos(vehicle.heading) + vehicle.velocity.y * std::sin(vehicle.heading);
+    if (vehicle.surface->slide_noinput > slipperyFrom && speedAhead > speed * 0.7 && speed > brakingSpeed)
+        return {-1, 0};
     return {0, Steer(vehicle)};
+}
+
+// Of the courses that come well within the radius, the one nearest the leg's own. Aiming at the very point would make
+// the vehicle swerve at the last moment and arrive sideways.
+double Driver::CourseFrom(Point position) const {
+    const Point way = target - position;
+    const Point leg = target - start;
+    const double direct = std::atan2(way.y, way.x);
+    const double leeway = std::asin(std::min(radius * aimedShareOfRadius / way.Length(), 1.0));
+    return direct + std::clamp(std::remainder(std::atan2(leg.y, leg.x) - direct, twoPi), -leeway, leeway);
 }
 
 int Driver::Steer(const VehicleView& vehicle) const {
     const Point way = target - vehicle.position;
-    const double bearing = std::atan2(way.y, way.x);
+    const double bearing = CourseFrom(vehicle.position);
     const double drift = std::cos(bearing) * vehicle.velocity.y - std::sin(bearing) * vehicle.velocity.x;
     const double counterSteer = std::clamp(-drift * counterSteerGain, -maxCounterSteer, maxCounterSteer);
     const double offCourse = std::remainder(bearing - vehicle.heading, twoPi);

@@ -49,6 +49,7 @@ public:
     DrivingKeys KeysFor(const GameObj& car, bool backwards) const;
 
 private:
+    double CourseFrom(Point position) const;
     int Steer(const VehicleView& vehicle) const;
     bool StaysOnLeg(VehicleView vehicle) const;
     double DistanceFromLeg(Point position) const;
