@@ -17,7 +17,7 @@ constexpr int numPages = 3;
 constexpr double firstRowY = 100;
 constexpr double rowHeight = 40;
 constexpr double statRowHeight = 30;
-constexpr double statTextScale = 0.5;  // at full size the lines would run into each other
+constexpr double statTextScale = 0.45;  // at full size the lines would run into each other
 
 UIX_Instance* AddNode(UIX_PageInstance& page, const std::string& name, std::string_view component,
                       const Vector3D& position, std::string_view alignment = "centre") {
