@@ -62,6 +62,25 @@ TEST_F(ModeActor, BallsScoreOrBurstWhenPushedToTheirTargets) {
     }
 }
 
+TEST_F(ModeActor, PickupsGoAtACarsTouch) {
+    for (const char* definition : {"object_pickup_plain", "object_pickup_health", "object_pickup_addon_1"}) {
+        Car(0).lives = 4;
+        const GameObj& pickup = Place(definition, {0, 0});
+        game.Run(1);
+        EXPECT_FALSE(pickup.active) << definition;
+        EXPECT_EQ(Car(0).lives, definition == std::string_view("object_pickup_health") ? 5 : 4);
+    }
+}
+
+TEST_F(ModeActor, TrafficAndPedestriansJoinTheNearestSideOfTheirPath) {
+    ASSERT_TRUE(game.Play("level 9"));
+    const GameObj& walker = Place("object_pedestrian", {-1400, 300}, "pathcar_line=patrol,pathcar_speed=60");
+    const GameObj& van = Place("object_traffic_van", {-1100, 400}, "pathcar_line=patrol,pathcar_speed=120");
+    game.Run(100);
+    EXPECT_NEAR(walker.ypos, 200, 2);
+    EXPECT_NEAR(van.xpos, -1300, 3);
+}
+
 TEST_F(ModeActor, TrailerIsTowedFromItsHitchToTheEndZone) {
     const GameObj& trailer = Place("object_bomb_trailer", {0, 150});
     Place("object_trailer_end_zone", {0, -400});
