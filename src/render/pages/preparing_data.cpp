@@ -79,6 +79,7 @@ std::span<const std::string_view> PreparingData::GraphicNames() {
         "SceneryDecals",
         "SceneryBuildings",
         "carsShadows",
+        "HiddenMine",
         "BombTrailer",
         "SmashableTaxi",
 
