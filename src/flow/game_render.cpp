@@ -63,6 +63,8 @@ void RenderLevelFrame() {
     if (KeyReader::Pressed(KeyReader::KEY_T)) StepTexturePage(1);
     if (KeyReader::Pressed(KeyReader::KEY_Y)) StepTexturePage(-1);
     Game::RenderPanel();
+    // The world leaves blending on only if it has drawn a polygon, and the HUD needs it in any case.
+    s3d::SetCurrentBlendMode(s3d::BLENDMODE_ALPHA);
     Game::hudController.Render();
     s3d::EndRender();
 

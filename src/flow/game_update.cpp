@@ -107,6 +107,8 @@ void UpdateLevel() {
 
 void UpdateOnce() {
     if (Game::gameState == Game::gameState_UI) return UpdateUnderScreen();
+    // Reserved for a car tuning overlay; without one, the key only holds the level for this update.
+    if (Game::levelState != Game::levelState_Editor && DeveloperPressed(KeyReader::KEY_C)) return;
     if (Game::gameState == Game::gameState_Walkthrough) {
         Game::UpdateScroll_Walkthrough();
         GameObjects::UpdateWalkthroughObjects();

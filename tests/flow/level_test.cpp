@@ -287,7 +287,7 @@ TEST_F(Playing, TheHudOffersOnlyTheLevelsOwnCars) {
     EXPECT_THAT(shown(), ElementsAre(false, false, false, true));
     Start(2);
     EXPECT_THAT(shown(), ElementsAre(true, false, true, true));
-    EXPECT_TRUE(game.Play("tap car3\nexpect currentCar == 2\ntap carNext\nexpect currentCar == 0"));
+    EXPECT_TRUE(game.Play("run 1\ntap car3\nexpect currentCar == 2\ntap carNext\nexpect currentCar == 0"));
 }
 
 TEST_F(Playing, ATouchNearAControlDrivesAndLightsIt) {
