@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/display/clip.h"
+
+namespace quendral {
+
+// The editor's texts: the side panel's lines, the label at the pointer and the one-line text entry.
+class EditorHud {
+public:
+    // Adds a line for this frame and gives the step to the next. A "right" text ends 100 pixels right of x.
+    static int AddInfoText(std::string_view name, int x, int y, std::string_view text,
+                           std::string_view justification = "left");
+    static void ClearInfoMC();
+    static void RenderPanel_Editor();
+
+    static void CursorText_Init();
+    static void CursorText_Set(std::string_view text);
+    static void CursorText_Show();
+    static void CursorText_Hide();
+    static void CursorText_SetPos(int x, int y);
+
+    // Veils the view and holds the tick until Enter, which passes on the text, or Escape. The title is not shown.
+    static void AddTextEntry(int x, int y, std::string_view title, std::string_view text,
+                             std::function<void(const std::string&)> onEnter);
+    static void RemoveTextEntry();
+
+    static inline std::shared_ptr<Clip> infoMC;
+    static inline std::shared_ptr<TextField> cursorTF;
+    static inline std::shared_ptr<Clip> entryMC;
+};
+
+}  // namespace quendral

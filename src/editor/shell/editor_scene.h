@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/display/bitmap_data.h"
+
+namespace quendral {
+
+class EdLine;
+
+// Draws the current level into the view.
+class EditorScene {
+public:
+    // The usual picture under a mode's highlights: backdrop, grids, background level, level and joints.
+    static void RenderScene(BitmapData& target);
+
+    // Objects and lines, farthest first.
+    static void RenderSortedEdObjs(bool backgroundLevel = false);
+    static void Editor_RenderJoints(BitmapData& target);
+
+    // In list order.
+    static void Editor_RenderObjects();
+    static void Editor_RenderLines();
+
+    static void HighlightLinePoly(const EdLine* line);
+    // The rubber line, while the line mode is adding points.
+    static void Editor_RenderLineToCursor();
+};
+
+}  // namespace quendral

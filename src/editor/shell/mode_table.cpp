@@ -1,0 +1,57 @@
+// The one list of the editor's modes.
+#include "editor/shell/editor_modes.h"
+
+// object modes
+
+// line modes
+
+// page and library modes
+
+namespace quendral {
+namespace {
+
+template <typename Mode>
+void Add(int number, Mode*& field) {
+    auto object = std::make_unique<Mode>();
+    field = object.get();
+    EditorModes::modeObjects.push_back({number, std::move(object)});
+}
+
+}  // namespace
+
+// InitOnce runs in this order.
+void EditorModes::CreateModeObjects() {
+    modeObjects.clear();
+
+    // Add(editMode_Library, editModeObj_Library);
+
+    // Add(editMode_Placement, editModeObj_Placement);
+
+    // Add(editMode_Adjust, editModeObj_Adjust);
+
+    // Add(editMode_Markers, editModeObj_Markers);
+
+    // Add(editMode_Lines, editModeObj_Lines);
+
+    // Add(editMode_Map, editModeObj_Map);
+
+    // Add(editMode_Joints, editModeObj_Joints);
+
+    // Add(editMode_ObjCol, editModeObj_ObjCol);
+
+    // Add(editMode_PickPieceForLink, editModeObj_PickPieceForLink);
+
+    // Add(editMode_PickLineForLink, editModeObj_PickLineForLink);
+
+    // Add(editMode_Multi, editModeObj_Multi);
+
+    // Add(editMode_UI, editModeObj_UI);
+
+    // Add(editMode_UILibrary, editModeObj_UILibrary);
+
+    // Add(editMode_LevelManager, editModeObj_LevelManager);
+
+    for (const auto& mode : modeObjects) mode.object->InitOnce();
+}
+
+}  // namespace quendral

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/numbers.h"
+
+namespace quendral {
+
+class Clip;
+
+// Each input as typed, as a number and as an integer. The question box fills only the fields without a digit.
+struct EdModalDialogResult {
+    double resultNumber = notANumber;
+    double resultNumber1 = notANumber;
+    double resultNumber2 = notANumber;
+    double resultNumber3 = notANumber;
+    int resultInt = 0;
+    int resultInt1 = 0;
+    int resultInt2 = 0;
+    int resultInt3 = 0;
+    std::string resultString;
+    std::string resultString0;
+    std::string resultString1;
+    std::string resultString2;
+    std::string resultString3;
+    bool yes = false;
+    bool preview = false;
+};
+
+// One dialog at a time, over a veil, with the key reader off. Yes and No close it before the callback runs.
+class EdModalDialog {
+public:
+    using Callback = std::function<void(const EdModalDialogResult&)>;
+
+    static void Start(std::string_view title, std::string_view text, Callback callback);
+    // Also has Preview, which answers and stays open. An input with an empty label is not needed.
+    static void StartAdjuster(std::string_view title, std::string_view label0, std::string_view text0,
+                              std::string_view label1, std::string_view text1, std::string_view label2,
+                              std::string_view text2, std::string_view label3, std::string_view text3,
+                              Callback callback);
+    static void Stop();
+    static bool IsOpen() { return mc != nullptr; }
+
+    static inline std::shared_ptr<Clip> mc;  // the veil
+    static inline std::shared_ptr<Clip> box;
+
+private:
+    static void Open(std::string_view artName, std::string_view title, Callback callback);
+    static void Answer(bool yes, bool preview);
+
+    static inline Callback cb;
+};
+
+}  // namespace quendral
