@@ -45,14 +45,31 @@ std::optional<std::string> FindPath(std::string_view name) {
     return std::nullopt;
 }
 
-// The caller holds the cache's mutex, which keeps the threads apart in the log as well.
+// The callers of these two hold the cache's mutex, which keeps the threads apart in the log as well.
+std::shared_ptr<const Timeline> FindAsset(std::string_view name);
+
 std::shared_ptr<const Timeline> ReadOrReport(std::string_view svg, std::string_view origin) {
     try {
-        return ReadSvgTimeline(svg);
+        return ReadSvgTimeline(svg, FindAsset);
     } catch (const std::runtime_error& error) {
         Log::Error(fmt::format("{}: {}", origin, error.what()));
         return nullptr;
     }
+}
+
+std::shared_ptr<const Timeline> FindAsset(std::string_view name) {
+    const auto path = FindPath(name);
+    if (!path) return nullptr;
+    const std::string_view svg = *Package::Find(*path);
+    const size_t hash = std::hash<std::string_view>{}(svg);
+
+    CachedAsset& asset = TheCache().assets[*path];
+    if (asset.sourceHash != hash) {
+        // It is null while it is being read, so an asset that places itself fails instead of looping.
+        asset = {hash, nullptr};
+        asset.timeline = ReadOrReport(svg, Package::Origin(*path));
+    }
+    return asset.timeline;
 }
 
 std::shared_ptr<Clip> MakeClip(const std::shared_ptr<const Timeline>& timeline) {
@@ -75,15 +92,8 @@ std::vector<std::string> Art::Names() {
 }
 
 std::shared_ptr<Clip> Art::Create(std::string_view name) {
-    const auto path = FindPath(name);
-    if (!path) return nullptr;
-    const std::string_view svg = *Package::Find(*path);
-    const size_t hash = std::hash<std::string_view>{}(svg);
-
     const std::scoped_lock lock(TheCache().mutex);
-    CachedAsset& asset = TheCache().assets[*path];
-    if (!asset.timeline || asset.sourceHash != hash) asset = {hash, ReadOrReport(svg, Package::Origin(*path))};
-    return MakeClip(asset.timeline);
+    return MakeClip(FindAsset(name));
 }
 
 std::shared_ptr<Clip> Art::FromSvg(std::string_view svg) {

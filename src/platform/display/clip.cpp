@@ -7,6 +7,7 @@
 #include "platform/core/numbers.h"
 #include "platform/display/detail/canvas.h"
 #include "platform/display/detail/fingerprint.h"
+#include "platform/display/detail/timeline.h"
 #include "platform/display/text_field.h"
 
 namespace quendral {
@@ -106,6 +107,8 @@ Rect Clip::Bounds() const {
 }
 
 void Clip::Paint(Canvas& canvas) const {
+    const Canvas::Saved saved(canvas);
+    if (const Rect* declared = DeclaredBounds(); declared != nullptr && timeline->crops) canvas.ClipTo(*declared);
     graphics.Paint(canvas);
     for (const auto& child : children) canvas.PaintChild(*child);
 }

@@ -13,7 +13,7 @@ constexpr int buttonOverFrame = 2;
 constexpr int buttonDownFrame = 3;
 
 bool IsSameChild(const Placement& a, const Placement& b) {
-    if (a.name.empty()) return a.content == b.content;
+    if (a.name.empty()) return b.name.empty() && a.content == b.content && a.startFrame == b.startFrame;
     return a.name == b.name && a.content.index() == b.content.index();
 }
 
@@ -66,6 +66,9 @@ std::shared_ptr<DisplayObject> Instantiate(const Placement& placement) {
     object->visible = placement.visible;
     object->animated = std::ranges::any_of(placement.tween, [](const Pose& pose) { return pose.scale != 1; });
     Position(*object, placement);
+    if (auto* clip = dynamic_cast<Clip*>(object.get()); clip != nullptr && placement.startFrame != 1) {
+        clip->GotoAndStop(placement.startFrame);
+    }
     return object;
 }
 

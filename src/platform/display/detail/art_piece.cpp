@@ -13,6 +13,7 @@ namespace {
 constexpr double filterReachUnits = 40;
 constexpr double renderMarginPixels = 2;
 constexpr double maxSidePixels = 6000;
+constexpr double backdropSideUnits = 500;
 constexpr size_t keptRasters = 3;
 
 GObjectHandle<RsvgHandle> Load(const std::string& document) {
@@ -89,12 +90,19 @@ const ArtPiece::Raster& ArtPiece::Measured() const {
     return measured;
 }
 
+// Measuring a backdrop would take as long as drawing it, so there the declared bounds are trusted.
+Rect ArtPiece::Extent() const {
+    const bool isBackdrop =
+        declaredBounds && std::min(declaredBounds->width, declaredBounds->height) >= backdropSideUnits;
+    return isBackdrop ? declaredBounds->Inflated(filterReachUnits, filterReachUnits) : Bounds();
+}
+
 ArtPiece::Raster ArtPiece::AtScale(Point scale) const {
-    if (scale == Measured().scale) return Measured();
+    if (scale == Point{1, 1}) return Measured();
     const std::scoped_lock lock(recentMutex);
     if (const auto found = std::ranges::find(recent, scale, &Raster::scale); found != recent.end()) return *found;
     if (recent.size() == keptRasters) recent.erase(recent.begin());
-    const Rect area = TransformRect(Matrix().Scale(scale.x, scale.y), Bounds());
+    const Rect area = TransformRect(Matrix().Scale(scale.x, scale.y), Extent());
     return recent.emplace_back(Render(scale, RoundOutward(area.Inflated(renderMarginPixels, renderMarginPixels))));
 }
 
@@ -105,13 +113,14 @@ bool ArtPiece::Covers(Point point) const {
 }
 
 void ArtPiece::Paint(Canvas& canvas) const {
-    const Rect bounds = Bounds();
+    const Rect bounds = Extent();
     if (bounds.IsEmpty()) return;
     const Matrix view = canvas.Transform();
     const Point scale{RasterScale(std::hypot(view.a, view.b), bounds.width, canvas.animated),
                       RasterScale(std::hypot(view.c, view.d), bounds.height, canvas.animated)};
     if (!(scale.x > 0 && scale.y > 0)) return;
     const Raster raster = AtScale(scale);
+    if (!raster.picture) return;
 
     Matrix toPixels = Matrix().Translate(raster.area.x, raster.area.y).Scale(1 / scale.x, 1 / scale.y).Concat(view);
     constexpr double tolerance = 1e-5;

@@ -41,6 +41,7 @@ private:
     Rect GuessBounds() const;
     Raster Render(Point scale, const Rect& area) const;
     const Raster& Measured() const;
+    Rect Extent() const;
     Raster AtScale(Point scale) const;
 
     std::shared_ptr<const SvgPreamble> preamble;

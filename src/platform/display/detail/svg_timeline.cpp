@@ -53,7 +53,8 @@ void MoveStyleToAttributes(Node node) {
 
 bool IsChildObject(Node node) {
     if (Is(node, "text")) return Has(node, "data-name");
-    return Is(node, "g") && (Has(node, "data-name") || Has(node, "data-tween") || Has(node, "data-frames"));
+    return Is(node, "g") &&
+           (Has(node, "data-name") || Has(node, "data-tween") || Has(node, "data-frames") || Has(node, "data-asset"));
 }
 
 bool HoldsChildObjects(Node node) {
@@ -124,12 +125,14 @@ std::shared_ptr<TextDefinition> ReadText(Node node) {
 
 class TimelineReader {
 public:
-    explicit TimelineReader(std::shared_ptr<const SvgPreamble> preamble) : preamble(std::move(preamble)) {}
+    TimelineReader(std::shared_ptr<const SvgPreamble> preamble, AssetFinder findAsset)
+        : preamble(std::move(preamble)), findAsset(std::move(findAsset)) {}
 
     std::shared_ptr<Timeline> Read(Node owner, bool hasFrames) const {
         auto timeline = std::make_shared<Timeline>();
         timeline->plays = Has(owner, "data-play");
         timeline->isButton = Has(owner, "data-button");
+        timeline->crops = Has(owner, "data-crop");
         if (hasFrames) ReadFrames(owner, *timeline);
         if (timeline->keyframes.empty()) {
             Keyframe& only = timeline->keyframes.emplace_back(DescribeFrame(owner, owner));
@@ -210,11 +213,16 @@ private:
                             .matrix = ReadSvgTransform(Value(node, "transform")),
                             .alpha = ReadSvgNumber(Value(node, "opacity"), 1),
                             .visible = Value(node, "display") != "none",
+                            .startFrame = node.attribute("data-frame").as_int(1),
                             .tween = ReadTween(Value(node, "data-tween"))};
         if (Is(node, "text")) {
             const auto text = ReadText(node);
             placement.matrix = Matrix().Translate(text->box.x, text->box.y).Concat(placement.matrix);
             placement.content = text;
+        } else if (Has(node, "data-asset")) {
+            const auto asset = findAsset(Value(node, "data-asset"));
+            if (!asset) throw std::runtime_error("cannot place the asset " + std::string(Value(node, "data-asset")));
+            placement.content = asset;
         } else {
             placement.content = Read(node, Has(node, "data-frames"));
         }
@@ -229,18 +237,19 @@ private:
     }
 
     std::shared_ptr<const SvgPreamble> preamble;
+    AssetFinder findAsset;
 };
 
 }  // namespace
 
-std::shared_ptr<const Timeline> ReadSvgTimeline(std::string_view svg) {
+std::shared_ptr<const Timeline> ReadSvgTimeline(std::string_view svg, const AssetFinder& findAsset) {
     pugi::xml_document document;
     const auto result = document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) throw std::runtime_error(result.description());
     const Node root = document.document_element();
     if (!Is(root, "svg")) throw std::runtime_error("the root element is not <svg>");
     MoveStyleToAttributes(root);
-    return TimelineReader(ReadPreamble(root, svg)).Read(root, true);
+    return TimelineReader(ReadPreamble(root, svg), findAsset).Read(root, true);
 }
 
 }  // namespace quendral

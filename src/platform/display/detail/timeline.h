@@ -1,6 +1,7 @@
 // An art asset as it is kept after reading: what each frame puts where. Shared by all clips made from the asset.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ struct Placement {
     Matrix matrix{};
     double alpha = 1;
     bool visible = true;
+    int startFrame = 1;
     std::vector<Pose> tween{};
 };
 
@@ -61,9 +63,13 @@ struct Timeline {
     std::vector<Keyframe> keyframes;  // at least one
     bool plays = false;
     bool isButton = false;
+    bool crops = false;  // to the declared bounds
 };
 
-// Throws std::runtime_error for a file that is not SVG.
-std::shared_ptr<const Timeline> ReadSvgTimeline(std::string_view svg);
+// Gives the asset that another one places by name, or null.
+using AssetFinder = std::function<std::shared_ptr<const Timeline>(std::string_view name)>;
+
+// Throws std::runtime_error for a file that breaks the convention.
+std::shared_ptr<const Timeline> ReadSvgTimeline(std::string_view svg, const AssetFinder& findAsset);
 
 }  // namespace quendral

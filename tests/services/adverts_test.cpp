@@ -1,0 +1,360 @@
+#include <set>
+
+#include "flow/game.h"
+#include "frame/main.h"
+#include "frame/sound/audio.h"
+#include "platform/display/text_field.h"
+#include "platform/input/key_codes.h"
+#include "platform/net/http.h"
+#include "render/s3d.h"
+#include "services/adverts/ad_holder.h"
+#include "services/adverts/ad_mediator.h"
+#include "services/adverts/lic_ads.h"
+#include "services/adverts/other_games.h"
+#include "services/deployed.h"
+#include "services/mobile_specific.h"
+#include "support/running_game.h"
+
+namespace quendral {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Adverts : public Deployed {
+protected:
+    void LoadList(const std::string& entries) {
+        peer.Serve("/Ads_Quendral.php", WithPeer("<ads>" + entries + "</ads>"));
+        peer.Serve("/a.png", Png());
+        AdHolder::InitOnce(Count());
+        FinishRequests();
+    }
+
+    std::function<void()> Count() {
+        return [this] { ++completions; };
+    }
+
+    static std::string Entry(const std::string& id, const std::string& file,
+                             const std::string& click = "https://a.invalid/") {
+        return fmt::format(
+            R"(<ad id="{0}" swfurl="{1}" swfurl_mobile_google="{{peer}}/{1}" clickurl="x" clickurl_mobile_google="{2}"/>)",
+            id, file, click);
+    }
+
+    static Calls Types() {
+        Calls types;
+        for (const auto& item : AdHolder::items) types.push_back(item->type);
+        return types;
+    }
+
+    static std::shared_ptr<Clip> OnScreen(std::string_view name) { return LicAds::intro->ChildClip(name); }
+
+    int completions = 0;
+};
+
+using LoadingScreen = Adverts;
+using OtherGamesPanel = Deployed;
+
+TEST_F(LoadingScreen, GoesOnByItselfInTheMobileEditionAndKeepsItsLinks) {
+    StartEdition(LicDef::LICENSOR_MOBILE);
+    AdHolder::InitOnce([this] { LicAds::ShowAd(Count()); });
+    EXPECT_FALSE(OnScreen("adBox")->visible);
+    EXPECT_FALSE(OnScreen("mainLogo")->ChildClip("ribbelo")->visible);
+    Tick();
+    EXPECT_EQ(completions, 1);
+
+    TakeEvents();
+    for (const char* name : {"buttonSkipCorrantAd", "mainLogo", "halvornBtn"}) ClickOn(OnScreen(name));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(App::OpenedUrls(), Calls(2, "https://www.halvorn.invalid/?ref=quendral"));
+    EXPECT_EQ(TakeEvents(), Calls(2, "link preloader mainlogo"));
+    EXPECT_THAT(peer.Requests(), IsEmpty());
+
+    LicAds::RemovePreloaderStuff();
+    LicAds::RemovePreloaderStuff();
+    EXPECT_EQ(Stage::Get().NumChildren(), 0);
+}
+
+TEST_F(LoadingScreen, HasNoLinksAsShipped) {
+    Package::Reset();
+    StartEdition(LicDef::LICENSOR_MOBILE);
+    LicAds::ShowAd(Count());
+    ClickOn(OnScreen("mainLogo"));
+    EXPECT_FALSE(OnScreen("halvornBtn")->visible);
+    EXPECT_THAT(App::OpenedUrls(), IsEmpty());
+}
+
+TEST_F(LoadingScreen, OffersContinueAfterBothTheDownloadAndTheAdvert) {
+    const struct {
+        const char* address;
+        int downloadTicks;
+        int offeredAt;
+    } cases[] = {
+        {"http://a.invalid/", 120, 360}, {"http://a.invalid/", 540, 540}, {"http://kestrow.invalid/", 120, 120}};
+    for (const auto& [address, downloadTicks, offeredAt] : cases) {
+        StartEdition(LicDef::LICENSOR_MIRTHWELL, address);
+        Device::Get().bytesTotal = downloadTicks;
+        completions = 0;
+        LicAds::ShowAd(Count());
+        int ticks = 0;
+        while (!OnScreen("buttonSkipCorrantAd")->visible && ticks < 1000) {
+            Device::Get().bytesLoaded = ++ticks;
+            Tick();
+        }
+        EXPECT_NEAR(ticks, offeredAt, 1);
+        EXPECT_EQ(OnScreen("loaderBar")->CurrentFrame(), OnScreen("loaderBar")->TotalFrames());
+        EXPECT_EQ(completions, 0);
+        ClickOn(OnScreen("buttonSkipCorrantAd"));
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(LoadingScreen, SendsTheRemoteNetworkItsRecordAndShowsOnlyAPicture) {
+    for (const bool picture : {true, false}) {
+        peer.Serve("/vantrel", picture ? Png() : "#!/bin/sh");
+        StartEdition(LicDef::LICENSOR_NOBRANDING);
+        LicDef::GetCurrentSku()->adtype = LicDef::ADTYPE_VANTRELADS;
+        LicAds::ShowAd(Count());
+        FinishRequests();
+        EXPECT_EQ(OnScreen("adBox")->Width(), picture ? 300 : 0);
+    }
+    EXPECT_EQ(peer.Requests().at(0).form, (Form{{"publisherCode", "publisher1"},
+                                                {"gameId", "7"},
+                                                {"refURL", "app:/quendral"},
+                                                {"bgSolid", "0"},
+                                                {"bgColor", "0"},
+                                                {"fadeIN", "1"},
+                                                {"fadeFrames", "24"}}));
+}
+
+TEST_F(LoadingScreen, GoesAwayWhenThePreGameNetworkFinishes) {
+    StartEdition(LicDef::LICENSOR_NOBRANDING);
+    LicDef::GetCurrentSku()->adtype = LicDef::ADTYPE_SABREL;
+    LicAds::ShowAd(Count());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Stage::Get().NumChildren(), 0);
+}
+
+TEST_F(LoadingScreen, ShowsAPreAdFromItsOwnAddressOverTheWholeScreen) {
+    StartEdition(LicDef::LICENSOR_HALVORN);
+    LoadList(R"(<pread id="p" swfurl="{peer}/a.png" clickurl="https://a.invalid/pre" fullscreen="true"/>)");
+    LicAds::ShowAd(Count());
+    ASSERT_TRUE(LicAds::ad);
+    EXPECT_NEAR(LicAds::ad->LocalToGlobal({}).x, 146.8, 1e-6);
+    EXPECT_NEAR(LicAds::ad->LocalToGlobal({}).y, 45, 1e-6);
+    EXPECT_NEAR(LicAds::ad->Height(), 422, 1e-6);
+    ClickAt({400, 256});
+    EXPECT_EQ(LastOpened(), "https://a.invalid/pre");
+}
+
+TEST_F(Adverts, RotateInListOrderAndOpenOnlyWebAddresses) {
+    StartEdition(LicDef::LICENSOR_NOBRANDING);
+    LoadList(R"(<ad id="Intersitial"/><ad id="pictureless"/>)" + Entry("A", "a.png") +
+             Entry("B", "a.png", "file:///etc/passwd"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(Types(), ElementsAre("othergames", "custom", "custom"));
+    ASSERT_EQ(peer.Requests().size(), 2U);
+    EXPECT_EQ(peer.Requests()[0].target, "/Ads_Quendral.php?mobile=1");
+
+    for (const double width : {240, 240, 0, 240}) {
+        AdHolder::AddAd(Stage::Get());
+        EXPECT_EQ(AdHolder::currentAd->Width(), width);
+        ClickAt({10, 10});
+        AdHolder::RemoveAd(Stage::Get());
+    }
+    EXPECT_EQ(App::OpenedUrls(), Calls(2, "https://a.invalid/"));
+
+    AdHolder::AddAd(Stage::Get());
+    AdHolder::ReloadIngameAds();
+    ClickAt({10, 10});
+    EXPECT_EQ(App::OpenedUrls().size(), 2U);
+}
+
+TEST_F(Adverts, ADownloadThatIsNoPictureEndsTheChain) {
+    StartEdition(LicDef::LICENSOR_NOBRANDING);
+    peer.Serve("/code.bin", "\177ELF");
+    LoadList(Entry("A", "a.png") + Entry("B", "code.bin") + Entry("C", "c.png"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(Types(), ElementsAre("custom", "othergames", "othergames"));
+    EXPECT_EQ(peer.Requests().size(), 3U);
+}
+
+TEST_F(Adverts, ABadPeerLeavesTheBuiltInRotationAndStartUpGoesOn) {
+    StartEdition(LicDef::LICENSOR_NOBRANDING);
+    const std::function<void()> faults[] = {
+        [] {},
+        [this] { peer.Serve("/Ads_Quendral.php", "<ads><ad"); },
+        [this] {
+            Http::timeLimit = 50ms;
+            peer.Serve("/Ads_Quendral.php", "<ads/>", 400ms);
+        },
+        [] { LicDef::AD_URL = "http://127.0.0.1:1/"; },
+        [] { LicDef::AD_URL = "file:///etc/passwd"; },
+    };
+    for (const auto& fault : faults) {
+        fault();
+        completions = 0;
+        AdHolder::InitOnce(Count());
+        FinishRequests();
+        EXPECT_EQ(completions, 1);
+        EXPECT_THAT(Types(), ElementsAre("othergames"));
+    }
+}
+
+TEST_F(Adverts, AReloadDropsTheAnswersToEarlierRequests) {
+    StartEdition(LicDef::LICENSOR_NOBRANDING);
+    LoadList(R"(<pread id="p" swfurl="{peer}/a.png"/>)");
+    AdHolder::ReloadIngameAds();
+    AdHolder::ReloadIngameAds();
+    FinishRequests();
+    EXPECT_EQ(AdHolder::pread_items.size(), 2U);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(OtherGamesPanel, ShowsFourSelectableGamesThatOpenTheirPages) {
+    StartEdition(LicDef::LICENSOR_MOBILE);
+    EXPECT_EQ(OtherGames::GetOtherGamesMC(), nullptr);
+    const auto games = OtherGamesData::GetGamesList();
+    EXPECT_EQ(games.size(), 44U);
+    EXPECT_EQ(std::ranges::count(games, true, &OtherGamesData::Row::select), 32);
+
+    using enum OtherGames::Kind;
+    for (const auto kind : {Icons, TitleScreenIcons, PauseScreenIcons, Text}) {
+        const auto panel = OtherGames::BuildPanel(kind == Text ? 8 : 4, kind);
+        Stage::Get().AddChild(panel);
+        TakeEvents();
+        std::set<std::string> expected;
+        for (const auto& game : games) {
+            const auto button = panel->ChildClip(game.button);
+            if (!button || !button->visible) continue;
+            EXPECT_TRUE(kind == Text || game.select);
+            EXPECT_TRUE(panel->Bounds().Contains(button->x, button->y));
+            expected.insert("link  " +
+                            (kind == Text ? button->ChildText("nameText")->Text() : std::string(game.display)));
+            ClickOn(button);
+        }
+        EXPECT_EQ(expected.size(), 4U);
+        EXPECT_THAT(TakeEvents(), testing::UnorderedElementsAreArray(expected));
+        panel->RemoveFromParent();
+    }
+    OtherGamesData::DoLinkFromName("BrindleRally");
+    EXPECT_EQ(LastOpened(), "https://www.halvorn.invalid/games.php?game=brindlerally");
+}
+
+class DeviceServices : public Deployed {
+protected:
+    template <typename Network>
+    struct Recording : Network {
+        explicit Recording(std::string name) : name(std::move(name)) {}
+        void Listen(AdvertEvent event, std::function<void(AdvertEvent)> listener) override {
+            listeners[event] = listener;
+        }
+        void Fetch() override { calls.push_back(name + " fetch"); }
+        bool IsReady() override { return advertsReady; }
+        void Show() override { calls.push_back(name + " show"); }
+
+        std::string name;
+        std::map<AdvertEvent, std::function<void(AdvertEvent)>> listeners;
+    };
+    struct Pomrell : Recording<PomrellNetwork> {
+        using Recording::Recording;
+        void Start(std::string_view id, bool automatic) override {
+            calls.push_back(fmt::format("pomrell {:.4} {}", id, automatic));
+        }
+    };
+    struct Trellow : Recording<TrellowNetwork> {
+        using Recording::Recording;
+        void SetAndroidPublisherKey(std::string_view key) override {
+            calls.push_back(fmt::format("trellow {:.4}", key));
+        }
+    };
+    struct Verrick : VerrickNetwork {
+        std::unique_ptr<AdvertSource> CreateAdvert(std::string_view zone, std::optional<std::string_view>) override {
+            return std::make_unique<Recording<AdvertSource>>(fmt::format("verrick {:.4}", zone));
+        }
+    };
+    struct Prompt : RatePrompt {
+        bool IsSupported() override { return true; }
+        void Create(const Setup& setup) override { calls.push_back(setup.title); }
+    };
+
+    DeviceServices() {
+        calls.clear();
+        Device::Get().pomrell = pomrell;
+        Device::Get().trellow = std::make_shared<Trellow>("trellow");
+        Device::Get().verrick = std::make_shared<Verrick>();
+        Device::Get().ratePrompt = std::make_shared<Prompt>();
+    }
+
+    static inline Calls calls;
+    static inline bool advertsReady = true;
+    std::shared_ptr<Pomrell> pomrell = std::make_shared<Pomrell>("pomrell");
+};
+
+TEST_F(DeviceServices, StartInOrderAndPomrellRefetchesOnlyAfterAShowing) {
+    MobileSpecific::Init();
+    EXPECT_THAT(std::exchange(calls, {}),
+                ElementsAre("Please Rate Quendral", "verrick AAAA fetch", "pomrell cdcd false", "pomrell fetch",
+                            "trellow 0000", "trellow fetch"));
+    ASSERT_EQ(pomrell->listeners.size(), 8U);
+    for (const auto& [event, listener] : pomrell->listeners) {
+        listener(event);
+        EXPECT_EQ(std::exchange(calls, {}).empty(),
+                  event == AdvertEvent::Available || event == AdvertEvent::FetchFailed);
+    }
+}
+
+TEST_F(DeviceServices, EveryThirdTurnGoesToTheNextNetworkReadyOrNot) {
+    MobileSpecific::Init();
+    AdMediator::InitOnce();
+    for (const bool ready : {true, false}) {
+        advertsReady = ready;
+        calls.clear();
+        for (int opening = 1; opening <= 9; ++opening) EXPECT_EQ(AdMediator::Update(), opening % 3 == 0);
+        EXPECT_EQ(calls, (ready ? Calls{"pomrell show", "trellow show", "verrick AAAA show"} : Calls{"trellow show"}));
+    }
+}
+
+TEST_F(DeviceServices, TheGamePausesInTheBackgroundAndItsMusicComesBack) {
+    RunningGame game;
+    ASSERT_NE(Audio::GetActiveMusic(), nullptr);
+    calls.clear();
+    App::deactivated.Dispatch();
+    App::deactivated.Dispatch();
+    const double passes = Game::main->mainCounter;
+    game.Run(3);
+    EXPECT_EQ(Game::main->mainCounter, passes);
+    EXPECT_TRUE(s3d::pauseRender);
+    EXPECT_EQ(Audio::GetActiveMusic(), nullptr);
+
+    App::activated.Dispatch();
+    game.Run(3);
+    EXPECT_EQ(Game::main->mainCounter, passes + 3);
+    EXPECT_FALSE(s3d::pauseRender);
+    EXPECT_NE(Audio::GetActiveMusic(), nullptr);
+    EXPECT_THAT(calls, ElementsAre("verrick AAAA fetch"));
+}
+
+TEST_F(DeviceServices, PassOnTheBackKeyAndTheTilt) {
+    struct Tilted : Accelerometer {
+        bool IsMuted() override { return false; }
+        void Start(int, std::function<void(double, double, double)> report) override { report(0.5, 0, 1); }
+    };
+    Device::Get().accelerometer = std::make_shared<Tilted>();
+    for (const bool use : {false, true}) {
+        MobileSpecificData::useAccelerometer = use;
+        MobileSpecific::Init();
+        EXPECT_EQ(MobileSpecific::accelX, use ? 0.5 : 0);
+    }
+
+    int backPresses = 0;
+    MobileSpecific::SetBackCB([&] { ++backPresses; });
+    for (const int key : {KeyCodes::KEY_ESCAPE, KeyCodes::KEY_DEVICE_BACK}) {
+        Stage::Get().HandleInput({.type = InputEvent::Type::KeyDown, .keyCode = key});
+    }
+    EXPECT_EQ(backPresses, 1);
+}
+
+}  // namespace
+}  // namespace quendral

@@ -1,0 +1,79 @@
+#include "support/loopback_peer.h"
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+#include "platform/net/http.h"
+
+namespace quendral {
+
+using namespace std::chrono_literals;
+
+struct LoopbackPeer::State {
+    struct Reply {
+        std::string body;
+        std::chrono::milliseconds delay;
+    };
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        httplib::Params form;
+        httplib::detail::parse_query_text(request.body, form);
+
+        std::unique_lock lock(mutex);
+        requests.push_back({request.method, request.target, {form.begin(), form.end()}});
+        const auto found = replies.find(request.path);
+        response.status = found != replies.end() ? 200 : 404;
+        if (found == replies.end()) return;
+        const Reply reply = found->second;
+        lock.unlock();
+
+        std::this_thread::sleep_for(reply.delay);
+        response.set_content(reply.body, "application/octet-stream");
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex mutex;
+    std::map<std::string, Reply> replies;
+    std::vector<Request> requests;
+};
+
+LoopbackPeer::LoopbackPeer() : state(std::make_unique<State>()) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        state->Answer(request, response);
+    };
+    state->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+    state->port = state->server.bind_to_any_port("127.0.0.1");
+    state->thread = std::thread([this] { state->server.listen_after_bind(); });
+    while (state->port > 0 && !state->server.is_running()) std::this_thread::sleep_for(1ms);
+}
+
+LoopbackPeer::~LoopbackPeer() {
+    Http::CancelAll();
+    state->server.stop();
+    state->thread.join();
+}
+
+std::string LoopbackPeer::Address(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(state->port) + path;
+}
+
+void LoopbackPeer::Serve(const std::string& path, std::string body, std::chrono::milliseconds delay) {
+    const std::scoped_lock lock(state->mutex);
+    state->replies[path] = {std::move(body), delay};
+}
+
+std::vector<LoopbackPeer::Request> LoopbackPeer::Requests() const {
+    const std::scoped_lock lock(state->mutex);
+    return state->requests;
+}
+
+void FinishRequests() {
+    for (Http::Poll(); Http::IsBusy(); Http::Poll()) std::this_thread::sleep_for(1ms);
+}
+
+}  // namespace quendral

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quendral {
+
+// A web server on this machine, which records what it is asked. Paths that it does not serve get status 404.
+class LoopbackPeer {
+public:
+    struct Request {
+        std::string method;
+        std::string target;                       // the path with its query
+        std::map<std::string, std::string> form;  // of the body
+    };
+
+    LoopbackPeer();
+    ~LoopbackPeer();
+
+    // "http://127.0.0.1:PORT" and the path.
+    std::string Address(const std::string& path = "") const;
+    void Serve(const std::string& path, std::string body, std::chrono::milliseconds delay = {});
+    std::vector<Request> Requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// Polls until every request has ended, those that completions start included.
+void FinishRequests();
+
+}  // namespace quendral
