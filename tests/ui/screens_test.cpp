@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(Screens, EveryButtonLeadsToItsScreen) {
+    Log::Reset();
     Progress(1).available = true;
     const struct {
         const char *from, *button, *to;
