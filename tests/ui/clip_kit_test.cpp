@@ -103,6 +103,8 @@ TEST_F(ClipButtons, AMissingClipIsLoggedAndSkipped) {
 }
 
 TEST_F(ClipButtons, AMuteButtonFollowsItsOwnSound) {
+    const RunningGame game;
+    Stage::Get().AddChild(clip);
     UI::InitMusicMuteButton(clip);
     EXPECT_FALSE(Shows("toggleIcon"));
     ClickAt(inside);
