@@ -16,10 +16,13 @@ constexpr uint32_t white = 0xffffffff;
 constexpr double pointListZ = 0.9;
 constexpr double combinedListZ = 0.1;
 
+// The handle of the first entry of s3d::triangleLists. It only rises, so a released handle never names a later list.
+int firstHandle = 0;
+
 int Keep(std::unique_ptr<s3dTriList> list) {
     list->CreateAndUploadByteArrays();
     s3d::triangleLists.push_back(std::move(list));
-    return Count(s3d::triangleLists) - 1;
+    return firstHandle + Count(s3d::triangleLists) - 1;
 }
 
 s3dTriList& ListUnderConstruction() {
@@ -134,11 +137,13 @@ int s3d::FinishCreateDobjVertexBuffer() {
 }
 
 s3dTriList* s3d::GetTriangleList(int handle) {
-    return HasIndex(triangleLists, handle) ? triangleLists[handle].get() : nullptr;
+    const int index = handle - firstHandle;
+    return HasIndex(triangleLists, index) ? triangleLists[index].get() : nullptr;
 }
 
 void s3d::ReleaseTriangleLists() {
-    for (auto& list : triangleLists) list.reset();
+    firstHandle += Count(triangleLists);
+    triangleLists.clear();
 }
 
 void s3d::RenderPreUploadedTriangleList1(double, double, const Matrix3D& matrix, s3dTex* tx, int handle) {
