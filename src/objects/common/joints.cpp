@@ -54,12 +54,15 @@ void GameObj::RenderJointRenderer() {
     const DisplayObj* white = GraphicObjects::GetDisplayObjByName("whiteRect");
     if (white == nullptr || white->GetTexture(0) == nullptr) return;
     const DisplayObjFrame& region = *white->GetFrame(0);
+    // Only its middle: the frame's clear border would fray a stretched line.
+    const double u = (region.u0 + region.u1) / 2;
+    const double v = (region.v0 + region.v1) / 2;
     const Point camera{Game::camera.x, Game::camera.y};
     for (const Constraint& constraint : jointController_joints) {
         if (!IsLive(constraint, ConstraintKind::Distance)) continue;
         const Point from = constraint.WorldAnchor1() - camera;
         const Point to = constraint.WorldAnchor2() - camera;
-        s3d::RenderLineA(white->GetTexture(0), from.x, from.y, to.x, to.y, region.u0, region.v0, region.u1, region.v1);
+        s3d::RenderLineA(white->GetTexture(0), from.x, from.y, to.x, to.y, u, v, u, v);
     }
 }
 
