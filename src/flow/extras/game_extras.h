@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -9,10 +10,26 @@ namespace quendral {
 
 class GameObj;
 class Obj3D;
+class PlayerRecording;
+class WalkthroughRecording;
+struct WalkthroughRecordingPoint;
 
 // The part of Game that serves other modes of play. The top-down game calls none of it, apart from building the box.
 class GameExtras {
 public:
+    // Rivals from the runs that were recorded on the current level (ghost_racers.cpp). AddCars takes local runs only.
+    static std::vector<PlayerRecording> aiGenerateList;
+    static void AddCars();
+    static void GetAllRaceDataCB();  // once the server's index has come: fetches the runs, and then starts them
+    static void loadedRunsCB();
+    static void loadedRunsCB_LocalData();
+    static void GenerateAIPlayersFromList();
+
+    // The walkthrough that is being recorded or played.
+    static inline std::shared_ptr<WalkthroughRecording> walkthroughRecording;
+    static inline GameObj* walkthroughCursorGO = nullptr;
+    static WalkthroughRecordingPoint currentWalkthroughRecordingPoint;
+
     // Race places, from 0: how many racers are further right.
     static int GetPlayerPosition();
     static int GetAIPosition(const GameObj* racer);

@@ -89,5 +89,12 @@ void AddBreakableBehaviours(BehaviourTable& table);
 void AddCoursePickupBehaviours(BehaviourTable& table);
 
 // Side view.
+void AddSurfaceBehaviours(BehaviourTable& table);
+void AddRoadsideBehaviours(BehaviourTable& table);
+void AddRacePickupBehaviours(BehaviourTable& table);
+void AddSceneryCarBehaviours(BehaviourTable& table);
+void AddPlayerBehaviours(BehaviourTable& table);
+void AddRigBehaviours(BehaviourTable& table);
+void AddRacerBehaviours(BehaviourTable& table);
 
 }  // namespace quendral

@@ -23,6 +23,8 @@
 #include "objects/movers/mover_fields.h"
 
 // Side view.
+#include "objects/lines/surface_fields.h"
+#include "objects/side_view/side_view_fields.h"
 
 namespace quendral {
 
@@ -48,6 +50,10 @@ class GameObj : public GameObj_Base,
                 public AnimatorFields,
                 public SpawnerFields,
                 // Side view.
+                public BikeFields,
+                public RacerFields,
+                public SlamTargetFields,
+                public SurfaceFields,
                 public LineFields {
 public:
     void Init(int newType);
@@ -178,6 +184,7 @@ public:
     void InitPlaybackCursor();
     void InitPlaybackClick();
     void UpdatePlaybackClick();
+    void RenderPlaybackMark();
 
     // Bars and popups over the world (common/overlays.cpp)
     void ShowHealthBar();
@@ -721,6 +728,110 @@ public:
     void OnHitPickupChest(GameObj* other);
 
     // ---- Side view
+
+    // Ground drawn as a strip and a fill (lines/surface_lines.cpp)
+    void InitGameObjLine_Surface();
+    void InitGameObjLine_SurfacePoly();
+    void RenderGameObjLine_Surface();
+    void RenderGameObjLine_SurfacePoly();
+
+    // Ground and ceilings as vector shapes, which only a bitmap target can show (lines/ground_shapes.cpp)
+    void PreRenderPhysicsLineObject_Ceiling_PointsList();
+    void RenderPhysicsLineObject_Ceiling_PointsList();
+    void RenderPhysicsLineObject_Ceiling_PointsList_Inner(double offsetX, double offsetY);
+    void RenderPhysicsLineObject_Surface_PointsList();
+    void RenderPhysicsLineObject_Surface_PointsList_Inner(double offsetX, double offsetY);
+    void RenderPhysicsLineObject_Surface_PointsList_Minimap();
+    void PreRenderPhysicsLineObject_Surface_MultiPartAAAAA();
+    void RenderPhysicsLineObject_Surface_MultiPart();
+    void PreRenderPhysicsLineObject_Surface();
+    void PreRenderPhysicsLineObject_Background();
+    void RenderPhysicsLineObject_Surface();
+
+    // The player's marker, and what stands along the way (side_view/roadside.cpp)
+    static GameObj* SideViewVehicle();  // null unless the driven object is one
+    void InitPlayerMarker();
+    void InitCloud();
+    void InitBlocker();
+    void InitBackdrop();
+    void RenderBackdrop();
+    void KeepAwake_Pickup();
+    void UpdateSlamTarget();
+    void RenderSlamTarget();
+
+    // Pickups and the boost bomb (side_view/race_pickups.cpp)
+    void InitBoostPickup();
+    void OnHitBoostPickup(GameObj* other);
+    void UpdateBoostPickup();
+    void InitCashPickup();
+    void OnHitCashPickup(GameObj* other);
+    void UpdateCashPickup();
+    void InitTutorialPickup();
+    void OnHitTutorialPickup(GameObj* other);
+    void InitBoostBomb();
+    void OnHitBoostBomb(GameObj* other);
+
+    // Cars to slam onto (side_view/scenery_car.cpp)
+    void InitSceneryCar();
+    void OnHitSceneryCar(GameObj* other);
+    void UpdateSceneryCar();
+    void RenderSceneryCar();
+    void SceneryCarHitByAI();
+    void SceneryCarGenParticles();
+    void ThrowCarDebris(int carType) const;
+
+    // The vehicle's start, end and recording (sideview/vehicle/player.cpp)
+    void InitPlayer();
+    void OnHitPlayer(GameObj* other);
+    void PlayerExplode();
+    void PlayerCrossedLine();
+    void PlayerHitMine();
+    void PlayerDoSpeedBoost(int boosts);
+    void AddToBoost(double /*amount*/) {}  // stunts report their worth here; it fills no tank
+    void AddRecordAction(int action, int x, int y, int data);
+    void AddPlayerRecord();
+    void GenerateSmokeParticle() const;
+    void UpdatePlayerFromPhysics_Editor(const Body& /*body*/) {}
+
+    // Wheels, springs and the aerial (sideview/vehicle/rig.cpp)
+    void InitPlayerBikeDef(bool noWheelCollision = false);  // the flag changes nothing
+    void ExitPlayerBikeDef();
+    void InitAIBikeDef(int bikeID);
+    void InitPlayerWheel();
+    void InitAIPlayerWheel(GameObj* parent);
+    void Wheel_SeparateFromBike();
+    void UpdatePlayerWheel();
+
+    // Riding (sideview/vehicle/control.cpp)
+    void UpdatePlayer();
+    void UpdatePlayerInWater();
+    void GenerateTurboParticles();
+    void InitTestPlayerUpsideDown();
+    void TestPlayerUpsideDown();
+
+    // What the wheels touch (sideview/vehicle/wheel_contacts.cpp). An amount runs from 0 to 1.
+    void OnHitPlayerWheel(GameObj* other);
+    void OnHitPlayerWheelPersist(GameObj* other);
+    static void WheelOnSurface_DoDriveParticle(const GameObj* other, double x, double y, double amount);
+    static void WheelOnSurface_DoSkidParticle(const GameObj* other, double x, double y, double amount);
+    static void WheelOnSurface_DoLandParticle(const GameObj* other, double x, double y, double amount);
+    void WheelInWater(const GameObj* other) const;
+    static void WheelInSand(double x, double y, double amount);
+    static void WheelInMud(double x, double y, double amount);
+
+    // Drawing the vehicle (sideview/vehicle/drawing.cpp)
+    void RenderPlayer();
+    void RenderPlayerWheel();
+
+    // Rivals that replay a run (sideview/runs/ai_racer.cpp)
+    void InitAIPlayer(const PlayerRecording& recording, double seconds);  // frees the object if its bike is unknown
+    void UpdateAIPlayer();
+    void RenderAIPlayer();
+    void TestAIAction(int position);
+    void AICarGenParticles() const;
+    void InitAIAttachment();
+    void UpdateAIAttachment();
+    void OnHitAIAttachment(GameObj* other);
 };
 
 }  // namespace quendral

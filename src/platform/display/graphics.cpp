@@ -42,6 +42,13 @@ void Graphics::LineStyle(double thickness, uint32_t color, double alpha) {
     line = style;
 }
 
+void Graphics::LineBitmapStyle(std::shared_ptr<const BitmapData> bitmap, const Matrix& matrix) {
+    if (!line) return;
+    openLine.reset();
+    line->bitmap = std::move(bitmap);
+    line->matrix = matrix;
+}
+
 void Graphics::NoLine() {
     line.reset();
     openLine.reset();
@@ -200,6 +207,9 @@ void Graphics::Paint(Canvas& canvas) const {
         Trace(canvas, figure);
         if (figure.line) {
             canvas.SetColor(figure.line->color, figure.line->alpha);
+            if (const auto& bitmap = figure.line->bitmap) {
+                canvas.SetBitmap(*bitmap, figure.line->matrix, CAIRO_EXTEND_REPEAT, false);
+            }
             cairo_stroke(canvas.Context());
         } else {
             PaintFill(canvas, *figure.fill);
@@ -210,6 +220,7 @@ void Graphics::Paint(Canvas& canvas) const {
 void Graphics::AddTo(Fingerprint& fingerprint) const {
     fingerprint.Add(revision);
     for (const Figure& figure : figures) {
+        if (figure.line && figure.line->bitmap) fingerprint.Add(figure.line->bitmap->Revision());
         if (figure.fill && figure.fill->bitmap) fingerprint.Add(figure.fill->bitmap->Revision());
     }
 }

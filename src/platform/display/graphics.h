@@ -23,6 +23,8 @@ public:
 
     // A thickness of 0 is a hairline.
     void LineStyle(double thickness, uint32_t color = 0, double alpha = 1);
+    // Paints the current line with a repeating bitmap in place of its colour.
+    void LineBitmapStyle(std::shared_ptr<const BitmapData> bitmap, const Matrix& matrix = {});
     void NoLine();
 
     void BeginFill(uint32_t color, double alpha = 1);
@@ -52,6 +54,8 @@ private:
         uint32_t color;
         double alpha;
 
+        std::shared_ptr<const BitmapData> bitmap{};
+        Matrix matrix{};
         bool operator==(const Line&) const = default;
     };
     struct Fill {

@@ -125,6 +125,13 @@ std::string Escape(const std::string& text) {
     return escaped ? escaped.get() : "";
 }
 
+std::string Unescape(std::string text) {
+    std::ranges::replace(text, '+', ' ');
+    int length = 0;
+    const CurlText plain(curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &length));
+    return plain ? std::string(plain.get(), length) : "";
+}
+
 }  // namespace
 
 bool Http::Get(std::string_view url, Completion completion) {
@@ -168,6 +175,17 @@ std::string Http::EncodeForm(const Form& form) {
     std::string body;
     for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
     return body;
+}
+
+std::optional<Http::Form> Http::DecodeForm(std::string_view text) {
+    Form form;
+    for (const std::string& pair : Split(Trim(text), '&')) {
+        if (pair.empty()) continue;
+        const size_t equals = pair.find('=');
+        if (equals == pair.npos) return std::nullopt;
+        form.emplace_back(Unescape(pair.substr(0, equals)), Unescape(pair.substr(equals + 1)));
+    }
+    return form;
 }
 
 }  // namespace quendral

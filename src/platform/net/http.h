@@ -34,6 +34,8 @@ public:
     // Empty when the result is no valid address.
     static std::string Resolve(std::string_view base, std::string_view reference);
     static std::string EncodeForm(const Form& form);
+    // Nothing when a piece is no name=value pair.
+    static std::optional<Form> DecodeForm(std::string_view text);
 
     static constexpr size_t maxReplyBytes = 4 << 20;
     static inline std::chrono::milliseconds timeLimit{10'000};
