@@ -132,6 +132,7 @@ TEST(Art, FramesHaveTheBoundsOfTheirPaintAndIgnoreTheViewBox) {
 }
 
 TEST(Art, NamedChildrenLastThroughFramesAndTweensPlayOnTheStage) {
+    Stage::Reset(800, 512);
     const auto clip = Art::FromSvg(Svg(R"svg(
         <g><g data-name="dot" transform="translate(5 6) scale(2)"><rect width="4" height="4" fill="red"/></g></g>
         <g data-duration="3" data-stop="">
@@ -181,6 +182,7 @@ TEST(Art, EveryShippedAssetCanBeRead) {
 }
 
 TEST(Stage, RedrawsOnlyWhatHasChangedAndHoldsNoPictureWhileBlank) {
+    Stage::Reset(800, 512);
     Stage& stage = Stage::Get();
     const auto holder = std::make_shared<Clip>();
     stage.AddChild(holder);
@@ -213,6 +215,7 @@ TEST(Stage, RedrawsOnlyWhatHasChangedAndHoldsNoPictureWhileBlank) {
 }
 
 TEST(Stage, BevelLightsTheTopAndShadesTheBottom) {
+    Stage::Reset(800, 512);
     AddBox(Stage::Get(), {10, 10, 40, 40})->bevelDistance = 8;
     const BitmapData picture = Picture(Stage::Get());
     EXPECT_GT(picture.GetPixel32(30, 10), red);
@@ -221,6 +224,7 @@ TEST(Stage, BevelLightsTheTopAndShadesTheBottom) {
 }
 
 TEST(Stage, PointerEventsBubbleUntilStoppedAndRollsIgnoreChildren) {
+    Stage::Reset(800, 512);
     const auto panel = AddBox(Stage::Get(), {0, 0, 100, 100});
     const auto button = AddBox(*panel, {10, 10, 20, 20});
     std::vector<std::string> heard;
@@ -248,6 +252,7 @@ TEST(Stage, PointerEventsBubbleUntilStoppedAndRollsIgnoreChildren) {
 }
 
 TEST(Stage, ObjectsMayDropThemselvesFromTheirOwnListeners) {
+    Stage::Reset(800, 512);
     std::string order;
     Clip* first = AddBox(Stage::Get(), {0, 0, 10, 10}).get();
     Clip* second = AddBox(Stage::Get(), {20, 0, 10, 10}).get();
@@ -267,6 +272,7 @@ TEST(Stage, ObjectsMayDropThemselvesFromTheirOwnListeners) {
 }
 
 TEST(TextField, EditsByCharacterWhileItHasTheFocus) {
+    Stage::Reset(800, 512);
     const auto field = std::make_shared<TextField>();
     field->editable = true;
     field->SetText("Zoë");
