@@ -174,6 +174,7 @@ TEST(Art, PlacesOtherAssetsAndReportsBrokenOnes) {
     for (const char* name : {"outer", "Loop", "Torn"}) EXPECT_FALSE(Art::Create(name));
     EXPECT_TRUE(ErrorLogged("Loop.svg"));
     EXPECT_TRUE(ErrorLogged("Torn.svg"));
+    Package::Reset();
 }
 
 TEST(Art, EveryShippedAssetCanBeRead) {
