@@ -47,7 +47,7 @@ void UIX::InitOnce() {
     pageInst.reset();
     genericInst.reset();
     linkMuteSFXAndMusic = true;
-    LoadLayout(XmlDocument::FromPackage(std::string("data/") + layoutFileName).Root());
+    LoadLayout(XmlDocument::FromPackage(fmt::format("data/{}", layoutFileName)).Root());
 }
 
 void UIX::InitParameters() {
