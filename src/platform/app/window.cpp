@@ -111,3 +111,10 @@ void Window::ShowHandCursor(bool show) {
 }
 
 }  // namespace quendral
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded to the end. Once it is unloaded, the leak checker takes its tables for leaks of ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
