@@ -429,6 +429,24 @@ TEST_F(Picture, TilesLieFixedOnTheWorldAndZoomingOutShowsFloorsBeyondTheView) {
     EXPECT_GT(zoomed.GetPixel(745, 256) & 0xff, 180u);
 }
 
+TEST_F(Picture, WhatIsFadedOutAtTheEyeOrPastItsLastFrameIsNotSeen) {
+    AddLine("poly_tarmac", {1000, 0, 800, 512});
+    Game::RestartLevel();
+    const auto centre = [&] { return Look({1000, 0}).GetPixel(400, 256); };
+    const uint32_t ground = centre();
+    GameObj& explosion = *GameObjects::AddObj(1400, 256, 0);
+    explosion.InitExplosion();
+    explosion.updateFunction = nullptr;
+    EXPECT_NE(centre(), ground);
+
+    explosion.camZ = -500;
+    EXPECT_EQ(centre(), ground);
+
+    explosion.camZ = explosion.alpha = explosion.alpha1 = 0;
+    GameObjects::AddObj(1400, 256, 0)->SetGraphic("Explosion", 1);
+    EXPECT_EQ(centre(), ground);
+}
+
 // Whatever a level names, with or without a graphic, a body, a line or a vehicle, must be safe to run.
 TEST_F(Picture, EveryBehaviourThatDataCanNameRuns) {
     PolyMaterial& material = *PolyMaterials::GetByName("poly_water_edged");
