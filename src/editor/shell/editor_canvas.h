@@ -49,7 +49,6 @@ public:
 
     static inline bool screenGridMode_active = true;
     static inline bool renderLines = true;  // when off, level lines show only their fills
-    static inline bool lowQuality = false;
 };
 
 }  // namespace quendral

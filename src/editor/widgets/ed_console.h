@@ -28,7 +28,7 @@ private:
     static void Add(std::string_view prefix, std::string_view text);
     static void ScrollTo(int row);
 
-    static inline std::vector<std::string> rows;  // the messages, cut to the panel's width
+    static inline std::vector<std::string> rows;  // the messages, split at their line feeds
     static inline int lastRowShown = 0;
 };
 

@@ -13,7 +13,9 @@
 
 namespace quendral {
 
+class BitmapData;
 class EdJoint;
+class Graphics;
 class XmlNode;
 
 struct PhysObj_Shape {
@@ -58,6 +60,16 @@ struct PhysObj_Graphic {
     std::string ToXML() const;
 };
 
+// How the editor draws a definition.
+struct PreviewOptions {
+    Graphics* canvas = nullptr;  // where the bodies' outlines go; none are drawn without it
+    std::optional<Rect> destination{};  // stretch the pictures to this size, at the target's origin
+    std::optional<Rect> fitBox{};       // shrink them to this size, centred on the position
+    const ColorTransform* colorTransform = nullptr;
+    bool xflip = false;
+    int frameOffset = 0;
+};
+
 class PhysObj {
 public:
     void FromXml(const XmlNode& element);
@@ -78,6 +90,13 @@ public:
     // From the fields to the "po_" entries that the editor's panel shows, and back.
     void SetObjParameters();
     void SetFromObjParameters();
+
+    // Defined in editor/items. Positions are in the editor's view, and the rotation is in degrees.
+    void RenderAt(double x, double y, double rotation, double scale, BitmapData& target,
+                  const PreviewOptions& options = {}) const;
+    void RenderMarkerAt(double x, double y, double rotation, Graphics& canvas, const std::optional<Rect>& fitBox,
+                        int markerIndex) const;
+    void RenderOutline(double x, double y, Graphics& canvas) const;
 
     std::vector<PhysObj_Body> bodies;
     std::vector<std::shared_ptr<EdJoint>> joints;  // the file holds none

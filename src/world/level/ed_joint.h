@@ -43,6 +43,14 @@ public:
     void FromXml(const XmlNode& element);
     std::string GetExportXMLString() const;
 
+    // Defined in editor/items. UpdateLinkages points both ends at the copies of their items, where there are any.
+    void Render() override;
+    void RenderHighlighted(int highlight) override;
+    bool HitTest(int x, int y) const override;
+    bool HitTestRectangle(const Rect& area) const override;
+    std::string GetEditorHoverName() const override;
+    void UpdateLinkages();
+
     int type = Type_Rev;
     std::string name;
     std::string obj0Name;  // an item's id; "" is the static world

@@ -47,6 +47,13 @@ public:
     std::string GetEditorHoverName() const override { return "LINE: " + id; }
     std::string GetParameterListForExport() const;
 
+    // Defined in editor/items.
+    void RenderInner();
+    void RenderHighlighted(int highlight) override;
+    void RenderHighlightSelectedPoint(int i, std::uint32_t colour, int radius) const;
+    void RenderEditor_Surface(BitmapData& target, const PolyMaterial& material, std::span<const Point> viewPoints);
+    bool HitTestRectangle(const Rect& area) const override;
+
     // Three points a triangle, and one texture coordinate a point.
     std::vector<Point> triangleList;
     std::vector<Point> uvList;

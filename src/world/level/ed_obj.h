@@ -32,6 +32,10 @@ public:
     void SelfXFlip() override { isXFlipped = !isXFlipped; }
     std::string GetEditorHoverName() const override { return "OBJ: " + typeName; }
 
+    // Defined in editor/items.
+    void Render() override;
+    void RenderHighlighted(int highlight) override;
+
     std::string typeName;  // the definition's name
     double x = 0;
     double y = 0;

@@ -1,0 +1,127 @@
+// Level lines in the editor: their drawing and picking.
+#include "editor/items/material_texture.h"
+#include "editor/shell/phys_editor.h"
+#include "editor/widgets/editor_layers.h"
+#include "frame/defs.h"
+#include "frame/utils.h"
+#include "platform/core/log.h"
+#include "world/definitions/poly_materials.h"
+
+namespace quendral {
+namespace {
+
+struct LineStyle {
+    std::string_view edType;
+    std::uint32_t colour = 0xffffff;
+    double width = 1;
+    bool closed = false;
+    bool ticks = false;
+    bool arrows = false;
+    bool filled = false;
+};
+
+constexpr LineStyle styles[] = {
+    {.edType = "path", .colour = 0x2020ff, .width = 2, .closed = true, .arrows = true},
+    {.edType = "outline", .width = 2, .closed = true, .ticks = true},
+    {.edType = "line", .colour = 0xffff80, .width = 3},
+    {.edType = "poly", .closed = true, .ticks = true, .filled = true},
+    {.edType = "surface", .colour = 0xffff80, .ticks = true, .filled = true},
+};
+
+LineStyle StyleOf(const PolyMaterial* material) {
+    if (material == nullptr) return {};
+    const LineStyle* found = std::ranges::find(styles, material->edType, &LineStyle::edType);
+    if (found != std::end(styles)) return *found;
+    Log::ErrorOnce("error, unknown polymaterial type " + material->initType);
+    return {};
+}
+
+bool IsShown(const EdLine& line) {
+    return EditorLayers::IsVisible(line.GetCurrentLayer());
+}
+
+// True too for no points.
+bool IsBeyondAnEdge(std::span<const Point> points) {
+    const auto all = [points](auto test) { return std::ranges::all_of(points, test); };
+    return all([](Point p) { return p.x < 0; }) || all([](Point p) { return p.x > Defs::displayarea_w; }) ||
+           all([](Point p) { return p.y < 0; }) || all([](Point p) { return p.y > Defs::displayarea_h; });
+}
+
+void DrawEdges(std::span<const Point> points, const LineStyle& style) {
+    if (points.size() < 2) return;
+    for (size_t i = 0; i < points.size() - (style.closed ? 0 : 1); ++i) {
+        PhysEditor::RenderLine(points[i], points[(i + 1) % points.size()], style.colour, style.width, 1, style.ticks,
+                               style.arrows);
+    }
+}
+
+void DrawBody(const EdLine& line, const PolyMaterial* material, std::span<const Point> points) {
+    const LineStyle style = StyleOf(material);
+    const auto texture = style.filled ? FillTextureOf(material) : nullptr;
+    if (line.IsSpline() && Count(points) >= EdLine::minCurvePoints) {
+        const std::vector<Point> curve = EdLine::GetCatmullRomPointsList(points);
+        if (texture) PhysEditor::FillPolyBitmap(texture, curve);
+        return DrawEdges(curve, {.colour = style.colour});
+    }
+    if (texture) {
+        const ObjParameters& parameters = *line.objParameters;
+        PhysEditor::FillPolyBitmapRotScale(texture, points,
+                                           Utils::DegToRad(parameters.GetValueNumber("poly_tex_rotation")),
+                                           parameters.GetValueNumber("poly_tex_scale"));
+    }
+    if (PhysEditor::renderLines) DrawEdges(points, style);
+}
+
+void DrawHandle(Point centre, double radius, std::uint32_t colour) {
+    PhysEditor::RenderRectangle({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}, colour);
+}
+
+void DrawHandles(const EdLine& line, std::span<const Point> points) {
+    constexpr std::uint32_t handleColour = 0xff0000;
+    if (line.primitiveType == EdLine::PRIMITIVE_LINE && PhysEditor::renderLines) {
+        for (const Point point : points) DrawHandle(point, 2, handleColour);
+        DrawHandle(points[0], 4, 0xff8080);
+    } else if (line.primitiveType == EdLine::PRIMITIVE_RECTANGLE && points.size() > 2) {
+        for (const Point corner : {points[0], points[2]}) DrawHandle(corner, 2, handleColour);
+    }
+}
+
+}  // namespace
+
+void EdLine::RenderInner() {
+    if (!IsShown(*this)) return;
+    const std::vector<Point> viewPoints = PhysEditor::GetMapPosPoints(points);
+    if (IsBeyondAnEdge(viewPoints)) return;
+
+    const PolyMaterial* material = GetCurrentPolyMaterial();
+    if (material != nullptr && material->editorRenderFunctionName == "RenderEditor_Surface") {
+        RenderEditor_Surface(*PhysEditor::screenBD, *material, viewPoints);
+    } else {
+        DrawBody(*this, material, viewPoints);
+    }
+    DrawHandles(*this, viewPoints);
+    PhysEditor::FlushOverlay();
+}
+
+void EdLine::RenderEditor_Surface(BitmapData& /*target*/, const PolyMaterial& /*material*/,
+                                  std::span<const Point> viewPoints) {
+    DrawEdges(viewPoints, {.width = 2, .ticks = true});
+}
+
+void EdLine::RenderHighlighted(int highlight) {
+    PhysEditor::FillPoly(PhysEditor::GetMapPosPoints(points), highlight == HIGHLIGHT_HOVER ? 0xff0000 : 0xffffff, 0.5);
+    PhysEditor::FlushOverlay();
+}
+
+void EdLine::RenderHighlightSelectedPoint(int i, std::uint32_t colour, int radius) const {
+    if (!IsShown(*this) || primitiveType != PRIMITIVE_LINE || !HasIndex(points, i)) return;
+    const Point centre = PhysEditor::GetMapPos(points[i]);
+    PhysEditor::RenderRectangle({centre.x - radius, centre.y - radius, 2.0 * radius + 1, 2.0 * radius + 1}, colour);
+    PhysEditor::FlushOverlay();
+}
+
+bool EdLine::HitTestRectangle(const Rect& area) const {
+    return IsShown(*this) && std::ranges::any_of(points, [&area](Point point) { return area.Contains(point); });
+}
+
+}  // namespace quendral

@@ -1,0 +1,155 @@
+#include "editor/shell/editor_files.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "editor/shell/editor_modes.h"
+#include "editor/widgets/ed_console.h"
+#include "flow/game.h"
+#include "frame/external_data.h"
+#include "frame/xml_helper.h"
+#include "platform/app/file_dialog.h"
+#include "world/definitions/phys_objs.h"
+#include "world/level/levels.h"
+
+namespace quendral {
+namespace {
+
+constexpr size_t pointsPerRow = 10;
+constexpr size_t cellsPerRow = 600;
+
+template <typename Value>
+std::string Attr(std::string_view name, const Value& value) {
+    return XmlHelper::Attr(name, value);
+}
+
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+    if (std::ranges::count(names, name) == 0) names.push_back(name);
+}
+
+std::string ObjectRow(const EdObj& object, std::string_view indent, const std::string& parameters) {
+    return fmt::format("{}<obj{}{}{}{}{}{}{}{} />\n", indent, Attr("id", object.id), Attr("type", object.typeName),
+                       Attr("x", object.x), Attr("y", object.y), Attr("rot", object.rot), Attr("scale", object.scale),
+                       Attr("xflip", object.isXFlipped), Attr("params", parameters));
+}
+
+// By library class. Classes that the library does not show follow its own, and objects without a definition come last.
+std::string ObjectRows(const EdObjList& objects) {
+    std::vector<std::string> classes = EditorFiles::GetLibraryFilters();
+    std::map<std::string, std::string> rowsOfClass;
+    std::string undefined;
+    for (const auto& object : objects) {
+        if (const PhysObj* definition = Game::objectDefs.FindByName(object->typeName)) {
+            AddOnce(classes, definition->libraryClass);
+            rowsOfClass[definition->libraryClass] += ObjectRow(*object, "\t\t", object->GetParameterListForExport());
+        } else {
+            undefined += ObjectRow(*object, "\t", object->objParameters->ToString());
+        }
+    }
+    std::string text;
+    for (const std::string& name : classes) {
+        if (rowsOfClass.contains(name))
+            text += fmt::format("\t<objgroup{}>\n{}\t</objgroup>\n", Attr("name", name), rowsOfClass[name]);
+    }
+    return text + undefined;
+}
+
+std::string LineRows(const EdLine& line) {
+    std::string text = fmt::format("<line{}{}{} >\n", Attr("type", line.type), Attr("id", line.id),
+                                   Attr("params", line.GetParameterListForExport()));
+    for (size_t first = 0; first < line.points.size(); first += pointsPerRow) {
+        std::string row;
+        for (size_t i = first; i < std::min(first + pointsPerRow, line.points.size()); ++i) {
+            if (i != first) row += ", ";
+            row += NumberToText(line.points[i].x) + "," + NumberToText(line.points[i].y);
+        }
+        text += fmt::format("<points{} />\n", Attr("a", row));
+    }
+    return text + "</line>\n";
+}
+
+std::string ItemRows(const LevelItems& items) {
+    std::string text = ObjectRows(items.instances) + "\t<joints>\n";
+    for (const auto& joint : items.joints) text += joint->GetExportXMLString() + "\n";
+    text += "\t</joints>\n";
+    for (const auto& line : items.lines) text += LineRows(*line);
+    return text;
+}
+
+// The last row of cells is never full, and may be empty.
+std::string MapRows(const Level& level) {
+    std::string text = fmt::format("<map{}{}{}{}{}{} >\n", Attr("minx", level.mapMinX), Attr("maxx", level.mapMaxX),
+                                   Attr("miny", level.mapMinY), Attr("maxy", level.mapMaxY),
+                                   Attr("cellw", level.mapCellW), Attr("cellh", level.mapCellH));
+    std::string cells;
+    for (const int cell : level.map) cells += std::to_string(cell);
+    for (size_t first = 0; first <= cells.size(); first += cellsPerRow)
+        text += fmt::format("<mapdata{}/>\n", Attr("a", cells.substr(first, cellsPerRow)));
+    return text + "</map>\n";
+}
+
+int IndexOf(const Level& level) {
+    return static_cast<int>(std::ranges::find(Levels::list, &level, &std::shared_ptr<Level>::get) -
+                            Levels::list.begin());
+}
+
+template <typename List, typename Writer>
+std::string DataFile(const List& records, Writer write) {
+    std::string text = "<data>\n\n";
+    for (const auto& record : records) text += write(*record) + "\n\n";
+    return text + "</data>";
+}
+
+}  // namespace
+
+void EditorFiles::DoSave() {
+    EditorModes::currentModeObject->Save();
+}
+
+void EditorFiles::SaveLevels() {
+    EditorModes::ClearEditorMode();
+    SaveFile(ExternalData::levelsSaveName, GetAllLevelsAsXml());
+}
+
+void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view contents) {
+    const FileDialog::Result result = FileDialog::Save(suggestedName, contents);
+    if (result == FileDialog::Result::Saved) EdConsole::AddText(fmt::format("Saved {}", suggestedName));
+    if (result == FileDialog::Result::Failed) EdConsole::AddError(fmt::format("Could not save {}", suggestedName));
+}
+
+std::string EditorFiles::GetAllLevelsAsXml() {
+    return DataFile(Levels::list, ExportLevelAsXmlInner);
+}
+
+std::string EditorFiles::ExportLevelAsXml() {
+    return ExportLevelAsXmlInner(*EditorLevel::GetCurrentLevel());
+}
+
+std::string EditorFiles::ExportLevelAsXmlInner(const Level& level) {
+    std::string text = fmt::format("<level{}{}{}{}{}{} >\n", Attr("id", level.id), Attr("name", level.name),
+                                   Attr("displayname", level.displayName), Attr("category", level.category),
+                                   Attr("desc", level.description), Attr("bg", level.bgFrame));
+    text += Levels::GetGameSpecificLevelDataXML(IndexOf(level)) + "\n";
+    text += fmt::format("<backgroundlevel{} />\n", Attr("id", level.backgroundLevelID));
+    for (const int frame : level.helpscreenFrames) text += fmt::format("\t<helpscreen{} />\n", Attr("frame", frame));
+    return text + ItemRows(level) + MapRows(level) + "</level>\n";
+}
+
+std::string EditorFiles::GetAllTemplatesAsXml() {
+    return DataFile(Levels::templates, ExportTemplateAsXML);
+}
+
+std::string EditorFiles::ExportTemplateAsXML(const LayoutTemplate& layoutTemplate) {
+    return fmt::format("<template{} >\n{}</template>\n", Attr("id", layoutTemplate.id), ItemRows(layoutTemplate));
+}
+
+std::vector<std::string> EditorFiles::GetLibraryFilters() {
+    std::vector<std::string> filters{""};
+    for (const auto& definition : Game::objectDefs.list) {
+        if (definition->displayInLibrary) AddOnce(filters, definition->libraryClass);
+    }
+    return filters;
+}
+
+}  // namespace quendral

@@ -1,0 +1,220 @@
+#include "editor/shell/phys_editor.h"
+
+#include "editor/shell/editor_pointer.h"
+#include "editor/widgets/ed_console.h"
+#include "editor/widgets/ed_modal_dialog.h"
+#include "editor/widgets/editor_layers.h"
+#include "flow/game.h"
+#include "frame/defs.h"
+#include "frame/external_data.h"
+#include "frame/input/key_reader.h"
+#include "frame/input/mouse_control.h"
+#include "objects/core/game_objects.h"
+#include "platform/app/app.h"
+#include "platform/core/log.h"
+#include "platform/display/bitmap.h"
+#include "platform/display/stage.h"
+#include "platform/gpu/compositor.h"
+#include "platform/storage/files.h"
+#include "services/edition/lic_def.h"
+#include "ui/pages/uix.h"
+#include "ui/pages/uix_page_instance.h"
+#include "ui/screens/ui.h"
+#include "world/level/levels.h"
+#include "world/physics/physics_base.h"
+
+namespace quendral {
+namespace {
+
+constexpr std::uint32_t sideAreaColour = 0x161b22;
+constexpr double layersScale = 0.6;
+constexpr double layersTop = 15;
+constexpr double greatestPixelScale = 2;  // beyond it the GPU stretches the picture
+constexpr const char* quitSaveName = "EditorLevel.xml";
+
+constexpr struct {
+    int key;
+    int mode;
+} modeKeys[] = {
+    {KeyReader::KEY_F1, PhysEditor::editMode_Multi},   {KeyReader::KEY_F2, PhysEditor::editMode_Library},
+    {KeyReader::KEY_F3, PhysEditor::editMode_Markers}, {KeyReader::KEY_F4, PhysEditor::editMode_UI},
+    {KeyReader::KEY_F5, PhysEditor::editMode_Adjust},  {KeyReader::KEY_F6, PhysEditor::editMode_Lines},
+    {KeyReader::KEY_F7, PhysEditor::editMode_Joints},
+};
+
+void ShowEditorArea() {
+    const double fit = std::min(1.0 * App::ScreenWidth() / Defs::editor_area_w,
+                                1.0 * App::ScreenHeight() / Defs::displayarea_h);
+    const double scale = std::clamp(fit, 1.0, greatestPixelScale);
+    Stage::Get().SetView(Defs::editor_area_w, Defs::displayarea_h, scale);
+    Compositor::SetViewSize(ToInt(Round(Defs::editor_area_w * scale)), ToInt(Round(Defs::displayarea_h * scale)));
+}
+
+void ShowDeviceScreen() {
+    Stage& stage = Stage::Get();
+    stage.ResetView();
+    Compositor::SetViewSize(stage.StageWidth(), stage.StageHeight());
+}
+
+void ReadViewKeys() {
+    if (KeyReader::Pressed(KeyReader::KEY_1)) EditorLayers::ToggleUIVisibility();
+    const bool modified = KeyReader::Down(KeyReader::KEY_SHIFT) || KeyReader::Down(KeyReader::KEY_CONTROL);
+    if (KeyReader::Pressed(KeyReader::KEY_BACKSPACE) && !modified) PhysEditor::ResetView();
+}
+
+void ReadModeKeys() {
+    for (auto [key, mode] : modeKeys) {
+        if (!KeyReader::Pressed(key)) continue;
+        if (mode == PhysEditor::editMode_Library && PhysEditor::editMode == PhysEditor::editMode_UI)
+            mode = PhysEditor::editMode_UILibrary;
+        if (mode == PhysEditor::editMode_Markers && KeyReader::Down(KeyReader::KEY_SHIFT))
+            mode = PhysEditor::editMode_LevelManager;
+        PhysEditor::SetEditMode(mode);
+    }
+}
+
+// False when the file could not be written.
+bool ExportCurrentLevel() {
+    const std::string text = PhysEditor::ExportLevelAsXml();
+    ExternalData::OutputString(text);
+    const std::string path = (Storage::Folder() / quitSaveName).string();
+    if (const std::error_code error = WriteFile(path, text)) {
+        const std::string message = "Could not save " + path + ": " + error.message();
+        Log::Error(message);
+        EdConsole::AddError(message);
+        return false;
+    }
+    Log::Info("Saved " + path);
+    return true;
+}
+
+void Leave() {
+    PhysEditor::ClearEditorMode();
+    PhysEditor::CloseEditor();
+    if (Game::gameState == Game::gameState_Play) return Game::StartLevel();
+    Game::InitLevelState(Game::levelState_LevelStart);
+    if (UI::currentScreen) UI::StartTransitionImmediate(UI::currentScreen->screenTemplate->name);
+}
+
+}  // namespace
+
+void PhysEditor::Reset() {
+    if (IsOpen()) CloseEditor();
+    firstTime = true;
+    currentLevel = 0;
+    gridMode_active = false;
+    screenGridMode_active = renderLines = true;
+}
+
+void PhysEditor::OpenOverScreen() {
+    if (Levels::list.empty()) return Log::Error("The editor needs at least one level");
+    const auto screen = UI::currentScreen;
+    if (screen && screen->pageInst) screen->pageInst->Stop();
+    Game::InitLevelState(Game::levelState_Editor);
+    SetEditMode(editMode_UI);
+}
+
+void PhysEditor::InitEditorOnce() {
+    firstTime = false;
+    currentLevel = std::clamp(Levels::currentIndex, 0, Count(Levels::list) - 1);
+    EditorLayers::InitOnce();
+    EdConsole::InitOnce();
+    CreateModeObjects();
+    editMode = editMode_Adjust;
+}
+
+void PhysEditor::InitEditor(double x, double y) {
+    if (IsOpen()) CloseEditor();
+    PhysicsBase::Init();
+    GameObjects::ClearAll();
+    ClearCurrentPieces();
+    AddCurrentPiece(0, 0, 0, 0);
+    if (firstTime) InitEditorOnce();
+
+    updateTimer = 0;
+    ResetView(x, y);
+    ClearUndo();
+    BuildDisplay();
+    SetCurrentLevel(Levels::currentIndex);
+    SetEditMode(editMode);
+}
+
+void PhysEditor::BuildDisplay() {
+    ShowEditorArea();
+    editorMC = std::make_shared<Clip>();
+    editorMC->graphics.BeginFill(sideAreaColour);
+    editorMC->graphics.DrawRect(Defs::editor_x, 0, Defs::editor_area_w - Defs::editor_x, Defs::displayarea_h);
+    editorMC->graphics.EndFill();
+    editorMC->AddFrameListener(RenderEditor);
+    ConnectEditorPointer(*editorMC);
+
+    screenBD = std::make_shared<BitmapData>(Defs::displayarea_w, Defs::displayarea_h, false, backdropColour);
+    linesScreen = std::make_shared<Shape>();
+    editorMC->AddChild(std::make_shared<Bitmap>(screenBD));
+    infoMC = std::make_shared<Clip>();
+    editorMC->AddChild(infoMC);
+
+    const auto layers = EditorLayers::GetContainer();
+    layers->scaleX = layers->scaleY = layersScale;
+    layers->x = Defs::editor_area_w - layers->Width();
+    layers->y = layersTop;
+    editorMC->AddChild(layers);
+
+    menuBar = std::make_unique<MenuBar>();
+    menuBar->mc->x = MENU_X;
+    menuBar->mc->y = MENU_Y;
+    editorMC->AddChild(menuBar->mc);
+    AddGlobalMenu(*menuBar);
+
+    EdConsole::SetPosition();
+    editorMC->AddChild(EdConsole::mc);
+    LicDef::GetStage()->AddChild(editorMC);
+    CursorText_Init();
+}
+
+void PhysEditor::CloseEditor() {
+    if (currentModeObject != nullptr) currentModeObject->ExitMode();
+    currentModeObject = nullptr;
+    EdModalDialog::Stop();
+    RemoveTextEntry();
+    ClearEditorMode();
+    DisconnectEditorPointer();
+
+    editorMC->RemoveFrameListener(RenderEditor);
+    editorMC->RemoveAllChildren();
+    editorMC->RemoveFromParent();
+    editorMC = infoMC = nullptr;
+    menuBar = nullptr;
+    cursorTF = nullptr;
+    screenBD = nullptr;
+    linesScreen = nullptr;
+    ShowDeviceScreen();
+}
+
+void PhysEditor::UpdateEditor() {
+    if (isEntering) return;
+    ++updateTimer;
+    CursorText_SetPos(ToInt(MouseControl::x), ToInt(MouseControl::y));
+    Lines_GetCurrentPointUnderCursor(mxs, mys);
+
+    ReadViewKeys();
+    ReadModeKeys();
+    if (KeyReader::Pressed(KeyReader::KEY_F8)) return DoSave();
+    if (KeyReader::Pressed(KeyReader::KEY_F9) && ExportCurrentLevel()) return Leave();
+    if (KeyReader::Pressed(KeyReader::KEY_SPACE)) return Leave();
+    UpdateZoom();
+    if (KeyReader::Pressed(KeyReader::KEY_U)) DoUndo();
+    currentModeObject->Update();
+    UpdateScroll();
+}
+
+void PhysEditor::RenderEditor() {
+    Game::fillScreenMC->graphics.Clear();
+    menuBar->UpdateMenus();
+    ClearOverlay();
+    currentModeObject->Render(*screenBD);
+    FlushOverlay();
+    RenderPanel_Editor();
+}
+
+}  // namespace quendral

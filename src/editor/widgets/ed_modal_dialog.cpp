@@ -1,0 +1,98 @@
+#include "editor/widgets/ed_modal_dialog.h"
+
+#include "editor/widgets/widget_art.h"
+#include "frame/defs.h"
+#include "frame/input/key_reader.h"
+#include "platform/app/app.h"
+#include "platform/display/stage.h"
+#include "platform/display/text_field.h"
+#include "ui/clip_kit/clip_kit.h"
+
+namespace quendral {
+namespace {
+
+std::shared_ptr<TextField> Input(int index) {
+    return EdModalDialog::box->ChildText(index == 0 ? "inputText" : "inputText" + std::to_string(index));
+}
+
+void SetInput(int index, std::string_view text) {
+    const auto field = Input(index);
+    field->editable = field->background = true;
+    field->SetText(text);
+    if (index != 0) return;
+    field->SelectAll();
+    Stage::Get().SetFocus(field.get());
+}
+
+void ReadInput(int index, std::string& text, double& number, int& integer) {
+    text = Input(index)->Text();
+    number = TextToNumber(text);
+    integer = ToInt(number);
+}
+
+}  // namespace
+
+void EdModalDialog::Start(std::string_view title, std::string_view text, Callback callback) {
+    Open("Editor_ModalBox", title, std::move(callback));
+    SetInput(0, text);
+}
+
+void EdModalDialog::StartAdjuster(std::string_view title, std::string_view label0, std::string_view text0,
+                                  std::string_view label1, std::string_view text1, std::string_view label2,
+                                  std::string_view text2, std::string_view label3, std::string_view text3,
+                                  Callback callback) {
+    Open("Editor_UIAdjuster", title, std::move(callback));
+    const std::pair<std::string_view, std::string_view> inputs[] = {
+        {label0, text0}, {label1, text1}, {label2, text2}, {label3, text3}};
+    for (int i = 0; i < Count(inputs); ++i) {
+        const auto [label, text] = inputs[i];
+        box->ChildText("titleText" + std::to_string(i))->SetText(label);
+        SetInput(i, text);
+        Input(i)->visible = i == 0 || !label.empty() || !text.empty();
+    }
+    ClipKit::AddMCButton(box->ChildClip("buttonPreview"), [](DisplayEvent&) { Answer(false, true); });
+}
+
+void EdModalDialog::Open(std::string_view artName, std::string_view title, Callback callback) {
+    Stop();
+    KeyReader::Disable();
+    cb = std::move(callback);
+
+    box = MakeWidget(artName);
+    box->ChildText("titleText")->wordWrap = true;
+    box->ChildText("titleText")->SetText(title);
+    box->x = Round(Defs::displayarea_w2 - box->Width() / 2);
+    box->y = Round(Defs::displayarea_h2 - box->Height() / 2);
+    ClipKit::AddMCButton(box->ChildClip("buttonYes"), [](DisplayEvent&) { Answer(true, false); });
+    ClipKit::AddMCButton(box->ChildClip("buttonNo"), [](DisplayEvent&) { Answer(false, false); });
+
+    mc = MakeVeil({0, 0, Defs::editor_area_w, Defs::displayarea_h}, 0x000000);
+    mc->AddChild(box);
+    Stage::Get().AddChild(mc);
+}
+
+void EdModalDialog::Stop() {
+    if (!mc) return;
+    mc->RemoveFromParent();
+    App::KeepUntilTickEnds(std::exchange(mc, nullptr));
+    box = nullptr;
+    KeyReader::InitOnce();
+}
+
+void EdModalDialog::Answer(bool yes, bool preview) {
+    if (!IsOpen()) return;
+    EdModalDialogResult result{.yes = yes, .preview = preview};
+    ReadInput(0, result.resultString, result.resultNumber, result.resultInt);
+    if (Input(1)) {
+        result.resultString0 = result.resultString;
+        ReadInput(1, result.resultString1, result.resultNumber1, result.resultInt1);
+        ReadInput(2, result.resultString2, result.resultNumber2, result.resultInt2);
+        ReadInput(3, result.resultString3, result.resultNumber3, result.resultInt3);
+    }
+    if (!preview) Stop();
+    if (const Callback callback = cb) callback(result);
+    // Whatever resets the keys also switches them on.
+    if (IsOpen()) KeyReader::Disable();
+}
+
+}  // namespace quendral
