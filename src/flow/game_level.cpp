@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/shell/phys_editor.h"
 #include "flow/achievements.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
@@ -167,6 +168,9 @@ void Game::InitLevelState(int state) {
         case levelState_EndScreen:
             InitLevelState(levelState_Null);
             UI::StartTransitionImmediate("levelcomplete");
+            break;
+        case levelState_Editor:
+            PhysEditor::InitEditor(camera.x, camera.y);
             break;
         case levelState_BonusSection:
             levelTimer = bonusSectionUpdates;

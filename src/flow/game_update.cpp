@@ -1,5 +1,6 @@
 // One update of the game, step by step.
 
+#include "editor/shell/phys_editor.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/hud_controller.h"
@@ -41,7 +42,8 @@ bool IsWorldMoving() {
 }
 
 void UpdateUnderScreen() {
-    if (Game::levelState == Game::levelState_Editor) return;
+    if (Game::levelState == Game::levelState_Editor) return PhysEditor::UpdateEditor();
+    if (DeveloperPressed(KeyReader::KEY_SPACE)) return PhysEditor::OpenOverScreen();
     if (DeveloperPressed(KeyReader::KEY_R) && UI::currentScreen) UI::currentScreen->Restart();
 }
 
@@ -121,7 +123,7 @@ void UpdateOnce() {
     }
     if (PauseMenu::IsPaused()) return;
     if (Game::levelState == Game::levelState_EndScreen || Game::levelState == Game::levelState_Null) return;
-    if (Game::levelState == Game::levelState_Editor) return;
+    if (Game::levelState == Game::levelState_Editor) return PhysEditor::UpdateEditor();
     ReadDeveloperLevelKeys();
     UpdateLevel();
 }

@@ -44,6 +44,7 @@ std::span<const Command> InputCommands();
 std::span<const Command> GameCommands();
 std::span<const Command> DriveCommands();
 std::span<const Command> OverviewCommands();
+std::span<const Command> EditorCommands();
 std::span<const Command> StateCommands();
 
 // These throw ScriptError when nothing is drawn, or the file cannot be written.

@@ -11,6 +11,7 @@
 #include "platform/core/text.h"
 #include "platform/gpu/compositor.h"
 #include "playtest/commands.h"
+#include "playtest/editor_state.h"
 #include "playtest/screen_probe.h"
 #include "ui/pages/uix_instance.h"
 #include "ui/screens/ui.h"
@@ -52,6 +53,7 @@ Json GameState(const Runner& runner) {
             {"totalFlags", GameVars::totalFlags},
             {"currentCar", GameVars::currentCarIndex},
             {"cars", cars},
+            {"editor", EditorState(false)},
             {"paused", PauseMenu::IsPaused()},
             {"totalScore", GameVars::currentScore},
             {"linksOpened", App::OpenedUrls().size()}};
@@ -70,6 +72,7 @@ Json Field(const Runner& runner, const std::string& path) {
     constexpr std::string_view nodePrefix = "node.";
     if (path.starts_with(nodePrefix)) return NodeField(path.substr(nodePrefix.size()));
     Json value = GameState(runner);
+    if (path.starts_with("editor.")) value["editor"] = EditorState(true);
     for (const std::string& key : Split(path, '.')) {
         const int index = TextToInt(key);
         if (value.is_array() && key == std::to_string(index) && HasIndex(value, index)) {

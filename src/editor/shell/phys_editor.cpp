@@ -43,8 +43,8 @@ constexpr struct {
 };
 
 void ShowEditorArea() {
-    const double fit = std::min(1.0 * App::ScreenWidth() / Defs::editor_area_w,
-                                1.0 * App::ScreenHeight() / Defs::displayarea_h);
+    const double fit =
+        std::min(1.0 * App::ScreenWidth() / Defs::editor_area_w, 1.0 * App::ScreenHeight() / Defs::displayarea_h);
     const double scale = std::clamp(fit, 1.0, greatestPixelScale);
     Stage::Get().SetView(Defs::editor_area_w, Defs::displayarea_h, scale);
     Compositor::SetViewSize(ToInt(Round(Defs::editor_area_w * scale)), ToInt(Round(Defs::displayarea_h * scale)));
@@ -97,14 +97,6 @@ void Leave() {
 }
 
 }  // namespace
-
-void PhysEditor::Reset() {
-    if (IsOpen()) CloseEditor();
-    firstTime = true;
-    currentLevel = 0;
-    gridMode_active = false;
-    screenGridMode_active = renderLines = true;
-}
 
 void PhysEditor::OpenOverScreen() {
     if (Levels::list.empty()) return Log::Error("The editor needs at least one level");

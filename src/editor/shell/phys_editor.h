@@ -39,9 +39,6 @@ public:
     static constexpr int LM_LINK = 2;
     static constexpr int LM_NORMALS = 4;
 
-    // Forgets all that earlier openings left. Start-up calls it.
-    static void Reset();
-
     // Opens the UI layout mode on the page of the current screen.
     static void OpenOverScreen();
     static void InitEditor(double x, double y);

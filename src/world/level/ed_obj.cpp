@@ -1,5 +1,6 @@
 #include "world/level/ed_obj.h"
 
+#include "editor/items/joint_upkeep.h"
 #include "flow/game.h"
 #include "frame/utils.h"
 #include "world/definitions/phys_objs.h"
@@ -42,6 +43,7 @@ std::string EdObj::GetParameterListForExport() const {
 void EdObj::MoveBy(double dx, double dy) {
     x += dx;
     y += dy;
+    JointUpkeep::UpdateJoints_ObjectMoved(id, dx, dy);
 }
 
 void EdObj::RotateBy(double centreX, double centreY, double radians) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/display/detail/pixel_effects.h"
+#include "platform/display/display_quality.h"
 
 namespace quendral {
 namespace {
@@ -66,6 +67,7 @@ Rect RoundOutward(const Rect& rect) {
 Canvas::Canvas(BitmapData& target) {
     target.EditPixels();
     context.reset(cairo_create(SurfaceOf(target).get()));
+    if (DisplayQuality::low) cairo_set_antialias(Context(), CAIRO_ANTIALIAS_NONE);
 }
 
 Matrix Canvas::Transform() const {
@@ -103,7 +105,7 @@ void Canvas::SetBitmap(const BitmapData& bitmap, const Matrix& matrix, cairo_ext
     // Bilinear is much the faster, but skips pixels below half size.
     const Matrix whole = Matrix(matrix).Concat(Transform());
     const cairo_filter_t smoothFilter = std::hypot(whole.a, whole.b) < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
-    cairo_pattern_set_filter(pattern.get(), smooth ? smoothFilter : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(pattern.get(), smooth && !DisplayQuality::low ? smoothFilter : CAIRO_FILTER_NEAREST);
     cairo_set_source(Context(), pattern.get());
 }
 
