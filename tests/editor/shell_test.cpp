@@ -1,0 +1,234 @@
+#include <fmt/format.h>
+
+#include "editor/items/joint_upkeep.h"
+#include "editor/open_editor.h"
+#include "editor/widgets/editor_layers.h"
+#include "flow/game.h"
+#include "frame/external_data.h"
+#include "platform/app/app.h"
+#include "platform/storage/files.h"
+#include "ui/screens/ui.h"
+#include "world/definitions/phys_objs.h"
+#include "world/level/levels.h"
+
+namespace quendral {
+namespace {
+
+using Shell = OpenEditor;
+
+std::string PickedAt(double x, double y) {
+    const auto item = PhysEditor::HitTestAnyObject(x, y, x, y);
+    return item ? item->classType + " " + item->id : "";
+}
+
+void LoadLevels(const std::string& text) {
+    ExternalData::levelsXml = XmlDocument::Parse(text);
+    Levels::LoadAll();
+}
+
+TEST_F(Shell, TheSnapGridCutsTowardZero) {
+    PhysEditor::gridMode_active = true;
+    PhysEditor::GetMousePositionsXY(17.6, 3);
+    EXPECT_EQ(std::tuple(PhysEditor::mx, PhysEditor::mxs, PhysEditor::mxs_nogrid), std::tuple(10, 10, 17));
+    PhysEditor::ResetView(-20, 0);
+    PhysEditor::GetMousePositionsXY(3, 3);
+    EXPECT_EQ(PhysEditor::mxs, -10);
+
+    PhysEditor::ResetView(100, 50);
+    PhysEditor::zoom = 2;
+    EXPECT_EQ(PhysEditor::GetMapPos(110.9, 60), (Point{20, 20}));
+}
+
+TEST_F(Shell, OnlyPressesOnTheViewReachTheMode) {
+    ASSERT_TRUE(game.Play("click 50 20\nclick 50 20\nwidget 2 buttonLocked\nwidget console buttonPlus\nclick 900 400"));
+    ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nclick 20 400\nclick 20 400 right\nwheel 1\ndialog no"));
+    EXPECT_EQ(std::tuple(probe->presses, probe->releases, probe->rightPresses, probe->wheel), std::tuple(0, 0, 0, 0));
+
+    // The drag ends over a menu.
+    ASSERT_TRUE(game.Play("drag 300 300 50 20\nclick 300 300 right\nwheel -2"));
+    EXPECT_EQ(std::tuple(probe->presses, probe->releases, probe->rightPresses, probe->wheel), std::tuple(1, 1, 1, -2));
+}
+
+TEST_F(Shell, ATextEntryKeepsTheKeysUntilEnterOrEscape) {
+    std::vector<std::string> answers;
+    const auto ask = [&] {
+        PhysEditor::AddTextEntry(10, 100, "", "old", [&](const std::string& text) { answers.push_back(text); });
+    };
+    ask();
+    ASSERT_TRUE(game.Play("type a u\nclick 600 400\npress f5\npress enter"));
+    ask();
+    ASSERT_TRUE(game.Play("press escape\nexpect editor.open == true"));
+    EXPECT_EQ(answers, std::vector<std::string>{"a u"});
+    EXPECT_EQ(PhysEditor::editMode, ProbeMode::number);
+    EXPECT_EQ(probe->presses, 0);
+    EXPECT_FALSE(PhysEditor::isEntering);
+}
+
+TEST_F(Shell, PicksJointsThenTheTopObjectThenLines) {
+    const struct {
+        double x, y;
+        const char* picked;
+    } cases[] = {
+        {205, 194, "obj over"},
+        {109, 300, "joint hinge"},
+        {110, 300, ""},
+        {250, 102, "joint rope"},
+        {250, 103, ""},
+        {195, 100, "joint rope"},
+        {188, 100, ""},
+        {600, 200, "line "},
+        {133, 270, "joint hinge"},
+        {200, 260, ""},
+    };
+    for (const auto& [x, y, picked] : cases) EXPECT_EQ(PickedAt(x, y), picked) << x << "," << y;
+
+    EXPECT_EQ(PhysEditor::DragBoxAnyObject({205, 150, 300, 151}).size(), 4u);  // hinge, line, crate, mine
+}
+
+TEST_F(Shell, LayersHideAndLockTheirItems) {
+    ASSERT_TRUE(game.Play("widget 2 buttonLocked\nwidget 3 buttonSelected"));
+    EXPECT_EQ(PhysEditor::HitTestPhysObjGraphics(205, 200)->id, "under");
+    EXPECT_EQ(EditorLayers::GetActive(), 3);
+    EXPECT_NE(PhysEditor::screenBD->GetPixel(600, 200), 0u);
+
+    TheLevel().lines[0]->objParameters->SetParam("editor_layer", "0");
+    ASSERT_TRUE(game.Play("widget 1 buttonVisible"));
+    EXPECT_EQ(PickedAt(600, 200), "");
+    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), 0u);
+    EXPECT_FALSE(EditorLayers::IsVisible(-1));
+}
+
+TEST_F(Shell, DrawsBrokenItemsWithoutFailing) {
+    TheLevel().lines[0]->objParameters->SetParam("line_material", "no_such_material");
+    TheLevel().lines.push_back(std::make_shared<EdLine>());
+    TheLevel().instances[0]->typeName = "no_such_definition";
+    TheLevel().instances[1]->x = notANumber;
+    TheLevel().instances[2]->scale = 0;
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 100), 0xffffffu);
+    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), 0u);
+    ASSERT_TRUE(game.Play("menu GLOBAL / Render Grid\neditview -5e6 -5e6 0.001\neditview 0 0 10"));
+}
+
+TEST_F(Shell, JointsFollowMovedCopiedAndDeletedItems) {
+    EdJoint& rope = *TheLevel().joints[0];
+    rope.dist_min = 100;
+    TheLevel().instances[2]->MoveBy(50, 50);  // has no id, like the rope's other end
+    TheLevel().instances[0]->MoveBy(5, 7);
+    EXPECT_EQ(rope.dist_pos0, (Point{205, 107}));
+    EXPECT_EQ(rope.dist_pos1, (Point{300, 100}));
+    EXPECT_TRUE(std::isnan(rope.dist_min));
+
+    TheLevel().instances[1]->prev_id = "under";
+    rope.UpdateLinkages();
+    EXPECT_EQ(rope.obj0Name + "|" + rope.obj1Name, "over|");
+
+    JointUpkeep::UpdateJoints_ObjectDeleted("");
+    EXPECT_EQ(TheLevel().joints.size(), 2u);
+    JointUpkeep::UpdateJoints_ObjectDeleted("over");
+    EXPECT_TRUE(TheLevel().joints.empty());
+}
+
+TEST_F(Shell, UndoRestoresEvenAnEmptyLevelButNeverAnotherOne) {
+    PhysEditor::UndoTakeSnapshot();
+    TheLevel().instances[0]->x = 5;
+    PhysEditor::UndoTakeSnapshot();
+    PhysEditor::DeleteObject(TheLevel().lines[0].get());
+    ASSERT_TRUE(game.Play("press u\nexpect editor.lines == 1\nexpect editor.object.0.x == 5"));
+    EXPECT_EQ(probe->itemsReplaced, 1);
+
+    PhysEditor::SetCurrentLevel(1);
+    ASSERT_TRUE(game.Play("press u\nexpect editor.objects == 0"));
+    PhysEditor::UndoTakeSnapshot();
+    TheLevel().instances.push_back(Levels::CreateLevelObjInstanceAt("object_mine", 0, 0, 0, 1));
+    ASSERT_TRUE(game.Play("press u\nexpect editor.objects == 0"));
+}
+
+TEST_F(Shell, RenumberingLevelsKeepsTheirBackgrounds) {
+    ASSERT_TRUE(game.Play("menu GLOBAL / Set LevelIDs\ndialog yes"));
+    EXPECT_EQ(Levels::list[2]->backgroundLevelID, "2");
+}
+
+TEST_F(Shell, WritesALevelRowByRow) {
+    PhysEditor::SetCurrentLevel(1);
+    const auto line = std::make_shared<EdLine>();
+    for (int i = 0; i < 11; ++i) line->AddPoint(i, -0.5);
+    TheLevel().lines = {line};
+    TheLevel().instances = {Levels::CreateLevelObjInstanceAt("gone", 1, 2.5, 90, 1, "", "size=3")};
+    TheLevel().map.assign(600, 7);
+    TheLevel().helpscreenFrames = {4};
+    EXPECT_EQ(PhysEditor::ExportLevelAsXml(),
+              fmt::format("<level id=\"b\" name=\"second\" displayname=\"{}\" category=\"0\" desc=\"{}\" bg=\"{}\" >\n"
+                          "\t<marrowby gold=\"0\" fail=\"0\" />\n<backgroundlevel id=\"\" />\n"
+                          "\t<helpscreen frame=\"4\" />\n"
+                          "\t<obj id=\"\" type=\"gone\" x=\"1\" y=\"2.5\" rot=\"90\" scale=\"1\" xflip=\"false\" "
+                          "params=\"size=3\" />\n\t<joints>\n\t</joints>\n<line type=\"0\" id=\"\" params=\"{}\" >\n"
+                          "<points a=\"0,-0.5, 1,-0.5, 2,-0.5, 3,-0.5, 4,-0.5, 5,-0.5, 6,-0.5, 7,-0.5, 8,-0.5, "
+                          "9,-0.5\" />\n<points a=\"10,-0.5\" />\n</line>\n"
+                          "<map minx=\"0\" maxx=\"0\" miny=\"0\" maxy=\"0\" cellw=\"{}\" cellh=\"{}\" >\n"
+                          "<mapdata a=\"{}\"/>\n<mapdata a=\"\"/>\n</map>\n</level>\n",
+                          TheLevel().displayName, TheLevel().description, TheLevel().bgFrame,
+                          line->GetParameterListForExport(), TheLevel().mapCellW, TheLevel().mapCellH,
+                          std::string(600, '7')));
+}
+
+TEST_F(Shell, EditsSurviveSavingAndLoading) {
+    const std::string awkward = "\"Tom\" & <Co>";
+    TheLevel().joints[0]->id = TheLevel().instances[0]->id = awkward;
+    TheLevel().instances.push_back(Levels::CreateLevelObjInstanceAt("gone", 1, 2, 0, 1, "", "size=3"));
+    PhysObj& mine = *Game::objectDefs.FindByName("object_mine");
+    mine.libraryClass = "unlisted";
+    mine.displayInLibrary = false;
+    const auto folder = Storage::Folder() / "saved";
+    App::SetExportFolder(folder);
+    ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 " + awkward + "\ndialog yes\npress f8"));
+
+    const std::string saved = ReadFile(folder / "Levels_Data.xml").value();
+    LoadLevels(saved);
+    EXPECT_EQ(TheLevel().name, awkward);
+    EXPECT_EQ(TheLevel().joints[0]->id, awkward);
+    EXPECT_EQ(TheLevel().instances.size(), 5u);
+    EXPECT_EQ(TheLevel().GetObjectByType("gone")->objParameters->GetParam("size"), "3");
+    EXPECT_EQ(PhysEditor::GetAllLevelsAsXml(), saved);
+}
+
+TEST_F(Shell, AFailedSaveIsReportedAndF9DoesNotLeave) {
+    const auto file = Storage::Folder() / "file";
+    ASSERT_FALSE(WriteFile(file, ""));
+    App::SetExportFolder(file / "below");
+    ASSERT_TRUE(game.Play("press f8\nexpect editor.console == [ERROR] 1: Could not save Levels_Data.xml"));
+
+    const auto storage = Storage::Folder();
+    Storage::SetFolder(file / "below");
+    ASSERT_TRUE(game.Play("press f9\nexpect editor.open == true"));
+    Storage::SetFolder(storage);
+    ASSERT_TRUE(game.Play("press f9\nexpect editor.open == false"));
+    EXPECT_EQ(ReadFile(storage / "EditorLevel.xml"), PhysEditor::ExportLevelAsXml());
+}
+
+TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {
+    RunningGame game;
+    const std::string levels = PhysEditor::GetAllLevelsAsXml();
+    const std::string templates = PhysEditor::GetAllTemplatesAsXml();
+    ExternalData::LayoutTemplatesXML = XmlDocument::Parse(templates);
+    LoadLevels(levels);
+    EXPECT_TRUE(PhysEditor::GetAllLevelsAsXml() == levels);
+    EXPECT_TRUE(PhysEditor::GetAllTemplatesAsXml() == templates);
+}
+
+TEST(ClosedEditor, NeedsTheDeveloperSettingButStillGivesIds) {
+    RunningGame game;
+    ASSERT_TRUE(game.Play("press space\nexpect editor.open == false"));
+    const std::string id = PhysEditor::CreateNewUniqueID();
+    EXPECT_TRUE(id.starts_with("uid_") && id.size() == 24 && id != PhysEditor::CreateNewUniqueID()) << id;
+}
+
+TEST(ClosedEditor, OpensOverAScreenWithoutAPage) {
+    RunningGame game({"--developer"});
+    UI::currentScreen->Stop();
+    UI::currentScreen->pageInst = nullptr;
+    ASSERT_TRUE(game.Play("press space\nexpect editor.open == true\npress space\nexpect editor.open == false"));
+}
+
+}  // namespace
+}  // namespace quendral

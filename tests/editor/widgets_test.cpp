@@ -1,0 +1,174 @@
+#include "editor/open_editor.h"
+#include "editor/widgets/ed_console.h"
+#include "editor/widgets/ed_modal_dialog.h"
+#include "editor/widgets/edit_params.h"
+#include "editor/widgets/parameters/list_box.h"
+#include "editor/widgets/popup_phys_obj_defaults.h"
+#include "platform/app/app.h"
+#include "platform/display/text_field.h"
+#include "world/definitions/phys_obj.h"
+#include "world/parameters/object_parameters.h"
+
+namespace quendral {
+namespace {
+
+using Widgets = OpenEditor;
+
+// The panel, open on one entry of each kind.
+class Panel : public OpenEditor {
+protected:
+    void SetUp() override {
+        OpenEditor::SetUp();
+        ObjectParameters::AddParamNumber("count", 0, true, true, 0, 360, 10);
+        ObjectParameters::AddParamAngle("turn", 0);
+        ObjectParameters::AddParamString("words");
+        ObjectParameters::AddParamBool("flag", false);
+        ObjectParameters::AddParamColor("tint", "1.2.3");
+        ObjectParameters::AddParam("group", "editorlayer", "1");
+        list->CreateAllFromString(
+            "count=5,turn=0,words=old,unregistered=1,flag=false,tint=1.2.3,group=1,game_layer=Centre,"
+            "line_material=poly_grass,path_line=,switch_name=");
+        Open();
+    }
+
+    // As the modes with several selected items do, it opens the panel again after every change.
+    void Open() {
+        EditParams::AddParameterListBox(list, [this](ObjParameter& entry) {
+            changes.push_back(entry.name + "=" + entry.Text());
+            entry.multipleValues = false;
+            Open();
+        });
+    }
+
+    using Changes = std::vector<std::string>;
+
+    Changes ChangesBy(std::string_view script) {
+        changes.clear();
+        EXPECT_TRUE(game.Play(script));
+        return changes;
+    }
+
+    std::shared_ptr<ObjParameters> list = std::make_shared<ObjParameters>();
+    Changes changes;
+};
+
+TEST_F(Panel, EachKindOfItemWritesOnce) {
+    const struct {
+        const char* script;
+        const char* change;
+    } cases[] = {
+        {"param count 400", "count=360"},
+        {"widget count buttonMinus", "count=350"},
+        {"widget count inputText\ntype 0\nclick 600 400", "count=3500"},
+        {"widget turn buttonPlus", "turn=1"},
+        {"param words a b", "words=a b"},
+        {"param flag true", "flag=true"},
+        {"widget tint inputTextG\ntype 5\npress enter", "tint=1.25.3"},
+        {"param group 7", "group=7"},
+        {"param game_layer FloorPoly_layer3", "game_layer=FloorPoly_layer3"},
+        {"param line_material poly_mud", "line_material=poly_mud"},
+        {"param path_line road", "path_line=road"},
+    };
+    for (const auto& [script, change] : cases) EXPECT_EQ(ChangesBy(script), Changes{change}) << script;
+    EXPECT_EQ(probe->presses, 1);
+    EXPECT_FALSE(PhysEditor::isEntering);
+
+    const auto dial = EditParams::listBoxContainer->ChildClip("turn")->GetChildByName("anglePointer");
+    const Point right = dial->LocalToGlobal({10, 0});
+    EXPECT_EQ(ChangesBy("click " + NumberToText(right.x) + " " + NumberToText(right.y)), Changes{"turn=90"});
+}
+
+TEST_F(Panel, AGreyedItemWritesOnlyWhatIsTyped) {
+    for (const char* name : {"count", "words", "tint"}) {
+        list->SetParam(name, "----");
+        list->GetParamInstance(name)->multipleValues = true;
+    }
+    Open();
+    EXPECT_EQ(ChangesBy("widget words inputText\nwidget tint inputTextR\nwidget count inputText\npress enter\n"
+                        "widget count buttonPlus"),
+              Changes{});
+    EXPECT_EQ(ChangesBy("param count 3"), Changes{"count=3"});
+}
+
+TEST_F(Panel, RefusesWhatWouldBreakTheSavedList) {
+    EXPECT_EQ(ChangesBy("param words a,b\nparam words a=b"), Changes{});
+    EXPECT_EQ(EdConsole::lineList.size(), 2u);
+    EXPECT_EQ(EditParams::listBoxContainer->ChildClip("words")->ChildText("inputText")->Text(), "old");
+
+    list->GetParamInstance("words")->temporary = true;
+    EXPECT_EQ(ChangesBy("param words a,b"), Changes{"words=a,b"});
+}
+
+TEST_F(Panel, TypedKeysAreNoCommandsAndEscapeDropsTheText) {
+    PhysEditor::UndoTakeSnapshot();
+    EXPECT_EQ(ChangesBy("widget words inputText\ntype u 1\npress escape\nclick 600 400"), Changes{});
+    ASSERT_TRUE(game.Play("expect editor.panel == false\nexpect editor.undo == 1\npress u\nexpect editor.undo == 0"));
+}
+
+TEST_F(Panel, TheHoverLineShowsOnlyARealLink) {
+    const auto linesShown = [this] {
+        Open();
+        const int items = EditParams::listBoxContainer->NumChildren();
+        EXPECT_TRUE(game.Play("move 10 400\nwidget switch_name inputText"));
+        return EditParams::listBoxContainer->NumChildren() - items;
+    };
+    EXPECT_EQ(linesShown(), 0);
+    list->SetParam("switch_name", "over");
+    EXPECT_EQ(linesShown(), 1);
+}
+
+TEST_F(Widgets, AMenuEntryRunsOnlyWhileNormalAndMayRemoveItsMenu) {
+    MenuBar& bar = *PhysEditor::menuBar;
+    bool usable = false;
+    bar.StartAdd();
+    ButtonMenu& menu = bar.AddMenu("MINE");
+    menu.AddSpacer();
+    menu.AddButton(
+        "Go", [&] { bar.RemoveAdded(); }, [&] { return ButtonMenuButtonState::NormalIf(usable); });
+
+    ASSERT_TRUE(game.Play("click 50 20\nclick 200 20\nclick 200 50"));
+    EXPECT_TRUE(menu.isOpen && !bar.menus[0]->isOpen);
+    usable = true;
+    ASSERT_TRUE(game.Play("click 200 50"));
+    EXPECT_EQ(bar.menus.size(), 1u);
+    EXPECT_EQ(bar.AddMenu("NEXT").mc->x, 160);
+}
+
+TEST_F(Widgets, TheAdjusterPreviewsAndReadsNumbers) {
+    std::vector<EdModalDialogResult> answers;
+    EdModalDialog::StartAdjuster("Title", "a", "1", "b", "abc", "c", "", "d", "", [&](const auto& answer) {
+        answers.push_back(answer);
+        PhysEditor::ClearEditorMode();
+    });
+    ASSERT_TRUE(game.Play("type -3.9\ndialog preview\npress space\nexpect editor.dialog == true\ndialog no"));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[0].preview && !answers[1].preview && !answers[1].yes);
+    EXPECT_EQ(
+        std::tuple(answers[0].resultInt, answers[0].resultNumber, answers[0].resultInt1, answers[0].resultNumber2),
+        std::tuple(-3, -3.9, 0, 0));
+    EXPECT_TRUE(std::isnan(answers[0].resultNumber1));
+}
+
+TEST_F(Widgets, TheConsoleNumbersScrollsAndCopies) {
+    EdConsole::AddText("one");
+    EdConsole::AddWarning("two");
+    ASSERT_TRUE(game.Play("widget console buttonCopyToClipboard"));
+    EXPECT_EQ(App::Clipboard(), "1: one\n[WARNING] 2: two\n");
+
+    for (int i = 0; i < 40; ++i) EdConsole::AddText("more");
+    const TextField& shown = *EdConsole::mc->ChildText("displayText");
+    EXPECT_TRUE(shown.Text().ends_with("43: more") && shown.TextHeight() <= shown.boxHeight);
+    const int foldedLines = shown.NumLines();
+    ASSERT_TRUE(game.Play("widget console buttonPlus\nwidget console buttonScrollUp"));
+    const TextField& opened = *EdConsole::mc->ChildText("displayText");
+    EXPECT_TRUE(opened.Text().ends_with("42: more") && opened.NumLines() > foldedLines);
+}
+
+TEST_F(Widgets, TheDefaultsPopupVeilsTheEditorUntilExit) {
+    Popup_PhysObj_Defaults::StartPopup(PhysObj(), *PhysEditor::editorMC);
+    ASSERT_TRUE(game.Play("click 100 400\nclick 400 256\nclick 100 400"));
+    EXPECT_EQ(probe->presses, 1);
+}
+
+}  // namespace
+}  // namespace quendral
