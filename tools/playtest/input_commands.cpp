@@ -101,11 +101,11 @@ void Tap(Runner& runner, const Arguments& arguments) {
         }
     };
     settle();
-    // A node may still be on its way in.
-    Point place = NodePosition(arguments.Word(0));
-    for (int frame = 0; frame < longestTap && !IsNodeReady(arguments.Word(0), place); ++frame) {
-        place = NodePosition(arguments.Word(0));
+    // A node has its place only once it has been drawn, and may still be on its way in.
+    for (int frame = 0; frame < longestTap; ++frame) {
+        const Point place = NodePosition(arguments.Word(0));
         runner.Run();
+        if (IsNodeReady(arguments.Word(0), place)) break;
     }
     runner.Click(NodePosition(arguments.Word(0)));
     if (!IsPageBusy()) throw ScriptError("the node did not take the click");

@@ -4,7 +4,6 @@
 
 #include "flow/game.h"
 #include "flow/missions.h"
-#include "flow/save_data.h"
 #include "frame/sound/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -46,10 +45,7 @@ void UI_LevelSelect::InitScreen() {
     const bool atNorrel = LicDef::IsAtNorrel();
     SetNodeVisible(Node("btn_back"), !atNorrel);
     SetNodeVisible(Node("btn_back_vintrel"), atNorrel);
-    AddButton(atNorrel ? "btn_back_vintrel" : "btn_back", [] {
-        SaveData::Save();
-        UI::StartTransition("title");
-    });
+    AddSavingButtonToScreen(atNorrel ? "btn_back_vintrel" : "btn_back", "title");
 
     for (int i = 0; i < iconCount; ++i) SetUpIcon(i);
     UIX::AddGeneric(Node("generic"));

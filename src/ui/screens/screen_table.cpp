@@ -3,6 +3,10 @@
 #include "ui/screens/confirmation_screens.h"
 #include "ui/screens/controls_screen.h"
 #include "ui/screens/credits_screen.h"
+#include "ui/screens/extra/high_scores_screen.h"
+#include "ui/screens/extra/match_screens.h"
+#include "ui/screens/extra/option_screens.h"
+#include "ui/screens/extra/race_screens.h"
 #include "ui/screens/game_screen.h"
 #include "ui/screens/level_complete_screen.h"
 #include "ui/screens/level_select_screen.h"
@@ -26,6 +30,19 @@ constexpr UIScreen screenTemplates[] = {
     {"areyousure_cleardata", Make<UI_AreYouSure_ClearData>},
     {"preparingscreen", Make<UI_PreparingScreen>},
     {"gamescreen", Make<UI_GameScreen>},
+    {"highscores", Make<UI_HighScores>},
+    {"levelfailed", Make<UI_LevelFailedScreen>},
+    {"prelevel", Make<UI_PreLevel>},
+    {"playerselect", Make<UI_PlayerSelect>},
+    {"seasonscreen", Make<UI_SeasonScreen>},
+    {"matchselect", Make<UI_MatchSelect>},
+    {"matchcomplete", Make<UI_MatchComplete>},
+    {"gamecomplete", Make<UI_GameCompleteScreen>},
+    {"practice", Make<UI_Practice>},
+    {"shop", Make<UI_Shop>},
+    {"giftshop", Make<UI_GiftShop>},
+    {"language", Make<UI_LanguageSelect>},
+    {"helpscreen", Make<UI_HelpScreen>},
     {"credits", Make<UI_Credits>},
     {"controls", Make<UI_Controls>},
     {"areyousure", Make<UI_AreYouSure>},

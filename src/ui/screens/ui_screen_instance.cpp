@@ -1,8 +1,10 @@
 #include "ui/screens/ui_screen_instance.h"
 
+#include "flow/save_data.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
 #include "ui/pages/uix.h"
+#include "ui/pages/uix_game_obj.h"
 #include "ui/screens/ui.h"
 
 namespace quendral {
@@ -51,6 +53,17 @@ void UIPageScreen::AddButton(std::string_view nodeName, std::function<void()> ac
 
 void UIPageScreen::AddButtonToScreen(std::string_view nodeName, std::string_view screenName) {
     AddButton(nodeName, [target = std::string(screenName)] { UI::StartTransition(target); });
+}
+
+void UIPageScreen::AddSavingButtonToScreen(std::string_view nodeName, std::string_view screenName) {
+    AddButton(nodeName, [target = std::string(screenName)] {
+        SaveData::Save();
+        UI::StartTransition(target);
+    });
+}
+
+void UIPageScreen::Appear(std::string_view nodeName, std::string_view edge, double delayTenths) {
+    if (UIX_Instance* node = Node(nodeName)) pageInst->gameObjects.AddInstance(node)->InitAppear(edge, delayTenths);
 }
 
 }  // namespace quendral

@@ -60,6 +60,10 @@ protected:
     // The action runs only while this screen is alive.
     void AddButton(std::string_view nodeName, std::function<void()> action);
     void AddButtonToScreen(std::string_view nodeName, std::string_view screenName);
+    void AddSavingButtonToScreen(std::string_view nodeName, std::string_view screenName);
+
+    // Pops the node up, if the page has it.
+    void Appear(std::string_view nodeName, std::string_view edge, double delayTenths);
 };
 
 }  // namespace quendral
