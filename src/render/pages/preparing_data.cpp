@@ -83,6 +83,15 @@ std::span<const std::string_view> PreparingData::GraphicNames() {
         "BombTrailer",
         "SmashableTaxi",
 
+        // Movers, animators and course pickups.
+        "Movers",
+        "SpawnerRing",
+        "WindmillSails",
+        "Beacon",
+        "pickup_time",
+        "pickup_speedboost",
+        "pickup_chest",
+
         // Notices and the timer.
         "TimerDigits",
         "TimerDigitsRed",
