@@ -12,6 +12,7 @@ namespace quendral {
 namespace {
 
 constexpr double defaultRadius = 40;
+constexpr double chaseRadius = 10;
 constexpr int patience = 30 * 60;  // frames
 
 bool LevelIsInPlay() {
@@ -55,7 +56,20 @@ void DriveTo(Runner& runner, const Arguments& arguments, bool backwards) {
     }
 }
 
+// The target may move, so the leg is drawn afresh for every frame.
+void Chase(Runner& runner, const Arguments& arguments) {
+    for (int left = arguments.Int(0); left > 0 && LevelIsInPlay(); --left) {
+        const GameObj* target = GameVars::GetArrowGO();
+        if (target == nullptr) break;
+        const GameObj& car = *GameVars::playerGO;
+        HoldDrivingKeys(runner, Driver(car.Position(), target->Position(), chaseRadius).KeysFor(car, false));
+        runner.Run();
+    }
+    HoldDrivingKeys(runner, {});
+}
+
 constexpr Command commands[] = {
+    {"chase", 1, 1, Chase},
     {"drive", 2, 3, [](Runner& runner, const Arguments& arguments) { DriveTo(runner, arguments, false); }},
     {"reverse", 2, 3, [](Runner& runner, const Arguments& arguments) { DriveTo(runner, arguments, true); }},
 };

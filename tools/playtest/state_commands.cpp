@@ -5,7 +5,7 @@
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/pause_menu.h"
-#include "objects/core/game_obj.h"
+#include "objects/core/game_objects.h"
 #include "objects/vehicles/surface_parameters.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -45,6 +45,7 @@ Json GameState(const Runner& runner) {
             {"levelState", Game::levelState},
             {"success", Game::levelSuccessFlag},
             {"levelScore", GameVars::levelScore},
+            {"levelCash", GameVars::levelCash},
             {"raceTimer", GameVars::raceTimer},
             {"raceTimerMax", GameVars::raceTimerMax},
             {"goldTime", GameVars::goldTime},
@@ -68,9 +69,22 @@ Json NodeField(std::string_view path) {
     return fields.value(std::string(path.substr(dot + 1)), Json());
 }
 
+// The fields "object.ID.FIELD" describe the live object that the level gave that id.
+Json ObjectField(std::string_view path) {
+    const size_t dot = path.rfind('.');
+    const GameObj* object = GameObjects::GetGameObjById(path.substr(0, dot));
+    Json fields{{"exists", object != nullptr}};
+    if (object != nullptr) {
+        fields.update({{"x", object->xpos}, {"y", object->ypos}, {"dir", object->dir}, {"visible", object->visible}});
+    }
+    return fields.value(std::string(path.substr(dot + 1)), Json());
+}
+
 Json Field(const Runner& runner, const std::string& path) {
     constexpr std::string_view nodePrefix = "node.";
     if (path.starts_with(nodePrefix)) return NodeField(path.substr(nodePrefix.size()));
+    constexpr std::string_view objectPrefix = "object.";
+    if (path.starts_with(objectPrefix)) return ObjectField(path.substr(objectPrefix.size()));
     Json value = GameState(runner);
     if (path.starts_with("editor.")) value["editor"] = EditorState(true);
     for (const std::string& key : Split(path, '.')) {
