@@ -47,7 +47,9 @@ void GameObj::InitZombieSpawner() {
     GetInitParams();
     zombieSpawnerFrequency = ToInt(1.0 * Utils::GetParamInt("zombiespawner_frequency", 5) * Defs::fps);
     zombieSpawnerDistance = Utils::GetParamNumber("zombiespawner_distance", 500);
-    zombieSpawnerLine = Game::GetLineByIndex(Game::GetLineIndexByName(Utils::GetParamString("path_line")));
+    const std::string lineId = Utils::GetParamString("path_line");
+    // An empty id would find the first line that has none, such as the ground.
+    if (!lineId.empty()) zombieSpawnerLine = Game::GetLineByIndex(Game::GetLineIndexByName(lineId));
     if (zombieSpawnerLine == nullptr) return;
     zombieSpawnerFlags.resize(zombieSpawnerLine->points.size());
     zombieSpawnerMaxWhichCanBeSpawned = zombiesPerPoint * Count(zombieSpawnerFlags);

@@ -82,8 +82,9 @@ Point GameObj::UpdateLine(double delta) {
     EdLine* line = Game::GetLineByIndex(lineIndex);
     if (line == nullptr) return {};
     const double t = Ease::EaseByName(pathEaseName, lineLinearPos, pathEaseValue);
-    return lineLoop && !lineSpline ? line->GetInterpolatedPoint_SegmentRatio(t, lineLoop, lineSpline)
-                                   : line->GetInterpolatedPoint_EqualSpacing(t, lineLoop, lineSpline);
+    if (!lineLoop || lineSpline) return line->GetInterpolatedPoint_EqualSpacing(t, lineLoop, lineSpline);
+    // A spring swings past the ends, where this lookup has no point.
+    return line->GetInterpolatedPoint_SegmentRatio(WrapOrClamp(t, true), true, false);
 }
 
 double GameObj::GetLineAngle() const {
