@@ -10,6 +10,8 @@
 namespace quendral {
 namespace {
 
+constexpr double shortestTickedEdge = 12;  // pixels; on shorter ones the ticks are only clutter
+
 struct LineStyle {
     std::string_view edType;
     std::uint32_t colour = 0xffffff;
@@ -50,8 +52,10 @@ bool IsBeyondAnEdge(std::span<const Point> points) {
 void DrawEdges(std::span<const Point> points, const LineStyle& style) {
     if (points.size() < 2) return;
     for (size_t i = 0; i < points.size() - (style.closed ? 0 : 1); ++i) {
-        PhysEditor::RenderLine(points[i], points[(i + 1) % points.size()], style.colour, style.width, 1, style.ticks,
-                               style.arrows);
+        const Point from = points[i];
+        const Point to = points[(i + 1) % points.size()];
+        const bool ticked = style.ticks && (to - from).Length() >= shortestTickedEdge;
+        PhysEditor::RenderLine(from, to, style.colour, style.width, 1, ticked, style.arrows);
     }
 }
 
@@ -72,8 +76,14 @@ void DrawBody(const EdLine& line, const PolyMaterial* material, std::span<const 
     if (PhysEditor::renderLines) DrawEdges(points, style);
 }
 
+// Straight into the view: a level has thousands, which the overlay would stroke too slowly.
 void DrawHandle(Point centre, double radius, std::uint32_t colour) {
-    PhysEditor::RenderRectangle({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}, colour);
+    if (!Defs::screenRect.Inflated(radius, radius).Contains(centre)) return;
+    const Point corner{std::floor(centre.x) - radius, std::floor(centre.y) - radius};
+    for (const double offset : {0.0, 2 * radius}) {
+        PhysEditor::screenBD->FillRect({corner.x, corner.y + offset, 2 * radius + 1, 1}, colour);
+        PhysEditor::screenBD->FillRect({corner.x + offset, corner.y, 1, 2 * radius + 1}, colour);
+    }
 }
 
 void DrawHandles(const EdLine& line, std::span<const Point> points) {
@@ -99,8 +109,8 @@ void EdLine::RenderInner() {
     } else {
         DrawBody(*this, material, viewPoints);
     }
-    DrawHandles(*this, viewPoints);
     PhysEditor::FlushOverlay();
+    DrawHandles(*this, viewPoints);
 }
 
 void EdLine::RenderEditor_Surface(BitmapData& /*target*/, const PolyMaterial& /*material*/,

@@ -15,13 +15,14 @@ namespace {
 
 constexpr std::uint32_t white = 0xffffff;
 constexpr double captionScale = 0.5;
+constexpr double leastOutlineZoom = 0.45;  // farther out, the bodies' outlines would hide the art
 constexpr double endMarkRadius = 5;
 constexpr ColorTransform hoverTint{.redOffset = 255};
 constexpr ColorTransform selectedTint{.redOffset = 128, .greenOffset = 128, .blueOffset = 128};
 
 void DrawArt(const PhysObj& definition, const EdObj& object, PreviewOptions options = {}) {
     const Point position = PhysEditor::GetMapPos(object.x, object.y);
-    options.canvas = &PhysEditor::Overlay();
+    if (PhysEditor::zoom >= leastOutlineZoom) options.canvas = &PhysEditor::Overlay();
     options.xflip = object.isXFlipped;
     definition.RenderAt(position.x, position.y, object.rot, object.scale * PhysEditor::zoom, *PhysEditor::screenBD,
                         options);

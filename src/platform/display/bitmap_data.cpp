@@ -115,9 +115,11 @@ void BitmapData::FillRect(const Rect& rect, uint32_t color) {
     const Span columns = Limit(rect.x, rect.width, width);
     const Span rows = Limit(rect.y, rect.height, height);
     uint32_t* first = EditPixels().data() + columns.begin;
-    for (ptrdiff_t y = rows.begin; y < rows.end; ++y) {
-        std::fill_n(first + y * width, columns.end - columns.begin, ToStored(color));
-    }
+    if (rows.begin == rows.end) return;
+    const int length = columns.end - columns.begin;
+    uint32_t* topRow = first + static_cast<ptrdiff_t>(rows.begin) * width;
+    std::fill_n(topRow, length, ToStored(color));
+    for (ptrdiff_t y = rows.begin + 1; y < rows.end; ++y) std::copy_n(topRow, length, first + y * width);
 }
 
 void BitmapData::CopyPixels(const BitmapData& source, const Rect& sourceRect, Point destination, bool mergeAlpha) {

@@ -24,8 +24,12 @@ void PrepareStroke(Canvas& canvas, double thickness) {
         cairo_translate(context, nudge.x, nudge.y);
     }
     cairo_set_line_width(context, pixels / scale);
-    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+
+    // On a thin stroke nobody sees round ends or fine shading, and they cost several times the rest.
+    const bool thin = pixels <= 2;
+    cairo_set_line_cap(context, thin ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context, thin ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
+    if (thin && cairo_get_antialias(context) != CAIRO_ANTIALIAS_NONE) cairo_set_antialias(context, CAIRO_ANTIALIAS_FAST);
 }
 
 }  // namespace
