@@ -13,8 +13,8 @@ constexpr std::uint32_t white = 0xffffff;
 constexpr std::uint32_t frameOutlineColour = 0xff6080;
 constexpr double outlineWidth = 2;
 
-// Below this, smoothing costs more than a frame can spare.
-constexpr double leastSmoothScale = 0.5;
+// Below this so many objects are in view that smoothing costs more than a frame can spare.
+constexpr double leastSmoothScale = 0.7;
 
 DisplayObjFrame* FrameOf(const PhysObj_Graphic& graphic, int frameOffset = 0) {
     const DisplayObj* art = GraphicObjects::GetDisplayObjByName(graphic.graphicName);
@@ -65,9 +65,10 @@ bool DrawPlaced(DisplayObjFrame& frame, BitmapData& target, Point position, doub
                 const PreviewOptions& options) {
     const double reach = ReachOf(frame) * std::abs(scale);
     if (!target.Bounds().Inflated(reach, reach).Contains(position)) return false;
+    const bool smooth = scale >= leastSmoothScale;
     scale *= frame.modifierOneOverScale;
     const auto draw = options.xflip ? &DisplayObjFrame::RenderAtRotScaled_Xflip : &DisplayObjFrame::RenderAtRotScaled;
-    (frame.*draw)(&target, position.x, position.y, scale, radians, options.colorTransform, scale >= leastSmoothScale);
+    (frame.*draw)(&target, position.x, position.y, scale, radians, options.colorTransform, smooth);
     return true;
 }
 

@@ -116,6 +116,11 @@ void Canvas::FillRect(const Rect& rect) {
 
 void Canvas::PaintBitmap(const BitmapData& bitmap, bool smooth) {
     const Saved saved(*this);
+    if (!smooth && cairo_get_operator(Context()) == CAIRO_OPERATOR_OVER) {
+        // The same pixels as below, in one pass where a turned outline would take one for each row.
+        SetBitmap(bitmap, {}, CAIRO_EXTEND_NONE, false);
+        return cairo_paint(Context());
+    }
     SetBitmap(bitmap, {}, CAIRO_EXTEND_PAD, smooth);
     if (!smooth) cairo_set_antialias(Context(), CAIRO_ANTIALIAS_NONE);
     FillRect(bitmap.Bounds());
