@@ -1,5 +1,6 @@
 #include "editor/shell/global_menu.h"
 
+#include "editor/modes/multi/edit_mode_multi.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -46,7 +47,8 @@ std::string DescribeCurrentLevel() {
 void GlobalMenu::AddGlobalMenu(MenuBar& bar) {
     ButtonMenu& menu = bar.AddMenu("GLOBAL");
     menu.AddButton("Name Level", NameLevel);
-    menu.AddButton("Set All Game Layers All Levels", {});
+    menu.AddButton("Set All Game Layers All Levels",
+                   [] { PhysEditor::editModeObj_Multi->SetAllLevelsAllObjectsDefaultGameLayers(); });
     menu.AddButton("Save All", PhysEditor::DoSave);
     menu.AddButton("Set LevelIDs", SetLevelIDs);
     menu.AddButton("Level names from IDs", SetLevelNamesFromIds);

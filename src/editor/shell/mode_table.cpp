@@ -2,6 +2,11 @@
 #include "editor/shell/editor_modes.h"
 
 // object modes
+#include "editor/modes/joints/edit_mode_joints.h"
+#include "editor/modes/multi/edit_mode_multi.h"
+#include "editor/modes/objects/edit_mode_adjust.h"
+#include "editor/modes/objects/edit_mode_placement.h"
+#include "editor/modes/objects/link_pickers.h"
 
 // line modes
 
@@ -25,9 +30,9 @@ void EditorModes::CreateModeObjects() {
 
     // Add(editMode_Library, editModeObj_Library);
 
-    // Add(editMode_Placement, editModeObj_Placement);
+    Add(editMode_Placement, editModeObj_Placement);
 
-    // Add(editMode_Adjust, editModeObj_Adjust);
+    Add(editMode_Adjust, editModeObj_Adjust);
 
     // Add(editMode_Markers, editModeObj_Markers);
 
@@ -35,15 +40,15 @@ void EditorModes::CreateModeObjects() {
 
     // Add(editMode_Map, editModeObj_Map);
 
-    // Add(editMode_Joints, editModeObj_Joints);
+    Add(editMode_Joints, editModeObj_Joints);
 
     // Add(editMode_ObjCol, editModeObj_ObjCol);
 
-    // Add(editMode_PickPieceForLink, editModeObj_PickPieceForLink);
+    Add(editMode_PickPieceForLink, editModeObj_PickPieceForLink);
 
-    // Add(editMode_PickLineForLink, editModeObj_PickLineForLink);
+    Add(editMode_PickLineForLink, editModeObj_PickLineForLink);
 
-    // Add(editMode_Multi, editModeObj_Multi);
+    Add(editMode_Multi, editModeObj_Multi);
 
     // Add(editMode_UI, editModeObj_UI);
 

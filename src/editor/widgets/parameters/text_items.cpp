@@ -1,5 +1,6 @@
 #include "editor/widgets/parameters/text_items.h"
 
+#include "editor/modes/objects/link_pickers.h"
 #include "editor/shell/phys_editor.h"
 #include "frame/utils.h"
 #include "platform/core/text.h"
@@ -156,11 +157,13 @@ void EditParam_EditItem_Link::DrawHoverLine() {
     panel.AddChildAt(hoverLine, 0);
 }
 
-void EditParam_EditItem_LinePicker::StartPick(PickHandler /*onPick*/) const {
+void EditParam_EditItem_LinePicker::StartPick(PickHandler onPick) const {
+    PhysEditor::editModeObj_PickLineForLink->returnFunction = std::move(onPick);
     EnterPicker(PhysEditor::editMode_PickLineForLink, "Pick Line");
 }
 
-void EditParam_EditItem_ObjectPicker::StartPick(PickHandler /*onPick*/) const {
+void EditParam_EditItem_ObjectPicker::StartPick(PickHandler onPick) const {
+    PhysEditor::editModeObj_PickPieceForLink->returnFunction = std::move(onPick);
     EnterPicker(PhysEditor::editMode_PickPieceForLink, "Pick Object");
 }
 

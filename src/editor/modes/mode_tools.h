@@ -1,0 +1,56 @@
+// Small things that several modes need.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "platform/core/geometry.h"
+
+namespace quendral {
+
+class PhysObj;
+
+// Stacks lines in the side panel and gives the y below them.
+int AddHudLines(int x, int y, std::initializer_list<std::string_view> lines);
+
+// Puts a world point in the middle of the view, at zoom 1.
+void CentreViewOn(Point world);
+
+// Draws a definition at a world point, with its collision outline. The rotation is in degrees.
+void RenderDefinitionAt(const PhysObj& definition, Point world, double rotation, double scale, bool xflip = false);
+
+// The neighbour of an index in the direction's sign, wrapping at both ends. An empty list leaves it alone.
+int StepIndex(int index, int direction, int count);
+
+// A drag that has to be started by its own press, so that a modifier key which goes down later cannot make things jump.
+class PointerDrag {
+public:
+    void Begin(Point at) { anchor = at; }
+    void End() { anchor.reset(); }
+    bool IsActive() const { return anchor.has_value(); }
+
+    // How far the pointer is from the anchor. Step also moves the anchor there.
+    Point Offset(Point to) const { return anchor ? to - *anchor : Point{}; }
+    Point Step(Point to) {
+        const Point offset = Offset(to);
+        if (anchor) anchor = to;
+        return offset;
+    }
+
+private:
+    std::optional<Point> anchor;
+};
+
+// A box in the world, from the corner where it began to the one that moves.
+struct DragBox {
+    void BeginDragRectangle(int x, int y);
+    Rect GetDragRectangle() const;
+
+    int dragRectX0 = 0;
+    int dragRectY0 = 0;
+    int dragRectX1 = 0;
+    int dragRectY1 = 0;
+};
+
+}  // namespace quendral
