@@ -117,6 +117,20 @@ TEST_F(Panel, TheHoverLineShowsOnlyARealLink) {
     EXPECT_EQ(linesShown(), 1);
 }
 
+TEST_F(Panel, APickWritesAnIdAndReturnsToTheFirstMode) {
+    const Changes picked = ChangesBy("widget switch_name buttonElipsis\nwidget path_line buttonElipsis\nclick 600 200");
+    EXPECT_TRUE(TheLevel().lines[0]->id.starts_with("uid_"));
+    EXPECT_EQ(picked, Changes{"path_line=" + TheLevel().lines[0]->id});
+    EXPECT_EQ(PhysEditor::editMode, ProbeMode::number);
+    EXPECT_EQ(ChangesBy("widget switch_name buttonElipsis\nclick 205 194"), Changes{"switch_name=over"});
+    EXPECT_EQ(ChangesBy("widget switch_name buttonElipsis\nclick 50 480"), Changes{"switch_name="});
+
+    // The panel closes during the pick.
+    EXPECT_EQ(ChangesBy("widget switch_name buttonElipsis\nwidget words inputText\npress escape\nclick 205 194"),
+              Changes{});
+    EXPECT_EQ(PhysEditor::editMode, ProbeMode::number);
+}
+
 TEST_F(Widgets, AMenuEntryRunsOnlyWhileNormalAndMayRemoveItsMenu) {
     MenuBar& bar = *PhysEditor::menuBar;
     bool usable = false;
