@@ -11,6 +11,8 @@
 // line modes
 
 // page and library modes
+#include "editor/modes/pages/edit_mode_ui.h"
+#include "editor/modes/pages/edit_mode_ui_library.h"
 
 namespace quendral {
 namespace {
@@ -50,9 +52,9 @@ void EditorModes::CreateModeObjects() {
 
     Add(editMode_Multi, editModeObj_Multi);
 
-    // Add(editMode_UI, editModeObj_UI);
+    Add(editMode_UI, editModeObj_UI);
 
-    // Add(editMode_UILibrary, editModeObj_UILibrary);
+    Add(editMode_UILibrary, editModeObj_UILibrary);
 
     // Add(editMode_LevelManager, editModeObj_LevelManager);
 

@@ -1,5 +1,6 @@
 #include "editor/shell/phys_editor.h"
 
+#include "editor/modes/pages/edit_mode_ui.h"
 #include "editor/shell/editor_pointer.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -104,6 +105,7 @@ void PhysEditor::OpenOverScreen() {
     if (screen && screen->pageInst) screen->pageInst->Stop();
     Game::InitLevelState(Game::levelState_Editor);
     SetEditMode(editMode_UI);
+    editModeObj_UI->SetPage(screen ? UIX::GetPageIndexByName(screen->uix_pageName) : 0);
 }
 
 void PhysEditor::InitEditorOnce() {

@@ -9,6 +9,7 @@
 #include "platform/core/numbers.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/shape.h"
+#include "render/display_obj.h"
 #include "render/text/text_renderer.h"
 #include "ui/pages/uix_page_instance.h"
 
@@ -16,23 +17,51 @@ namespace quendral {
 namespace {
 
 constexpr double scalePerDragUnit = 0.01;
+constexpr double largestPreviewText = 0.4;
 constexpr uint32_t placeholderColor = 0xffff8080;
 constexpr uint32_t previewFrameColor = 0xff0000;
 
-// `open` holds the components being drawn further up, so that one which contains itself ends the descent.
-void RenderPlaceholders(const UIX_Component& component, BitmapData* target, const Matrix3D& matrix,
-                        std::vector<const UIX_Component*> open = {}) {
-    if (target == nullptr || std::ranges::count(open, &component) > 0) return;
-    const Vector3D origin = matrix.Translation();
-    if (component.type == UIX_Component::TYPE_POLYRECT) {
-        target->FillRect({origin.x, origin.y, 100, 100}, placeholderColor);
-    } else if (component.ShowsText()) {
-        TextRenderer::RenderAt(0, target, origin.x, origin.y, "string test");
-    }
+// Visits a component and all that it contains, each with its matrix. `open` holds the components being visited further
+// up, so that one which contains itself ends the descent.
+template <typename Visit>
+void VisitParts(const UIX_Component& component, const Matrix3D& matrix, const Visit& visit,
+                std::vector<const UIX_Component*> open = {}) {
+    if (std::ranges::count(open, &component) > 0) return;
+    visit(component, matrix);
     open.push_back(&component);
     for (const auto& child : component.instances) {
-        if (child->component) RenderPlaceholders(*child->component, target, child->WorldMatrix(&matrix), open);
+        if (child->component) VisitParts(*child->component, child->WorldMatrix(&matrix), visit, open);
     }
+}
+
+// Art is drawn as it is, and texts and rectangles by stand-ins.
+void RenderPreview(const UIX_Component& component, BitmapData* target, const Matrix3D& placing) {
+    if (target == nullptr) return;
+    VisitParts(component, placing, [target](const UIX_Component& part, const Matrix3D& matrix) {
+        const Vector3D origin = matrix.Translation();
+        if (part.type == UIX_Component::TYPE_POLYRECT) {
+            target->FillRect({origin.x, origin.y, 100, 100}, placeholderColor);
+        } else if (part.ShowsText()) {
+            const double scale = std::min(Utils::GetScaleFromMatrix(matrix), largestPreviewText);
+            TextRenderer::RenderAt(0, target, origin.x, origin.y, "string test", 0, scale);
+        } else if (part.dobj != nullptr) {
+            part.dobj->RenderAtMatrix3d(part.frame - 1, target, matrix, nullptr);
+        }
+    });
+}
+
+// Of the component's art, or its nominal size when it has none.
+Rect PreviewBounds(const UIX_Component& component) {
+    Rect bounds;
+    VisitParts(component, {}, [&bounds](const UIX_Component& part, const Matrix3D& matrix) {
+        const DisplayObjFrame* frame = part.dobj != nullptr ? part.dobj->GetFrame(part.frame - 1) : nullptr;
+        if (frame == nullptr) return;
+        const Rect baked = part.dobj->GetSourceRect(part.frame - 1);
+        const double unit = frame->modifierOneOverScale;
+        const Rect art{frame->xoffset * unit, frame->yoffset * unit, baked.width * unit, baked.height * unit};
+        bounds = bounds.Union(Utils::Matrix3dTransformRectangle(matrix, art));
+    });
+    return bounds.IsEmpty() ? component.GetBoundingRect() : bounds;
 }
 
 void RenderForEditor(UIX_Instance& node, BitmapData* target, const UIX_PageInstance::EditorView& view) {
@@ -89,17 +118,18 @@ Rect UIX_Instance::GetBoundsRect(const Matrix3D* parentMatrix) const {
 }
 
 void UIX_Instance::RenderAtEditor(BitmapData* target) const {
-    if (component) RenderPlaceholders(*component, target, WorldMatrix(nullptr));
+    if (component) RenderPreview(*component, target, WorldMatrix(nullptr));
 }
 
 void UIX_Instance::RenderInRectangle(BitmapData* target, const Rect& area) const {
     if (target == nullptr) return;
     if (component) {
-        const Rect bounds = component->GetBoundingRect();
-        const double fit = bounds.width > bounds.height ? area.width / bounds.width : area.height / bounds.height;
+        const Rect bounds = PreviewBounds(*component);
+        const double fit = std::min({area.width / bounds.width, area.height / bounds.height, 1.0});
         Matrix3D matrix;
-        matrix.AppendTranslation(-bounds.x, -bounds.y).AppendScale(fit, fit).AppendTranslation(area.x, area.y);
-        RenderPlaceholders(*component, target, matrix);
+        matrix.AppendTranslation(-bounds.Centre().x, -bounds.Centre().y).AppendScale(fit, fit);
+        matrix.AppendTranslation(area.Centre().x, area.Centre().y);
+        RenderPreview(*component, target, matrix);
     }
     Shape border;
     border.graphics.LineStyle(1, previewFrameColor);
