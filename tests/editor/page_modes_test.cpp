@@ -30,7 +30,8 @@ protected:
             <page name="second"/>
             <component name="box" type="normal"><collision type="rectangle" values="-20,-20,20,20"/></component>
             <component name="frame" type="normal"><instance component="box" pos="0,0,0" scale="1,1" alpha="1"/></component>
-            </data>)").Root());
+            </data>)")
+                            .Root());
     }
 
     static EditMode_UI& Mode() { return *PhysEditor::editModeObj_UI; }
@@ -130,7 +131,8 @@ TEST_F(PageEditor, GroupsIntoAComponentThatCanNeverContainItself) {
     EXPECT_EQ(children[0]->x + children[1]->x, 0);
     EXPECT_EQ(std::min(children[0]->z, children[1]->z), -15);
 
-    for (const char* attempt : {"click 200 330\npress c\npress e\npress d", "press v", "press f2\nclick 300 100\nclick 500 400"}) {
+    for (const char* attempt :
+         {"click 200 330\npress c\npress e\npress d", "press v", "press f2\nclick 300 100\nclick 500 400"}) {
         EdConsole::lineList.clear();
         ASSERT_TRUE(game.Play(attempt));
         EXPECT_THAT(EdConsole::lineList, testing::Contains(HasSubstr("frame cannot contain itself"))) << attempt;
