@@ -59,10 +59,12 @@ void DriveTo(Runner& runner, const Arguments& arguments, bool backwards) {
 // The target may move, so the leg is drawn afresh for every frame.
 void Chase(Runner& runner, const Arguments& arguments) {
     for (int left = arguments.Int(0); left > 0 && LevelIsInPlay(); --left) {
-        const GameObj* target = GameVars::GetArrowGO();
-        if (target == nullptr) break;
-        const GameObj& car = *GameVars::playerGO;
-        HoldDrivingKeys(runner, Driver(car.Position(), target->Position(), chaseRadius).KeysFor(car, false));
+        DrivingKeys keys;
+        if (const GameObj* target = GameVars::GetArrowGO()) {
+            const GameObj& car = *GameVars::playerGO;
+            keys = Driver(car.Position(), target->Position(), chaseRadius).KeysFor(car, false);
+        }
+        HoldDrivingKeys(runner, keys);
         runner.Run();
     }
     HoldDrivingKeys(runner, {});
