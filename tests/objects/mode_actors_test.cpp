@@ -151,5 +151,98 @@ TEST_F(ModeActor, SpawnerRefillsItsLineUpToThreeForEachPoint) {
     }
 }
 
+TEST_F(ModeActor, ZombieSpawnerWithoutALineMakesNothing) {
+    AddPath("", {{0, -300}, {100, -300}});
+    Place("object_zombie_spawner", {0, -300});
+    game.Run(2);
+    EXPECT_EQ(GameVars::totalZombies, 0);
+}
+
+TEST_F(ModeActor, LinkedZombieSpawnerWaitsForItsSwitchAndThenGoes) {
+    AddPath("graves", {{0, -300}, {100, -300}});
+    GameObj& spawner = Place("object_zombie_spawner", {0, -300}, "path_line=graves");
+    spawner.id = "ambush";
+    PhysicsBase::logicLinkList.push_back({"pad", "ambush"});
+    game.Run(400);
+    EXPECT_EQ(GameVars::totalZombies, 0);
+    spawner.switchFunction(spawner);
+    game.Run(1);
+    EXPECT_FALSE(spawner.active);
+    ASSERT_EQ(GameVars::totalZombies, 2);
+    EXPECT_EQ(GameVars::zomebieGOs[0]->parentObj, nullptr);
+}
+
+TEST_F(ModeActor, ZombieChasesANearCarAndOtherwiseMakesForThePathMarkerOrSleeps) {
+    const GameObj& near = Place("object_zombie", {0, -240});
+    const GameObj& middling = Place("object_zombie", {-300, 0});
+    const GameObj& far = Place("object_zombie", {0, 700});
+    Place("object_zombie_path_marker", {-300, 350});
+    RunUntil([] { return Car(0).UpdateZombieRoamFromCar(), false; }, 220);
+    EXPECT_TRUE(near.zombieChaseFlag);
+    EXPECT_LT(near.DistanceTo(&Car(0)), 150);
+    EXPECT_FALSE(middling.zombieChaseFlag);
+    EXPECT_EQ(middling.roamCentreY, 350);
+    EXPECT_FALSE(far.GetBody().IsInSpace());
+    ASSERT_TRUE(game.Play("reverse 0 300"));
+    EXPECT_TRUE(far.GetBody().IsInSpace());
+}
+
+TEST_F(ModeActor, AttachmentsKillZombiesForPointsAndAtNoCost) {
+    // The spikes wear a zombie down; the pusher does no harm until it has one against a wall.
+    for (const auto& [kind, points] : {std::pair{0, 5}, std::pair{1, 15}}) {
+        Restart();
+        for (int built = 0; built <= kind; ++built) Car(0).CarInitAttachment(built);
+        Car(0).CarAddAttachment(kind);
+        Place("object_zombie", {0, -80});
+        Place("object_barrier_any", {0, -200});
+        ASSERT_TRUE(game.Play("run 62\nhold up\nrun 90\nexpect secondsLost == 0"));
+        EXPECT_EQ(GameVars::numZombiesKilled, 1) << kind;
+        EXPECT_EQ(GameVars::levelScore, points) << kind;
+    }
+}
+
+TEST_F(ModeActor, OrderedCratesAndMolesCannotBeHitBeforeTheirTurn) {
+    for (const char* definition : {"object_crate", "object_mole"}) {
+        Restart();
+        const GameObj& second = Place(definition, {0, -200}, "index=2");
+        Place(definition, {0, -400}, "index=1");
+        EXPECT_FALSE(second.visible) << definition;
+        ASSERT_TRUE(game.Play("drive 0 -400\nrun 30"));
+        EXPECT_EQ(GameVars::numCratesSmashed + GameVars::numMolesHit, 1) << definition;
+        ASSERT_TRUE(game.Play("reverse 0 -100"));
+        EXPECT_EQ(GameVars::numCratesSmashed + GameVars::numMolesHit, 2) << definition;
+    }
+}
+
+TEST_F(ModeActor, PassengersWaveAtACarThatCountsAsMoving) {
+    GameObj& passenger = Place("object_taxi_passenger", {-90, 0}, "order_in_mission=0");
+    passenger.logicLink1 = &Place("object_taxi_dropoff", {0, -600});
+    Car(0).carVel = 1;
+    game.Run(30);
+    EXPECT_EQ(passenger.state, GameObj::PASSENGERSTATE_WAITING_WAVING);
+    Car(0).carVel = 0;
+    game.Run(90);
+    EXPECT_EQ(GameVars::numPassengersInTaxi, 1);
+}
+
+TEST_F(ModeActor, WhatMakesOthersDoesWithoutAMissingDefinition) {
+    AddPath("graves", {{0, -300}});
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"object_gun_small", "gun_pattern=0.1", "obj_enemy_bullet_0"},
+        {"object_goal", "", "GoalInner"},
+        {"playercar_marker", "", "playercar1"},
+        {"object_zombie_spawner", "path_line=graves", "object_zombie"},
+        {"object_spawner", "spawner_spawnobject=object_cone", "object_cone"},
+    };
+    for (const auto& [maker, params, made] : cases) {
+        RemoveDefinition(made);
+        Place(maker, {-200, -200}, params);
+        game.Run(20);
+        const auto namesIt = [name = made](const std::string& line) { return line.ends_with(name); };
+        EXPECT_TRUE(std::ranges::any_of(Log::RecentErrors(), namesIt)) << maker;
+    }
+    EXPECT_EQ(GameVars::totalZombies, 0);
+}
+
 }  // namespace
 }  // namespace quendral

@@ -11,6 +11,7 @@
 #include "support/running_game.h"
 #include "world/definitions/phys_obj.h"
 #include "world/definitions/phys_objs.h"
+#include "world/level/levels.h"
 #include "world/physics/physics_base.h"
 
 namespace quendral {
@@ -27,6 +28,19 @@ protected:
     static GameObj& Place(std::string_view definition, Point at, const std::string& params = "", double degrees = 0) {
         const std::string all = Game::objectDefs.FindByName(definition)->GetInstanceParamsAsString() + "," + params;
         return *PhysicsBase::AddPhysObjAt(definition, at.x, at.y, degrees, 1, "", all);
+    }
+
+    // Goes into the level's data, so it is still there after a restart.
+    static void AddPath(const std::string& id, std::vector<Point> points) {
+        EdLine& line = *Levels::GetCurrent()->lines.emplace_back(std::make_shared<EdLine>());
+        line.objParameters->AddOrSet("line_material", "poly_path");
+        line.id = id;
+        line.points = std::move(points);
+    }
+
+    // Objects made from it keep a record to point at.
+    static void RemoveDefinition(std::string_view name) {
+        if (PhysObj* definition = Game::objectDefs.FindByName(name)) definition->name = "removed";
     }
 
     static void Teleport(GameObj& object, Point at) {
