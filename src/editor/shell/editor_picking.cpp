@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "editor/items/joint_upkeep.h"
+#include "editor/modes/lines/edit_mode_lines.h"
+#include "editor/shell/editor_modes.h"
 #include "editor/shell/editor_view.h"
 #include "editor/widgets/editor_layers.h"
 #include "flow/game.h"
@@ -24,13 +26,14 @@ bool ArtCovers(const PhysObj& definition, const EdObj& object, Point viewPoint, 
     return pixel.Pixels()[0] != 0xff000000;
 }
 
-bool HoldsPoint(EdLine& line, double x, double y) {
+}  // namespace
+
+bool EditorPicking::LineHolds(EdLine& line, double x, double y) {
+    if (!EditorLayers::IsVisible(line.GetCurrentLayer())) return false;
     const PolyMaterial* material = line.GetCurrentPolyMaterial();
     const bool outlineOnly = material != nullptr && material->edType == "outline" && line.GetNumPoints() != 2;
     return outlineOnly ? line.PointOnLine(x, y) : line.PointInPoly(x, y);
 }
-
-}  // namespace
 
 std::shared_ptr<EdJoint> EditorPicking::HitTestJoint(double x, double y) {
     return JointUpkeep::GetJointAtPosition(ToInt(x), ToInt(y));
@@ -51,13 +54,14 @@ std::shared_ptr<EdObj> EditorPicking::HitTestPhysObjGraphics(double viewX, doubl
 int EditorPicking::FindLineIndexAt(double x, double y) {
     const EdLineList& lines = EditorLevel::GetCurrentLevelLines();
     for (int i = 0; i < Count(lines); ++i) {
-        if (EditorLayers::IsVisible(lines[i]->GetCurrentLayer()) && HoldsPoint(*lines[i], x, y)) return i;
+        if (LineHolds(*lines[i], x, y)) return i;
     }
     return -1;
 }
 
 std::shared_ptr<EdLine> EditorPicking::HitTestLineArea(double x, double y) {
-    const int index = FindLineIndexAt(x, y);
+    EditorModes::editModeObj_Lines->Lines_SelectLineByArea(x, y);
+    const int index = EditorModes::editModeObj_Lines->currentLineIndex;
     return index >= 0 ? EditorLevel::GetCurrentLevelLines()[index] : nullptr;
 }
 

@@ -11,7 +11,9 @@ public:
     // The last object in the list whose art covers the point. Locked layers are skipped.
     static std::shared_ptr<EdObj> HitTestPhysObjGraphics(double viewX, double viewY, bool onlyPhysical = false);
 
-    // The first line of a visible layer that holds the point, or -1.
+    // A line on a hidden layer holds no point, and an outline only those on its edge.
+    static bool LineHolds(EdLine& line, double x, double y);
+    // The first line that holds the point, or -1.
     static int FindLineIndexAt(double x, double y);
     // The same line, which also becomes the line mode's current one.
     static std::shared_ptr<EdLine> HitTestLineArea(double x, double y);

@@ -21,8 +21,6 @@ public:
     static void Editor_RenderLines();
 
     static void HighlightLinePoly(const EdLine* line);
-    // The rubber line, while the line mode is adding points.
-    static void Editor_RenderLineToCursor();
 };
 
 }  // namespace quendral

@@ -1,5 +1,6 @@
 #include "editor/shell/editor_view.h"
 
+#include "frame/defs.h"
 #include "frame/input/key_reader.h"
 #include "frame/input/mouse_control.h"
 #include "platform/core/numbers.h"
@@ -83,6 +84,11 @@ void EditorView::ResetView(double x, double y) {
     scrollX = x;
     scrollY = y;
     zoom = linZoom = 1;
+}
+
+void EditorView::ScrollTo(Point world) {
+    scrollX = world.x - Defs::displayarea_w2;
+    scrollY = world.y - Defs::displayarea_h2;
 }
 
 void EditorView::UpdateZoom() {

@@ -25,6 +25,8 @@ public:
 
     // Also sets the zoom to 1.
     static void ResetView(double x = 0, double y = 0);
+    // Puts the point where the middle of the view is at zoom 1. The zoom stays.
+    static void ScrollTo(Point world);
     static void UpdateZoom();
     static void UpdateScroll();
 

@@ -9,6 +9,11 @@
 #include "editor/modes/objects/link_pickers.h"
 
 // line modes
+#include "editor/modes/library/edit_mode_level_manager.h"
+#include "editor/modes/library/edit_mode_library.h"
+#include "editor/modes/lines/edit_mode_lines.h"
+#include "editor/modes/lines/edit_mode_obj_col.h"
+#include "editor/modes/map/edit_mode_map.h"
 
 // page and library modes
 #include "editor/modes/pages/edit_mode_ui.h"
@@ -30,7 +35,7 @@ void Add(int number, Mode*& field) {
 void EditorModes::CreateModeObjects() {
     modeObjects.clear();
 
-    // Add(editMode_Library, editModeObj_Library);
+    Add(editMode_Library, editModeObj_Library);
 
     Add(editMode_Placement, editModeObj_Placement);
 
@@ -38,13 +43,13 @@ void EditorModes::CreateModeObjects() {
 
     // Add(editMode_Markers, editModeObj_Markers);
 
-    // Add(editMode_Lines, editModeObj_Lines);
+    Add(editMode_Lines, editModeObj_Lines);
 
-    // Add(editMode_Map, editModeObj_Map);
+    Add(editMode_Map, editModeObj_Map);
 
     Add(editMode_Joints, editModeObj_Joints);
 
-    // Add(editMode_ObjCol, editModeObj_ObjCol);
+    Add(editMode_ObjCol, editModeObj_ObjCol);
 
     Add(editMode_PickPieceForLink, editModeObj_PickPieceForLink);
 
@@ -56,7 +61,7 @@ void EditorModes::CreateModeObjects() {
 
     Add(editMode_UILibrary, editModeObj_UILibrary);
 
-    // Add(editMode_LevelManager, editModeObj_LevelManager);
+    Add(editMode_LevelManager, editModeObj_LevelManager);
 
     for (const auto& mode : modeObjects) mode.object->InitOnce();
 }

@@ -92,8 +92,12 @@ void PagedGrid::Render(BitmapData& view) const {
 int PagedGrid::RenderHud(int x, int y, std::span<const std::string> filters, int filterIndex) const {
     y += EditorHud::AddInfoText(
         "filter", x, y, fmt::format("1: Filter [{}] {}/{}", filters[filterIndex], filterIndex + 1, filters.size()));
-    y += EditorHud::AddInfoText("scale", x, y, fmt::format("2: Scale {}/{}", librarySizeIndex + 1, numLibrarySizes));
-    return y;
+    return RenderSizeLine(x, y);
+}
+
+int PagedGrid::RenderSizeLine(int x, int y) const {
+    const std::string text = fmt::format("2: Scale {}/{}", librarySizeIndex + 1, numLibrarySizes);
+    return y + EditorHud::AddInfoText("scale", x, y, text);
 }
 
 void PagedGrid::AddLabel(const Cell& cell, std::string_view text) {

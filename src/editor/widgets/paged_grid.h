@@ -44,6 +44,7 @@ public:
     void Render(BitmapData& view) const;
     // The side panel's lines on the filter and the size. Gives the y below them.
     int RenderHud(int x, int y, std::span<const std::string> filters, int filterIndex) const;
+    int RenderSizeLine(int x, int y) const;
     static void AddLabel(const Cell& cell, std::string_view text);
 
     int Columns() const;

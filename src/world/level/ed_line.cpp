@@ -45,7 +45,7 @@ std::shared_ptr<EditableObjectBase> EdLine::Duplicate() const {
 }
 
 Point EdLine::CalculateCentre() const {
-    return MeanOf(points);
+    return points.empty() ? Point{} : MeanOf(points);
 }
 
 double EdLine::DistBetweenPoints(int i0, int i1) const {
