@@ -29,6 +29,10 @@
 #include "render/text/bitmap_font.h"
 #include "render/text/text_strings.h"
 #include "services/adverts/lic_ads.h"
+#include "sideview/bike_defs.h"
+#include "sideview/runs/player_recordings.h"
+#include "sideview/walkthrough/walkthrough.h"
+#include "sideview/walkthrough/walkthrough_recording.h"
 #include "ui/pages/uix.h"
 #include "ui/screens/ui.h"
 #include "world/definitions/game_layers.h"
@@ -49,11 +53,13 @@ void LoadDefinitions() {
     Vars::InitOnce();
     BitmapFonts::InitOnce();
     TextStrings::InitOnce();
+    PlayerRecordings::InitOnce();
     PolyMaterials::InitOnce();
     ObjectParameters::InitOnce();
     PolyDefs::InitOnce();
     UIX::InitOnce();
     SurfaceParameters::InitOnce();
+    BikeDefs::InitOnce();
     Skills::InitOnce();
     TopDownCarDefs::InitOnce();
     Grass::InitOnce();
@@ -98,6 +104,7 @@ void Game::InitGame() {
 
     Levels::LoadAll();
     Missions::InitOnce();
+    WalkthroughRecordings::InitOnce();
     Achievements::InitOnce();
     CustomCursor::InitOnce();
     Particles::Reset();
@@ -118,6 +125,7 @@ void Game::StartTitleScreen() {
     LicAds::RemovePreloaderStuff();
     gameState = gameState_UI;
     main->ClearStage();
+    if (doWalkthrough) Walkthrough::InitScreens();
     UI::StartTransitionImmediate("preparingscreen");
 }
 

@@ -25,6 +25,7 @@
 #include "platform/display/stage.h"
 #include "render/level_dobj_cache.h"
 #include "render/s3d.h"
+#include "sideview/walkthrough/walkthrough.h"
 #include "ui/screens/ui.h"
 #include "world/level/levels.h"
 #include "world/physics/physics_base.h"
@@ -131,6 +132,7 @@ void Game::StartLevel(bool walkthrough) {
 
     GameVars::grassFrame = Levels::currentIndex % numGrassVariants;
     GameVars::dirtFrame = Levels::currentIndex % numDirtVariants;
+    Walkthrough::InitForLevel();
     GameVars::InitForLevel_PostObjects();
     Missions::InitForLevel();
 
@@ -163,6 +165,7 @@ void Game::InitLevelState(int state) {
             InitLevelState(levelState_Play);
             break;
         case levelState_Complete:
+            Walkthrough::StoreRecording();
             DoEndLevelStuff();
             break;
         case levelState_EndScreen:

@@ -13,6 +13,9 @@
 #include "objects/core/game_objects.h"
 #include "objects/core/render_grid.h"
 #include "objects/particles/particles.h"
+#include "sideview/bike_defs.h"
+#include "sideview/bike_editor.h"
+#include "sideview/walkthrough/walkthrough.h"
 #include "ui/screens/ui.h"
 #include "world/level/levels.h"
 #include "world/physics/physics_base.h"
@@ -50,6 +53,10 @@ void UpdateUnderScreen() {
 void ReadDeveloperLevelKeys() {
     for (int bit = 0; bit < numDebugBits; ++bit) {
         if (DeveloperPressed(KeyReader::KEY_1 + bit)) EngineDebug::debugMode ^= 1 << bit;
+    }
+    if (DeveloperPressed(KeyReader::KEY_6)) {
+        BikeDefs::StepSelectedBike(1);
+        Game::RestartLevel();
     }
     if (DeveloperPressed(KeyReader::KEY_7)) Game::RestartLevel();
     if (DeveloperPressed(KeyReader::KEY_8)) {
@@ -96,7 +103,11 @@ void UpdateLevel() {
         Missions::Update();
         ++Game::levelStateTimer;
     }
-    if (IsPlaying() || Game::levelState == Game::levelState_BonusSection) Game::UpdateControl();
+    if (IsPlaying() || Game::levelState == Game::levelState_BonusSection) {
+        Walkthrough::PlaySample();
+        Game::UpdateControl();
+    }
+    Walkthrough::RecordSample();
     GameVars::UpdateForFrame();
     if (IsWorldMoving()) StepWorld();
     GameVars::UpdateLevelIntro();
@@ -104,13 +115,17 @@ void UpdateLevel() {
     if (IsPlaying()) AdvanceObjectives();
     if (IsComplete() && ++Game::levelStateTimer > endPhaseUpdates) Game::InitLevelState(Game::levelState_EndScreen);
     // After the level's stop the camera must stay unzoomed, ready for the next.
-    if (Game::gameState != Game::gameState_UI) Game::UpdateScroll();
+    if (Game::gameState == Game::gameState_UI) return;
+    Game::UpdateScroll();
+    Walkthrough::EndFinishedPlayback();
 }
 
 void UpdateOnce() {
     if (Game::gameState == Game::gameState_UI) return UpdateUnderScreen();
     // Reserved for a car tuning overlay; without one, the key only holds the level for this update.
     if (Game::levelState != Game::levelState_Editor && DeveloperPressed(KeyReader::KEY_C)) return;
+    if (Game::usedebug && Game::levelState != Game::levelState_Editor && BikeEditor::active)
+        return BikeEditor::Update();
     if (Game::gameState == Game::gameState_Walkthrough) {
         Game::UpdateScroll_Walkthrough();
         GameObjects::UpdateWalkthroughObjects();

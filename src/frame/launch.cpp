@@ -13,6 +13,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/package.h"
 #include "services/edition/lic_def.h"
+#include "sideview/runs/player_recordings.h"
 
 namespace quendral {
 namespace {
@@ -42,10 +43,11 @@ constexpr std::pair<std::string_view, bool*> switches[] = {
     {"usingTiltAccelerometer", &Game::usingTiltAccelerometer},
 };
 
-// The editor saves these two under other names than the game reads.
-constexpr std::pair<std::string_view, std::string_view> editorNames[] = {
+// The editor saves the first two under other names than the game reads, and the game is shipped without the last.
+constexpr std::pair<std::string_view, std::string_view> savedNames[] = {
     {ExternalData::levelsSaveName, "data/Levels.xml"},
     {ExternalData::templatesSaveName, "data/LayoutTemplates_Data.xml"},
+    {PlayerRecordings::runsFileName, PlayerRecordings::packedRunsFile},
 };
 
 void SetEdition(const std::string& value) {
@@ -75,7 +77,7 @@ void ReplaceDataFiles(const fs::path& folder) {
     for (const std::string& name : Package::List("data/")) {
         replaced |= ReplaceDataFile(folder / fs::path(name).filename(), name);
     }
-    for (const auto& [savedName, packedName] : editorNames) replaced |= ReplaceDataFile(folder / savedName, packedName);
+    for (const auto& [savedName, packedName] : savedNames) replaced |= ReplaceDataFile(folder / savedName, packedName);
     if (!replaced) throw FatalError(fmt::format("--data {}: it holds none of the game's data files", folder.string()));
 }
 

@@ -13,6 +13,7 @@
 #include "playtest/commands.h"
 #include "playtest/editor_state.h"
 #include "playtest/screen_probe.h"
+#include "sideview/vehicle/stunts.h"
 #include "ui/pages/uix_instance.h"
 #include "ui/screens/ui.h"
 #include "world/level/levels.h"
@@ -30,6 +31,22 @@ Json CarState(GameObj& car) {
             {"speed", car.GetBodyLinearVelocity(0).Length()},
             {"surface", car.currentSurfaceParameter != nullptr ? car.currentSurfaceParameter->polyTypeName : ""},
             {"hasFlag", car.carriesFlag}};
+}
+
+// Null without a side-view vehicle.
+Json BikeState() {
+    const GameObj* bike = GameObj::SideViewVehicle();
+    if (bike == nullptr) return nullptr;
+    return {{"x", bike->xpos},
+            {"y", bike->ypos},
+            {"dir", bike->dir},
+            {"speed", bike->GetBodyLinearVelocity(0).Length()},
+            {"state", bike->state},
+            {"nitro", bike->extraTopSpeedTimer},
+            {"wheelieTime", bike->stunts->levelWheelieTime + bike->stunts->levelFrontWheelieTime},
+            {"rolls", bike->stunts->levelBackRolls + bike->stunts->levelFrontRolls},
+            {"racers", GameObjects::CountByName("airacer")},
+            {"place", GameVars::playerRacePosition + 1}};
 }
 
 Json GameState(const Runner& runner) {
@@ -54,6 +71,7 @@ Json GameState(const Runner& runner) {
             {"totalFlags", GameVars::totalFlags},
             {"currentCar", GameVars::currentCarIndex},
             {"cars", cars},
+            {"bike", BikeState()},
             {"editor", EditorState(false)},
             {"paused", PauseMenu::IsPaused()},
             {"totalScore", GameVars::currentScore},

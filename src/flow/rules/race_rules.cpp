@@ -13,6 +13,7 @@
 namespace quendral {
 namespace {
 
+constexpr double noFinishLine = 99999;
 constexpr int cashByPlace[] = {1000, 600, 400, 300, 200, 100};
 
 Point TunedPoint(std::string_view prefix, int index) {
@@ -25,6 +26,9 @@ Point TunedPoint(std::string_view prefix, int index) {
 void RaceRules::ResetRace() {
     canStart = GameSettings::usedebug;
     crossedLine = false;
+    // A level without a finish must not inherit that of the last.
+    endFlagGO = nullptr;
+    endX = endpost_xpos = noFinishLine;
     playerList.clear();
     for (int i = 0; i < Count(boosts); ++i) boosts[i] = {.index = i, .value = i == 0 ? PlayerBoost::maxValue : 0};
 }

@@ -128,7 +128,11 @@ void GameObj::OnHitMineBomb(GameObj* other) {
     if (other == nullptr || state != bombFalling) return;
     state = bombExploded;
     RemoveObject(&GameObj::RemovePhysObj);
-    if (!IsSideViewPlayer(other)) PhysicsBase::AddPhysObjAt("mine_bomb_explode", xpos, ypos, 0, 1);
+    if (!IsSideViewPlayer(other)) {
+        PhysicsBase::AddPhysObjAt("mine_bomb_explode", xpos, ypos, 0, 1);
+    } else if (GameObj* vehicle = SideViewVehicle()) {
+        vehicle->PlayerHitMine();
+    }
     AddMineExplosion();
 }
 

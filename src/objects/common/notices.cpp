@@ -6,6 +6,7 @@
 #include "flow/game_vars.h"
 #include "frame/defs.h"
 #include "frame/maths/ease.h"
+#include "frame/screen_size.h"
 #include "frame/utils.h"
 #include "objects/core/behaviour_table.h"
 #include "objects/core/camera.h"
@@ -140,16 +141,26 @@ void GameObj::UpdateWidescreen() {
 // The game flow moves the cursor.
 void GameObj::InitPlaybackCursor() {
     SetGraphic("Cursor_Walkthrough_Pointer");
+    renderFunction = &GameObj::RenderPlaybackMark;
+    clipFunction = &GameObj::ClipFunction_NoClip;
 }
 
 void GameObj::InitPlaybackClick() {
+    InitPlaybackCursor();
     SetGraphic("Walkthrough_click");
+    updateInWalkthrough = true;
     zpos = frontmostDepth;
     updateFunction = &GameObj::UpdatePlaybackClick;
 }
 
 void GameObj::UpdatePlaybackClick() {
     if (PlayAnimation()) RemoveObject();
+}
+
+// Its position is the pointer's: in pixels of the screen, not in the world.
+void GameObj::RenderPlaybackMark() {
+    RenderDispObjAt(ScreenSize::GetScaledMousePosX(xpos), ScreenSize::GetScaledMousePosY(ypos), dobj, frame, nullptr, 0,
+                    1, false);
 }
 
 void AddNoticeBehaviours(BehaviourTable& table) {

@@ -56,6 +56,13 @@ BehaviourTable ListAllFamilies() {
     AddCoursePickupBehaviours(table);
 
     // Side view.
+    AddSurfaceBehaviours(table);
+    AddRoadsideBehaviours(table);
+    AddRacePickupBehaviours(table);
+    AddSceneryCarBehaviours(table);
+    AddPlayerBehaviours(table);
+    AddRigBehaviours(table);
+    AddRacerBehaviours(table);
 
     return table;
 }

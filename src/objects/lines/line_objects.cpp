@@ -248,6 +248,8 @@ void GameObj::InitGameObjLine_Background() {
     state = 0;
     dobj1 = GraphicObjects::GetDisplayObjByName("SurfaceFills");
     zpos = backgroundDepth;
+    PreRenderPhysicsLineObject_Background();
+    renderFunction = &GameObj::RenderPhysicsLineObject_Surface;
 }
 
 void AddLineBehaviours(BehaviourTable& table) {

@@ -255,6 +255,10 @@ std::span<const std::string_view> PreparingData::GraphicNames() {
         "terrainSpikes",
 
         // The side view and walkthroughs.
+        "car1_body", "car2_body", "car3_body", "car4_body", "car5_body", "car6_body", "car7_body", "car8_body",
+        "car1_wheel", "car2_wheel", "car3_wheel", "car4_wheel", "car5_wheel", "car6_wheel", "car7_wheel", "car8_wheel",
+        "aerial_piece", "haddock", "boostbomb", "side_car_red", "side_car_blue", "side_car_yellow", "course_line",
+        "course_flag", "backgrounds", "backgrounds_sky", "clouds", "SideScenery",
         "startline_post",
         "finishline_post",
         "PosMarker",
@@ -326,6 +330,7 @@ std::span<const PreparingData::ModifyRow> PreparingData::ModifyList() {
         {"SceneryBuildings", &mod_separate},
         {"MissionHelpObjects", &mod_separate},
         {"SurfaceFills", &mod_separate},
+        {"SideScenery", &mod_separate},
     };
     return modifyList;
 }

@@ -1,4 +1,6 @@
 // Every screen that can be requested by name.
+#include "sideview/runs/run_explorer_screen.h"
+#include "sideview/walkthrough/walkthrough_screens.h"
 #include "ui/screens/achievements_screen.h"
 #include "ui/screens/confirmation_screens.h"
 #include "ui/screens/controls_screen.h"
@@ -30,6 +32,9 @@ constexpr UIScreen screenTemplates[] = {
     {"areyousure_cleardata", Make<UI_AreYouSure_ClearData>},
     {"preparingscreen", Make<UI_PreparingScreen>},
     {"gamescreen", Make<UI_GameScreen>},
+    {"walkthrough", Make<UI_Walkthrough>},
+    {"walkthrough_screen", Make<UI_WalkthroughScreen>},
+    {"runexplorer", Make<UI_RunExplorer>},
     {"highscores", Make<UI_HighScores>},
     {"levelfailed", Make<UI_LevelFailedScreen>},
     {"prelevel", Make<UI_PreLevel>},
