@@ -66,6 +66,13 @@ void Drag(Runner& runner, const Arguments& arguments) {
     step(Type::MouseUp, to);
 }
 
+void Button(Runner& runner, const Arguments& arguments) {
+    const std::string& state = arguments.Word(0);
+    if (state != "down" && state != "up") throw ScriptError("the button goes \"down\" or \"up\"");
+    runner.PostPointer(state == "down" ? Type::MouseDown : Type::MouseUp, runner.Pointer());
+    runner.Run();
+}
+
 void Wheel(Runner& runner, const Arguments& arguments) {
     const int notches = arguments.Int(0);
     for (int i = 0; i < std::abs(notches); ++i) {
@@ -188,6 +195,7 @@ constexpr Command commands[] = {
     {"click", 2, 3, Click},
     {"move", 2, 2, Move},
     {"drag", 4, 4, Drag},
+    {"button", 1, 1, Button},
     {"wheel", 1, 1, Wheel},
     {"type", 1, Command::any, TypeText},
     {"touch", 2, 3, Touch},

@@ -1,10 +1,10 @@
 // The one list of the editor's modes.
 #include "editor/shell/editor_modes.h"
 
-// object modes
 #include "editor/modes/joints/edit_mode_joints.h"
 #include "editor/modes/multi/edit_mode_multi.h"
 #include "editor/modes/objects/edit_mode_adjust.h"
+#include "editor/modes/objects/edit_mode_markers.h"
 #include "editor/modes/objects/edit_mode_placement.h"
 #include "editor/modes/objects/link_pickers.h"
 
@@ -41,7 +41,7 @@ void EditorModes::CreateModeObjects() {
 
     Add(editMode_Adjust, editModeObj_Adjust);
 
-    // Add(editMode_Markers, editModeObj_Markers);
+    Add(editMode_Markers, editModeObj_Markers);
 
     Add(editMode_Lines, editModeObj_Lines);
 

@@ -4,6 +4,7 @@
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "frame/input/key_reader.h"
+#include "world/parameters/object_parameters.h"
 
 namespace quendral {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using Key = KeyCodes;
 
 constexpr double radiansPerUnit = 0.01;  // of the pointer's way to the right
+constexpr double scaleStep = 0.1;
 constexpr std::uint32_t boxColour = 0xffffff;
 constexpr double boxAlpha = 0.4;
 
@@ -29,10 +31,17 @@ std::string_view CursorTextOf(std::string_view subMode) {
 
 }  // namespace
 
+// The panel shows only entries that have a kind. These are the objects' own fields.
+void EditMode_Multi::InitOnce() {
+    ObjectParameters::AddParamAngle("obj_rot", 0);
+    ObjectParameters::AddParamNumber("obj_scale", 1, false, false, 0, 0, scaleStep);
+    ObjectParameters::AddParamBool("obj_xflip", false);
+}
+
 void EditMode_Multi::EnterMode() {
     PhysEditor::CursorText_Show();
     SetSubMode("null");
-    selectedObjects.clear();
+    ClearSelected();
     hoveredObj = nullptr;
     AddMenus();
 }

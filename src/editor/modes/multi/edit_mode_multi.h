@@ -16,6 +16,7 @@ struct EdModalDialogResult;
 class EditMode_Multi : public EditMode_Base, public DragBox {
 public:
     // Input and drawing, in edit_mode_multi.cpp.
+    void InitOnce() override;
     void EnterMode() override;
     void ExitMode() override;
     void AfterUndo() override;

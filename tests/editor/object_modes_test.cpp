@@ -1,0 +1,177 @@
+// What the object, placement, marker and multi-selection modes do that a script cannot see or set up.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "editor/modes/library/edit_mode_library.h"
+#include "editor/modes/multi/edit_mode_multi.h"
+#include "editor/modes/objects/edit_mode_adjust.h"
+#include "editor/modes/objects/edit_mode_markers.h"
+#include "editor/modes/objects/surface_angle.h"
+#include "editor/shell/phys_editor.h"
+#include "editor/widgets/ed_console.h"
+#include "flow/game.h"
+#include "support/running_game.h"
+#include "world/definitions/phys_objs.h"
+#include "world/definitions/poly_materials.h"
+#include "world/level/levels.h"
+
+namespace quendral {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+
+class ObjectModes : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.Play("editmode multi")); }
+
+    static Level& TheLevel() { return *PhysEditor::GetCurrentLevel(); }
+    static EdObj& Object(int index) { return *TheLevel().instances.at(index); }
+    static EdJoint& Joint(int index) { return *TheLevel().joints.at(index); }
+    static EditMode_Multi& Multi() { return *PhysEditor::editModeObj_Multi; }
+    static EditMode_Adjust& Adjust() { return *PhysEditor::editModeObj_Adjust; }
+
+    static void DrawMode() { PhysEditor::currentModeObject->Render(*PhysEditor::screenBD); }
+
+    RunningGame game{{"--developer", "--data", "tests/fixtures/editor_objects"}};
+};
+
+TEST_F(ObjectModes, CopiesLinkToEachOtherAndToWhatWasNotCopied) {
+    // The crate without the mine, the joint between them, and the tank with its path.
+    const char* const selectAndDuplicate =
+        "press q\nclick 200 200\nclick 200 120\nclick 580 370\nclick 600 100\npress d";
+    ASSERT_TRUE(game.Play(selectAndDuplicate));
+    EXPECT_EQ(Object(4).x, 232);
+    EXPECT_EQ(Joint(1).obj0Name, Object(4).id);
+    EXPECT_EQ(Joint(1).obj1Name, "mine");
+    EXPECT_EQ(Object(5).objParameters->GetParam("pathcar_line"), TheLevel().lines.at(2)->id);
+    EXPECT_EQ(Joint(0).dist_pos0, Point(200, 120));
+    EXPECT_EQ(Multi().selectedObjects.size(), 4u);
+
+    ASSERT_TRUE(game.Play(selectAndDuplicate));
+    EXPECT_EQ(Joint(2).obj0Name, Object(6).id);
+    EXPECT_NE(Object(6).id, Object(4).id);
+}
+
+TEST_F(ObjectModes, PasteBringsDeletedItemsBackAtThePointer) {
+    ASSERT_TRUE(game.Play("click 600 400\nclick 400 300\npress c\npress delete\nmove 300 300\npress v"));
+    EXPECT_EQ(Object(2).GetCentreHandle(), Point(300, 300));
+    EXPECT_EQ(Object(3).GetCentreHandle(), Point(100, 200));
+    EXPECT_EQ(Object(2).objParameters->GetParam("pathcar_line"), "round");
+    EXPECT_TRUE(Multi().selectedObjects.empty());
+    EXPECT_TRUE(game.Play("press u\nexpect editor.objects == 2"));
+}
+
+TEST_F(ObjectModes, MakingATemplateLeavesTheLevelAloneAndPlacingItRelinks) {
+    const std::string before = PhysEditor::ExportLevelAsXml();
+    ASSERT_TRUE(game.Play("click 200 120\nclick 200 200\nclick 400 300\npress t"));
+    EXPECT_EQ(PhysEditor::ExportLevelAsXml(), before);
+
+    Multi().AddTemplate(*Levels::templates.back());
+    EXPECT_EQ(Object(4).x, 300);
+    EXPECT_EQ(Joint(1).dist_pos0.x, 300);
+    EXPECT_EQ(Joint(1).obj0Name, Object(4).id);
+    EXPECT_EQ(Joint(1).obj1Name, Object(5).id);
+    ASSERT_TRUE(game.Play("press u"));
+    EXPECT_EQ(PhysEditor::ExportLevelAsXml(), before);
+}
+
+TEST_F(ObjectModes, ShippedTemplatesSaveUnchangedAndArePlacedWithTheirLinks) {
+    std::ostringstream file;
+    file << std::ifstream("data/LayoutTemplates_Data.xml").rdbuf();
+    EXPECT_EQ(PhysEditor::GetAllTemplatesAsXml(), file.str());
+
+    for (const auto& shipped : Levels::templates) Multi().AddTemplate(*shipped);
+    ASSERT_EQ(TheLevel().joints.size(), 2u);
+    EXPECT_EQ(PhysEditor::GetInstanceById(Joint(1).obj0Name)->typeName, "object_pad_once_any");
+    EXPECT_EQ(PhysEditor::GetInstanceById(Joint(1).obj1Name)->typeName, "object_barrier_any");
+}
+
+TEST_F(ObjectModes, ToolsPassOverMissingDefinitionsAndMaterials) {
+    ASSERT_TRUE(game.Play("press a\nhold shift\npress l\nhold"));
+    EXPECT_EQ(PhysEditor::currentLevel, 0);
+    EXPECT_TRUE(Multi().selectedObjects.empty());
+    EXPECT_EQ(Object(1).objParameters->GetParam("game_layer"), "Collidables");
+    EXPECT_THAT(EdConsole::lineList, Contains(EndsWith("object not found no_such_definition")));
+
+    PhysEditor::SetCurrentLevel(1);
+    EXPECT_EQ(Object(0).objParameters->GetParam("game_layer"), "Collidables");
+    EXPECT_EQ(TheLevel().lines.at(0)->objParameters->GetParam("game_layer"), "Tint");
+
+    ASSERT_TRUE(game.Play("run 1\npress a\npress s"));
+    EXPECT_THAT(EdConsole::lineList.back(), EndsWith("Selected 3 objects with lib class(s): camp/"));
+    ASSERT_TRUE(game.Play("press j"));
+    EXPECT_NE(Object(0).typeName, "scenery_crate");
+    EXPECT_EQ(Game::objectDefs.FindByName(Object(0).typeName)->libraryClass, "camp");
+    EXPECT_EQ(Object(1).typeName, "no_such_definition");
+}
+
+TEST_F(ObjectModes, ObjectsTakeTheAngleOfTheFirstSnappingSegmentInReach) {
+    PolyMaterials::GetByName("poly_grass")->takeSnap = true;
+    const struct {
+        Point at;
+        double radians;
+    } cases[] = {
+        {{310, 430}, halfPi}, {{320, 430}, 0}, {{90, 430}, -halfPi},  // the closing segment
+        {{285, 479}, halfPi},                                         // the bottom is nearer, but later
+        {{310, 480}, halfPi}, {{310, 481}, 0}, {{705, 150}, 0},       // a path does not snap
+    };
+    for (const auto& [at, radians] : cases) {
+        EXPECT_DOUBLE_EQ(GetNearestLineRotation(TheLevel().lines, at), radians) << at.x << "," << at.y;
+    }
+
+    Game::objectDefs.FindByName("scenery_crate")->takeSurfaceAngle = true;
+    ASSERT_TRUE(game.Play("press f5\nmove 300 240\npress p\nclick 310 430\nclick 500 300"));
+    EXPECT_DOUBLE_EQ(Object(4).rot, 90);
+    EXPECT_EQ(Object(5).rot, 0);
+}
+
+TEST_F(ObjectModes, SteppingWrapsAndSurvivesAnEmptyLibrary) {
+    auto& library = Game::objectDefs.list;
+    ASSERT_TRUE(game.Play("press f5\nmove 200 200\npress e"));
+    Object(0).typeName = library.front()->name;
+    ASSERT_TRUE(game.Play("press 8"));
+    EXPECT_EQ(Object(0).typeName, library.back()->name);
+    ASSERT_TRUE(game.Play("press 9"));
+    EXPECT_EQ(Object(0).typeName, library.front()->name);
+    Adjust().Editor_RenderObjects_AdjustMode();
+
+    const std::string name = Object(0).typeName;
+    library.clear();
+    ASSERT_TRUE(game.Play("press 9\nwheel -1\neditmode placement\nwheel 1\nclick 500 300\nexpect editor.objects == 4"));
+    DrawMode();
+    EXPECT_EQ(Object(0).typeName, name);
+}
+
+TEST_F(ObjectModes, MarkersAreAddedEditedDraggedAndDeleted) {
+    const auto& library = Game::objectDefs;
+    const auto crate = library.list[library.FindIndexByName("scenery_crate")];
+    PhysEditor::editModeObj_Library->selectedObjects = {library.list.front(), crate};
+    const EdObjMarkers::List& markers = crate->markers.markers;
+
+    ASSERT_TRUE(
+        game.Play("press f3\npress [\nclick 410 250\nclick 412 250 right\n"
+                  "param marker_radius 25.7\nparam marker_type spawn\nparam marker_x left\n"
+                  "expect editor.param.marker_x == 10"));
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->xpos, 10);
+    EXPECT_EQ(markers[0]->ypos, -6);
+
+    // The next marker takes after the picked one. Ctrl after its press does not drag it, but a press with Ctrl does.
+    ASSERT_TRUE(game.Play("click 412 250 right\nmove 500 256\nbutton down\nhold ctrl\nrun 1\nmove 520 256\nbutton up"));
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[1]->type, "spawn");
+    EXPECT_EQ(markers[1]->radius, 25);
+    EXPECT_EQ(markers[1]->xpos, 100);
+    ASSERT_TRUE(game.Play("drag 200 200 240 200\nhold\nexpect editor.param.marker_x == 140"));
+    DrawMode();
+
+    ASSERT_TRUE(game.Play("press delete"));
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->xpos, 10);
+}
+
+}  // namespace
+}  // namespace quendral
