@@ -1,4 +1,5 @@
 // Commands that work the editor's widgets, by finding them and clicking them.
+#include "editor/modes/library/edit_mode_library.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -10,6 +11,7 @@
 #include "platform/input/key_codes.h"
 #include "playtest/commands.h"
 #include "playtest/editor_state.h"
+#include "world/definitions/phys_obj.h"
 
 namespace quendral {
 namespace {
@@ -123,17 +125,32 @@ void SetParameter(Runner& runner, const Arguments& arguments) {
 void ClickWidget(Runner& runner, const Arguments& arguments) {
     RequireEditor();
     const std::string& owner = arguments.Word(0);
-    const auto parent = owner == "console"         ? EdConsole::mc
+    const auto parent = owner == "console"     ? EdConsole::mc
                         : TextToInt(owner) > 0 ? EditorLayers::GetContainer()->GetChildAt(TextToInt(owner) - 1)
-                                                   : Child(EditParams::listBoxContainer, owner);
+                                               : Child(EditParams::listBoxContainer, owner);
     Click(runner, Child(parent, arguments.Word(1)));
 }
 
+// Turns the library's pages with the wheel until the definition is shown, and clicks it.
+void ChooseFromLibrary(Runner& runner, const Arguments& arguments) {
+    RequireEditor();
+    if (PhysEditor::editMode != PhysEditor::editMode_Library) throw ScriptError("the library is not shown");
+    const EditMode_Library& library = *PhysEditor::editModeObj_Library;
+    const int count = Count(library.libraryPieces);
+    for (int page = 0; page < library.grid.NumPages(count); ++page) {
+        for (const PagedGrid::Cell& cell : library.grid.Cells(count)) {
+            if (library.libraryPieces[cell.index]->name == arguments.Word(0)) return runner.Click(cell.box.Centre());
+        }
+        runner.PostPointer(InputEvent::Type::MouseWheel, runner.Pointer(), 1);
+        runner.Run();
+    }
+    throw ScriptError("the library does not show it");
+}
+
 constexpr Command commands[] = {
-    {"editmode", 1, 1, SwitchMode},        {"editview", 2, 3, SetView},
-    {"menu", 3, Command::any, ChooseFromMenu}, {"dialog", 1, 1, AnswerDialog},
-    {"fill", 1, Command::any, FillDialog}, {"param", 1, Command::any, SetParameter},
-    {"widget", 2, 2, ClickWidget},
+    {"piece", 1, 1, ChooseFromLibrary},        {"editmode", 1, 1, SwitchMode}, {"editview", 2, 3, SetView},
+    {"menu", 3, Command::any, ChooseFromMenu}, {"dialog", 1, 1, AnswerDialog}, {"fill", 1, Command::any, FillDialog},
+    {"param", 1, Command::any, SetParameter},  {"widget", 2, 2, ClickWidget},
 };
 
 }  // namespace
