@@ -58,8 +58,10 @@ void EditParam_EditItem_Text::OnFocusLost() {
 }
 
 void EditParam_EditItem_Text::CopyValueToParameter() {
+    // The change may open a dialog, which takes the focus: that must not write the text a second time.
+    const std::string before = std::exchange(textWhenWritten, TypedValue());
     const bool written = Write(TypedValue());
-    ShowValue(written ? TypedValue() : textWhenWritten);
+    ShowValue(written ? TypedValue() : before);
     textWhenWritten = TypedValue();
 }
 
