@@ -6,7 +6,6 @@
 #include "editor/shell/editor_hud.h"
 #include "frame/defs.h"
 #include "frame/input/key_reader.h"
-#include "frame/input/mouse_control.h"
 #include "platform/core/numbers.h"
 
 namespace quendral {
@@ -57,9 +56,9 @@ int PagedGrid::IndexAt(double x, double y, int count) const {
     return index < 0 ? -1 : std::min(index, count - 1);
 }
 
-int PagedGrid::IndexAtPointer(int count) const {
-    const int x = ToInt(MouseControl::x);
-    return x > Defs::displayarea_w ? -1 : IndexAt(x, ToInt(MouseControl::y), count);
+int PagedGrid::IndexAtPointer(Point pointer, int count) const {
+    const int x = ToInt(pointer.x);
+    return x > Defs::displayarea_w ? -1 : IndexAt(x, ToInt(pointer.y), count);
 }
 
 // Cells and lines step by whole pixels, so they stay crisp.

@@ -35,8 +35,8 @@ public:
 
     // A place past the last entry stands for the last entry. -1 for an empty list, and before the first entry.
     int IndexAt(double x, double y, int count) const;
-    // The same at the pointer, and -1 while that is over the side panel.
-    int IndexAtPointer(int count) const;
+    // The same in whole pixels, and -1 over the side panel.
+    int IndexAtPointer(Point pointer, int count) const;
     // The filled cells of the page shown, row by row.
     std::vector<Cell> Cells(int count) const;
 

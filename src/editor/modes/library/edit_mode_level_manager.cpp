@@ -14,6 +14,7 @@ namespace {
 constexpr int thumbnailWidth = 200;
 constexpr int thumbnailHeight = 160;
 constexpr double thumbnailZoom = 0.5;
+constexpr double labelHeight = 16;
 constexpr double dropTargetScale = 1.1;
 
 std::string Caption(const Level& level) {
@@ -66,20 +67,20 @@ void EditMode_LevelManager::AddMenu() {
                    [] { AskToCopyInAllLevels("Set all displaynames to names ?", &Level::displayName, &Level::name); });
 }
 
-std::shared_ptr<Level> EditMode_LevelManager::GetPieceAtMouse() const {
-    const int position = grid.IndexAtPointer(Count(Levels::list));
+std::shared_ptr<Level> EditMode_LevelManager::GetPieceAtMouse(const DisplayEvent& event) const {
+    const int position = grid.IndexAtPointer({event.stageX, event.stageY}, Count(Levels::list));
     return position >= 0 ? Levels::list[position] : nullptr;
 }
 
 void EditMode_LevelManager::EndDrag() {
-    dragPiece = nullptr;
+    dragPiece = dropTarget = nullptr;
     PhysEditor::CursorText_Set("");
 }
 
 void EditMode_LevelManager::OnMouseDown(const DisplayEvent& event) {
     EditMode_Base::OnMouseDown(event);
     if (dragPiece != nullptr) return;
-    dragPiece = GetPieceAtMouse();
+    dragPiece = dropTarget = GetPieceAtMouse(event);
     if (dragPiece == nullptr) return;
     EdConsole::AddText("Picked level " + Caption(*dragPiece));
     PhysEditor::CursorText_Set(Caption(*dragPiece));
@@ -89,8 +90,8 @@ void EditMode_LevelManager::OnMouseMove(const DisplayEvent& event) {
     EditMode_Base::OnMouseMove(event);
     if (event.stageX > PagedGrid::pickerRectangle.Right() || event.stageY < PagedGrid::pickerRectangle.y) EndDrag();
     if (dragPiece == nullptr) return;
-    const auto target = GetPieceAtMouse();
-    PhysEditor::CursorText_Set(Caption(*dragPiece) + " to-> " + (target != nullptr ? Caption(*target) : "X"));
+    dropTarget = GetPieceAtMouse(event);
+    PhysEditor::CursorText_Set(Caption(*dragPiece) + " to-> " + (dropTarget != nullptr ? Caption(*dropTarget) : "X"));
 }
 
 void EditMode_LevelManager::OnMouseUp(const DisplayEvent& event) {
@@ -99,7 +100,7 @@ void EditMode_LevelManager::OnMouseUp(const DisplayEvent& event) {
     if (moved == nullptr) return;
     EndDrag();
 
-    const auto target = GetPieceAtMouse();
+    const auto target = GetPieceAtMouse(event);
     if (target == nullptr) return EdConsole::AddText("Didn't move level");
     EdConsole::AddText("Moved level " + Caption(*moved) + " to-> " + Caption(*target));
     MoveLevel(moved, target);
@@ -115,7 +116,7 @@ void EditMode_LevelManager::MoveLevel(const std::shared_ptr<Level>& moved, const
 
 void EditMode_LevelManager::OnRightMouseDown(const DisplayEvent& event) {
     EditMode_Base::OnRightMouseDown(event);
-    const int position = grid.IndexAtPointer(Count(Levels::list));
+    const int position = grid.IndexAtPointer({event.stageX, event.stageY}, Count(Levels::list));
     if (position < 0) return;
     PhysEditor::SetCurrentLevel(position);
     PhysEditor::SetEditMode(PhysEditor::editMode_Multi);
@@ -159,11 +160,12 @@ void EditMode_LevelManager::Render(BitmapData& view) {
     }
 
     grid.Render(view);
-    const auto target = dragPiece != nullptr ? GetPieceAtMouse() : nullptr;
     for (const auto& [position, box] : cells) {
         const auto& level = Levels::list[position];
-        const double scale = level == target ? dropTargetScale : 1;
+        const double scale = level == dropTarget ? dropTargetScale : 1;
         DrawStretched(view, *level->levelManagerBD, {box.x, box.y, box.width * scale, box.height * scale});
+        // The white label could not be read on sand or snow.
+        PhysEditor::FillRectangle({box.x, box.Bottom() - labelHeight, box.width, labelHeight}, 0, 0.5);
     }
     if (dragPiece != nullptr && dragPiece->levelManagerBD != nullptr) {
         DrawStretched(view, *dragPiece->levelManagerBD,

@@ -27,7 +27,7 @@ public:
 
 private:
     static void AddMenu();
-    std::shared_ptr<Level> GetPieceAtMouse() const;
+    std::shared_ptr<Level> GetPieceAtMouse(const DisplayEvent& event) const;
     void EndDrag();
     // The moved level lands right after the target.
     static void MoveLevel(const std::shared_ptr<Level>& moved, const std::shared_ptr<Level>& target);
@@ -35,6 +35,7 @@ private:
     static void RenderLevelToBitmapData(int position);
 
     std::shared_ptr<Level> dragPiece;  // null unless a drag is under way
+    std::shared_ptr<Level> dropTarget;
 };
 
 }  // namespace quendral

@@ -65,30 +65,30 @@ void EditMode_Library::GetLibraryPieces() {
     });
 }
 
-std::shared_ptr<PhysObj> EditMode_Library::GetPieceAtMouse() const {
-    const int index = grid.IndexAtPointer(Count(libraryPieces));
+std::shared_ptr<PhysObj> EditMode_Library::GetPieceAtMouse(const DisplayEvent& event) const {
+    const int index = grid.IndexAtPointer({event.stageX, event.stageY}, Count(libraryPieces));
     return index >= 0 ? libraryPieces[index] : nullptr;
 }
 
 void EditMode_Library::OnMouseDown(const DisplayEvent& event) {
     EditMode_Base::OnMouseDown(event);
     if (isTemplateMode) {
-        PickTemplate();
+        PickTemplate(event);
     } else {
-        Library_PickPiece();
+        Library_PickPiece(event);
     }
 }
 
-void EditMode_Library::Library_PickPiece() const {
-    const auto definition = GetPieceAtMouse();
+void EditMode_Library::Library_PickPiece(const DisplayEvent& event) const {
+    const auto definition = GetPieceAtMouse(event);
     if (definition == nullptr) return;
     PhysEditor::SetEditMode(PhysEditor::editMode_Adjust);
     PhysEditor::editModeObj_Adjust->PickSinglePlacementObject(std::make_shared<EdPlacementObj>(definition->name));
     PhysEditor::editModeObj_Adjust->SetSubMode("place");
 }
 
-void EditMode_Library::PickTemplate() const {
-    const int index = grid.IndexAtPointer(Count(Levels::templates));
+void EditMode_Library::PickTemplate(const DisplayEvent& event) const {
+    const int index = grid.IndexAtPointer({event.stageX, event.stageY}, Count(Levels::templates));
     if (index < 0) return;
     PhysEditor::SetEditMode(PhysEditor::editMode_Multi);
     PhysEditor::editModeObj_Multi->AddTemplate(*Levels::templates[index]);
@@ -108,7 +108,7 @@ void EditMode_Library::PlaceSelection() const {
 
 void EditMode_Library::OnRightMouseDown(const DisplayEvent& event) {
     EditMode_Base::OnRightMouseDown(event);
-    const auto definition = GetPieceAtMouse();
+    const auto definition = GetPieceAtMouse(event);
     if (isTemplateMode || definition == nullptr) return;
     if (std::erase(selectedObjects, definition) == 0) selectedObjects.push_back(definition);
     SetSelectedParameters();
@@ -121,7 +121,7 @@ void EditMode_Library::Select(Definitions definitions) {
 
 void EditMode_Library::OnMouseMove(const DisplayEvent& event) {
     EditMode_Base::OnMouseMove(event);
-    const auto definition = GetPieceAtMouse();
+    const auto definition = GetPieceAtMouse(event);
     library_hoverPieceName = definition != nullptr ? definition->name : "";
 }
 

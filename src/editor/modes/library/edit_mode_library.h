@@ -47,9 +47,9 @@ private:
     void InitLibraryFilter();
     void SetLibraryFilter(int index);
     void GetLibraryPieces();
-    std::shared_ptr<PhysObj> GetPieceAtMouse() const;
-    void Library_PickPiece() const;
-    void PickTemplate() const;
+    std::shared_ptr<PhysObj> GetPieceAtMouse(const DisplayEvent& event) const;
+    void Library_PickPiece(const DisplayEvent& event) const;
+    void PickTemplate(const DisplayEvent& event) const;
     void PlaceSelection() const;
     void Select(Definitions definitions);
     void RenderObjects(BitmapData& view) const;
