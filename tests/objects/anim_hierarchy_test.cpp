@@ -61,6 +61,9 @@ TEST_F(Limbs, ThoseWithAGraphicAreDrawnAndBreakOff) {
     EXPECT_NEAR(Arm(1).transformedY, 70, 1e-6);
     EXPECT_EQ(figure.frames[1].parts[2].transformedY, 0);
 
+    figure.RenderFrameToVertexBuffer(1);
+    EXPECT_NEAR(Arm(1).transformedX, 35, 1e-6);
+
     BitmapData target(64, 64);
     Arm(1).dobj->origMC = Art::Create("passenger2");
     figure.RenderAt(&target, 0, 32, 1, 1, 0, false, true);
