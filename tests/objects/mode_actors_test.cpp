@@ -193,9 +193,10 @@ TEST_F(ModeActor, AttachmentsKillZombiesForPointsAndAtNoCost) {
         Restart();
         for (int built = 0; built <= kind; ++built) Car(0).CarInitAttachment(built);
         Car(0).CarAddAttachment(kind);
-        Place("object_zombie", {0, -80});
-        Place("object_barrier_any", {0, -200});
-        ASSERT_TRUE(game.Play("run 62\nhold up\nrun 90\nexpect secondsLost == 0"));
+        // It has no room to wander out of the way.
+        Place("object_zombie", {0, -68});
+        Place("object_barrier_any", {0, -100});
+        ASSERT_TRUE(game.Play("run 60\nhold up\nrun 90\nexpect secondsLost == 0"));
         EXPECT_EQ(GameVars::numZombiesKilled, 1) << kind;
         EXPECT_EQ(GameVars::levelScore, points) << kind;
     }

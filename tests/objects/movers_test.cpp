@@ -334,5 +334,18 @@ TEST_F(Course, FlagsDoWithoutPiecesThatHaveNoDefinition) {
     EXPECT_EQ(GameVars::endpost_xpos, 5000);
 }
 
+TEST(SideViewCourse, TheVehicleDrivesThroughEveryBreakableAndTakesTheChest) {
+    RunningGame game({"--data", "examples/sideview"});
+    for (const char* thing : {"breakable_crate", "breakable_sandcastle", "breakable_post", "breakable_block",
+                              "breakable_plank", "breakable_switch_cover", "pickup_chest"}) {
+        ASSERT_TRUE(game.Play("hold\nlevel 1"));
+        const PhysObj& definition = *Game::objectDefs.FindByName(fmt::format("object_{}", thing));
+        PhysicsBase::AddPhysObjAt(definition.name, 600, -30, 0, 1, "", definition.GetInstanceParamsAsString(), "thing");
+        EXPECT_TRUE(game.Play("run 60\nexpect object.thing.exists == true\n"
+                              "hold up\nrun 240\nexpect object.thing.exists == false"))
+            << thing;
+    }
+}
+
 }  // namespace
 }  // namespace quendral
