@@ -134,7 +134,8 @@ TEST_F(ModeActor, ZombieKillsAPassengerAndCostsTheCarThatKillsIt) {
     GameObj& zombie = Place("object_zombie", {0, -200});
     game.Run(62);
     EXPECT_EQ(victim.state, GameObj::PASSENGERSTATE_KILLEDBYZOMBIE);
-    Place("object_barrier_any", zombie.Position() + Point{0, -40});
+    Teleport(zombie, {0, -56});
+    Place("object_barrier_any", {0, -110});
     ASSERT_TRUE(game.Play("hold up\nrun 90\nexpect secondsLost == 15"));
     EXPECT_EQ(GameVars::numZombiesKilled, 1);
     EXPECT_TRUE(GameVars::zomebieGOs.empty());
