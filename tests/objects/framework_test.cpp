@@ -291,6 +291,7 @@ TEST_F(Grid, AStripThatLivesInTheDynamicPoolIsDrawnOnce) {
 }
 
 TEST_F(Lines, ARecordThatHadAnEdgeStripGivesNoneToItsNextLine) {
+    GameObjects::ClearAll();
     GameObj* edged = PhysicsBase::InitLine(AddLine("poly_water_edged", {100, 0, 100, 100}));
     EXPECT_EQ(edged->solidEdgeWidth, 5);
     EXPECT_NE(s3d::GetTriangleList(edged->s3dTriListIndex1), nullptr);
