@@ -17,9 +17,9 @@ struct LoopbackPeer::State {
         std::chrono::milliseconds delay;
     };
 
-    void Answer(const httplib::Request& request, httplib::Response& response) {
+    void Answer(const httplib::Request& request, const std::string& body, httplib::Response& response) {
         httplib::Params form;
-        httplib::detail::parse_query_text(request.body, form);
+        httplib::detail::parse_query_text(body, form);
 
         std::unique_lock lock(mutex);
         requests.push_back({request.method, request.target, {form.begin(), form.end()}});
@@ -43,10 +43,20 @@ struct LoopbackPeer::State {
 
 LoopbackPeer::LoopbackPeer() : state(std::make_unique<State>()) {
     setenv("no_proxy", "127.0.0.1", 1);
-    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-        state->Answer(request, response);
-    };
-    state->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+    state->server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        state->Answer(request, "", response);
+    });
+    // Left to read the body itself, the library refuses forms of more than 8 KiB.
+    state->server.Post(
+        ".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            std::string body;
+            read([&body](const char* bytes, size_t size) {
+                body.append(bytes, size);
+                return true;
+            });
+            state->Answer(request, body, response);
+        });
+    state->server.set_keep_alive_max_count(1);
     state->port = state->server.bind_to_any_port("127.0.0.1");
     state->thread = std::thread([this] { state->server.listen_after_bind(); });
     while (state->port > 0 && !state->server.is_running()) std::this_thread::sleep_for(1ms);

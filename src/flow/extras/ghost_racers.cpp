@@ -44,8 +44,9 @@ void GameExtras::GetAllRaceDataCB() {
         if (IsOfCurrentLevel(run)) ids.push_back(run.db_id);
     }
     // Each start of a level has a screen of its own, so late runs cannot join another level.
-    PlayerRecordings::LoadRaceDataFromServer_IDArray(ids,
-                                                     PlayerRecordings::WhileAlive(UI::currentScreen, loadedRunsCB));
+    PlayerRecordings::LoadRaceDataFromServer_IDArray(ids, [asker = std::weak_ptr(UI::currentScreen)] {
+        if (asker.lock() == UI::currentScreen) loadedRunsCB();
+    });
 }
 
 void GameExtras::loadedRunsCB() {

@@ -153,12 +153,6 @@ void PlayerRecordings::SubmitRecording(const PlayerRecording& run) {
     Utils::print(sent ? "Stats sent to server" : "There is no run server to send the run to");
 }
 
-PlayerRecordings::Callback PlayerRecordings::WhileAlive(std::weak_ptr<const void> owner, Callback callback) {
-    return [owner = std::move(owner), callback = std::move(callback)] {
-        if (const auto keepAlive = owner.lock()) callback();
-    };
-}
-
 void PlayerRecordings::GetRunsFromBinary() {
     if (!Game::useLocalRuns) return;
     const auto file = Package::Find(packedRunsFile);

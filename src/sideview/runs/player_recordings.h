@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +22,7 @@ public:
     static void InitOnce();
 
     // A new fetch or delete cancels the one under way. One that fails, or has no server to ask, never calls back.
+    // A reply can outlast whoever asked for it, so a callback must not hold its owner by a plain pointer.
     static void GetAllRaceData(Callback callback);
     // One after another, into loadedRuns. Without ids there is no call either.
     static void LoadRaceDataFromServer_IDArray(std::vector<int> ids, Callback callback = {});
@@ -30,9 +30,6 @@ public:
     static void DeleteRunByID(int id, Callback callback);
     // Runs beside the other requests. The outcome is only logged.
     static void SubmitRecording(const PlayerRecording& run);
-
-    // For a reply that may outlast whoever asked.
-    static Callback WhileAlive(std::weak_ptr<const void> owner, Callback callback);
 
     // Does nothing unless local runs are on. A missing or damaged file is logged and gives no runs.
     static void GetRunsFromBinary();

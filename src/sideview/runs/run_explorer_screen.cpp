@@ -66,7 +66,9 @@ std::vector<const PlayerRecording*> UI_RunExplorer::ShownRuns() const {
 }
 
 std::function<void()> UI_RunExplorer::Unblock() {
-    return PlayerRecordings::WhileAlive(weak_from_this(), [this] { canPress = true; });
+    return [this, screen = weak_from_this()] {
+        if (!screen.expired()) canPress = true;
+    };
 }
 
 void UI_RunExplorer::Refresh() {

@@ -220,6 +220,8 @@ void TestFinishLine(GameObj& vehicle) {
 
 void GameObj::UpdatePlayer() {
     if (KeyReader::Pressed(KeyReader::KEY_X)) GameVars::showingIngameTutorial = false;
+    // The step after a jump still reports the contacts that it began with.
+    if (jumpPressedTimer == jumpLockUpdates) wheelHitFloorTimer = 0;
     CountDown(bodyHittingFloorTimer, jumpPressedTimer);
     if (!GameVars::canStart) return;
 

@@ -1,5 +1,7 @@
 // What the player's wheels touch: it gives the vehicle its grip, and makes dust, thuds and splashes.
 
+#include <algorithm>
+
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "frame/sound/audio.h"
@@ -9,6 +11,7 @@
 #include "objects/vehicles/surface_parameters.h"
 #include "sideview/vehicle/stunts.h"
 #include "world/definitions/poly_materials.h"
+#include "world/level/ed_line.h"
 
 namespace quendral {
 namespace {
@@ -24,6 +27,8 @@ constexpr double leastDriveAmount = 0.2;
 constexpr double leastSprayAmount = 0.1;
 constexpr int splashPercent = 20;
 constexpr int sandPercent = 30;
+
+constexpr double leastHubHeight = 8;
 
 constexpr std::string_view landingSounds[] = {"sfx_land1", "sfx_land2", "sfx_land3"};
 
@@ -51,6 +56,31 @@ void Land(const GameObj* ground, Point at, double fallSpeed) {
     }
 }
 
+// How far a point lies above an open ground line. NaN for any other ground, and beyond the line's ends.
+double HeightAbove(const GameObj* ground, Point point) {
+    if (ground == nullptr || ground->polyMaterial == nullptr || ground->polyMaterial->initType != "surface")
+        return notANumber;
+    const std::vector<Point>& line = ground->linkedPhysLine->points;
+    const auto left =
+        std::ranges::adjacent_find(line, [point](Point a, Point b) { return a.x <= point.x && point.x < b.x; });
+    if (left == line.end()) return notANumber;
+    return Utils::ScaleTo(left[0].y, left[1].y, left[0].x, left[1].x, point.x) - point.y;
+}
+
+// Such ground is only a thin crust. A hard landing could punch a wheel through it, and hook the vehicle there for good.
+void KeepAboveCrust(const GameObj& wheel, const GameObj* ground) {
+    const GameObj& vehicle = *wheel.parentObj;
+    const double lift = leastHubHeight - HeightAbove(ground, wheel.GetBody().Position());
+    if (!(lift > 0 && HeightAbove(ground, vehicle.GetBody().Position()) > -leastHubHeight)) return;
+
+    const auto raise = [lift](const GameObj* part) {
+        part->GetBody().SetPosition(part->GetBody().Position() - Point{0, lift});
+    };
+    raise(&vehicle);
+    std::ranges::for_each(vehicle.bikeWheels, raise);
+    std::ranges::for_each(vehicle.aerialPieces, raise);
+}
+
 void ReportGrip(const GameObj& wheel, bool firstTime) {
     if (wheel.hitIsSensor) return;
     GameObj& vehicle = *wheel.parentObj;
@@ -66,11 +96,13 @@ void ReportGrip(const GameObj& wheel, bool firstTime) {
 
 void GameObj::OnHitPlayerWheel(GameObj* other) {
     if (hitContactPoint_Phys) Land(other, *hitContactPoint_Phys, parentObj->GetBodyLinearVelocity(0).y);
+    KeepAboveCrust(*this, other);
     ReportGrip(*this, true);
 }
 
 void GameObj::OnHitPlayerWheelPersist(GameObj* other) {
     if (parentObj->state >= playerExploding) return;
+    KeepAboveCrust(*this, other);
     if (hitContactPoint_Phys) {
         const double speed = parentObj->GetBodyLinearVelocity(0).Length();
         const auto makeDust = parentObj->decelDown ? WheelOnSurface_DoSkidParticle : WheelOnSurface_DoDriveParticle;
