@@ -1,5 +1,5 @@
 # The game's content: data/, art/, sound/ and the pages baked from the art, packed into the program.
-option(QUENDRAL_STRICT_BAKE "Fail when a listed asset is missing or a frame fits no texture page" OFF)
+option(QUENDRAL_STRICT_BAKE "Fail when a listed asset is missing or a frame fits no texture page" ON)
 set(QUENDRAL_PREBAKED_DIR "" CACHE PATH "Another build's baked/ folder, to be packed instead of baking again")
 
 if(QUENDRAL_PREBAKED_DIR)
