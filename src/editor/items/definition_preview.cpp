@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t white = 0xffffff;
 constexpr std::uint32_t frameOutlineColour = 0xff6080;
 constexpr double outlineWidth = 2;
+constexpr double markerAlpha = 0.35;  // a car has so many markers that solid ones would hide it
 
 // Below this so many objects are in view that smoothing costs more than a frame can spare.
 constexpr double leastSmoothScale = 0.7;
@@ -133,7 +134,7 @@ void PhysObj::RenderMarkerAt(double x, double y, double rotation, Graphics& canv
         const Point origin = fitBox ? FittedOrigin(*frame, *fitBox, {x, y})
                                     : Point{x, y} + Rotated(graphic.offset, Utils::DegToRad(rotation));
         canvas.NoLine();
-        canvas.BeginFill(white);
+        canvas.BeginFill(white, markerAlpha);
         canvas.DrawCircle(origin.x + marker->xpos * fit, origin.y + marker->ypos * fit, marker->radius * fit);
         canvas.EndFill();
     }

@@ -1,5 +1,10 @@
 // Level lines in the editor: their drawing and picking.
 #include "editor/items/material_texture.h"
+#include "render/graphic_objects.h"
+#include "flow/game.h"
+#include "objects/core/camera.h"
+#include "objects/core/game_obj.h"
+#include "objects/lines/game_obj_poly_renderer.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/editor_layers.h"
 #include "frame/defs.h"
@@ -113,9 +118,20 @@ void EdLine::RenderInner() {
     DrawHandles(*this, viewPoints);
 }
 
-void EdLine::RenderEditor_Surface(BitmapData& /*target*/, const PolyMaterial& /*material*/,
+void EdLine::RenderEditor_Surface(BitmapData& target, const PolyMaterial& material,
                                   std::span<const Point> viewPoints) {
+    if (viewPoints.size() < 2) return;
     DrawEdges(viewPoints, {.width = 2, .ticks = true});
+
+    const auto ground = std::make_unique<GameObj>();
+    ground->linkedPhysLine = this;
+    ground->dobj = GraphicObjects::GetDisplayObjByName(material.graphicName);
+    ground->dobj3 = GraphicObjects::GetDisplayObjByName("SurfaceTextures");
+    ground->bd = &target;
+    // The points are in the view already.
+    Game::camera.x = Game::camera.y = 0;
+    if (GameObjPolyRenderer::PreRenderPhysicsLineObject_Surface_PointsList_FromEditor(*ground, viewPoints, PhysEditor::zoom))
+        GameObjPolyRenderer::RenderPhysicsLineObject_Surface_PointsList(*ground);
 }
 
 void EdLine::RenderHighlighted(int highlight) {
