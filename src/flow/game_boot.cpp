@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "flow/achievements.h"
+#include "flow/achievements/achievements.h"
+#include "flow/extras/hint_popups.h"
+#include "flow/extras/skills.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
-#include "flow/hint_popups.h"
 #include "flow/hud_controller.h"
 #include "flow/missions.h"
-#include "flow/save_data.h"
-#include "flow/skills.h"
+#include "flow/save/save_data.h"
 #include "flow/stats.h"
 #include "frame/engine_debug.h"
 #include "frame/external_data.h"

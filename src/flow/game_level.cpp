@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "editor/shell/phys_editor.h"
-#include "flow/achievements.h"
+#include "flow/achievements/achievements.h"
+#include "flow/extras/hint_popups.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
-#include "flow/hint_popups.h"
 #include "flow/hud_controller.h"
 #include "flow/missions.h"
 #include "flow/pause_menu.h"

@@ -5,7 +5,7 @@
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/missions.h"
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 #include "platform/core/numbers.h"
 #include "services/edition/lic.h"
 

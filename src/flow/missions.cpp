@@ -5,7 +5,7 @@
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/hud_controller.h"
-#include "flow/save_fields.h"
+#include "flow/save/save_fields.h"
 #include "platform/core/numbers.h"
 
 namespace quendral {

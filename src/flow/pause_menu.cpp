@@ -4,7 +4,7 @@
 
 #include "flow/game.h"
 #include "flow/hud_controller.h"
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 #include "frame/engine_debug.h"
 #include "frame/input/mouse_control.h"
 #include "frame/sound/audio.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "flow/save_fields.h"
+#include "flow/save/save_fields.h"
 #include "frame/defs.h"
 #include "frame/utils.h"
 

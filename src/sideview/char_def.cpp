@@ -2,8 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "flow/extras/skills.h"
 #include "flow/game_vars.h"
-#include "flow/skills.h"
 #include "frame/utils.h"
 #include "frame/vars.h"
 

@@ -1,4 +1,4 @@
-#include "flow/achievements.h"
+#include "flow/achievements/achievements.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "flow/extras/skills.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/missions.h"
-#include "flow/skills.h"
 #include "objects/core/game_objects.h"
 #include "platform/core/log.h"
 #include "support/fixtures.h"

@@ -1,4 +1,4 @@
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -7,11 +7,11 @@
 
 #include <csignal>
 
-#include "flow/achievements.h"
-#include "flow/base64.h"
+#include "flow/achievements/achievements.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/missions.h"
+#include "flow/save/base64.h"
 #include "flow/stats.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "flow/base64.h"
+#include "flow/save/base64.h"
 #include "platform/storage/package.h"
 #include "sideview/flat_course.h"
 #include "sideview/runs/player_recordings.h"

@@ -1,6 +1,6 @@
 // The tables of bikes and riders, the overlay that tunes them, and the ground that they ride on.
 
-#include "flow/skills.h"
+#include "flow/extras/skills.h"
 #include "objects/core/camera.h"
 #include "objects/lines/game_obj_poly_renderer.h"
 #include "platform/display/bitmap_data.h"

@@ -2,11 +2,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "flow/achievements.h"
+#include "flow/achievements/achievements.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/missions.h"
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 #include "frame/sound/audio.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"

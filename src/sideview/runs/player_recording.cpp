@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "flow/base64.h"
 #include "flow/game_vars.h"
+#include "flow/save/base64.h"
 #include "frame/utils.h"
 #include "sideview/runs/player_recordings.h"
 

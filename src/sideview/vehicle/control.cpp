@@ -1,9 +1,9 @@
 // Riding: each update turns the player's input into pushes, jumps, slams, nitro and a torque.
 
+#include "flow/extras/skills.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/hud_controller.h"
-#include "flow/skills.h"
 #include "flow/stats.h"
 #include "frame/input/key_reader.h"
 #include "frame/input/multi_touch_handler.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "flow/achievements.h"
+#include "flow/achievements/achievements.h"
 #include "flow/stats.h"
 #include "frame/sound/audio.h"
 #include "platform/storage/xml.h"

@@ -2,7 +2,7 @@
 
 #include "flow/game.h"
 #include "flow/game_vars.h"
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 #include "ui/pages/uix.h"
 #include "ui/screens/ui.h"
 

@@ -1,6 +1,6 @@
 #include "ui/screens/ui_screen_instance.h"
 
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
 #include "ui/pages/uix.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "flow/game_vars.h"
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 #include "frame/sound/audio.h"
 #include "frame/utils.h"
 #include "render/text/text_strings.h"

@@ -4,7 +4,7 @@
 
 #include "flow/game_vars.h"
 #include "flow/missions.h"
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 #include "frame/sound/audio.h"
 #include "frame/utils.h"
 #include "objects/core/game_obj.h"

@@ -1,4 +1,4 @@
-#include "flow/skills.h"
+#include "flow/extras/skills.h"
 
 #include <algorithm>
 #include <array>

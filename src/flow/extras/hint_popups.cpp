@@ -1,4 +1,4 @@
-#include "flow/hint_popups.h"
+#include "flow/extras/hint_popups.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "flow/achievements.h"
+#include "flow/achievements/achievements.h"
 
 #include <algorithm>
 
-#include "flow/save_fields.h"
+#include "flow/save/save_fields.h"
 #include "frame/xml_helper.h"
 #include "platform/core/text.h"
 #include "world/level/levels.h"

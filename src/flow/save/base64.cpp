@@ -1,4 +1,4 @@
-#include "flow/base64.h"
+#include "flow/save/base64.h"
 
 namespace quendral {
 namespace {

@@ -1,12 +1,12 @@
-#include "flow/save_data.h"
+#include "flow/save/save_data.h"
 
 #include <fmt/format.h>
 
-#include "flow/achievements.h"
-#include "flow/base64.h"
+#include "flow/achievements/achievements.h"
 #include "flow/game_settings.h"
 #include "flow/game_vars.h"
 #include "flow/missions.h"
+#include "flow/save/base64.h"
 #include "flow/stats.h"
 #include "frame/utils.h"
 #include "platform/storage/files.h"
