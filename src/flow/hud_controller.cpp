@@ -126,7 +126,7 @@ void HudController::BindCarButtons() {
     }
     UIX::AddAnimatedButton(Node("carNext"), [](UIX_Instance*) { GameVars::Voskel_SwapToNextCar(); });
     if (offered.size() == 1) SetNodeVisible(offered.front(), false);
-    if (offered.size() <= 1) SetNodeVisible(Node("carNext"), false);
+    if (offered.size() == 1 || GameObj::SideViewVehicle()) SetNodeVisible(Node("carNext"), false);
 }
 
 void HudController::PlaceTouchAreas() {
