@@ -116,9 +116,9 @@ void Canvas::FillRect(const Rect& rect) {
 
 void Canvas::PaintBitmap(const BitmapData& bitmap, bool smooth) {
     const Saved saved(*this);
-    if (!smooth && cairo_get_operator(Context()) == CAIRO_OPERATOR_OVER) {
-        // The same pixels as below, in one pass where a turned outline would take one for each row.
-        SetBitmap(bitmap, {}, CAIRO_EXTEND_NONE, false);
+    if ((!smooth || Transform().b != 0) && cairo_get_operator(Context()) == CAIRO_OPERATOR_OVER) {
+        // One pass, where filling a turned outline would take one for each row. Only its outermost pixels differ.
+        SetBitmap(bitmap, {}, CAIRO_EXTEND_NONE, smooth);
         return cairo_paint(Context());
     }
     SetBitmap(bitmap, {}, CAIRO_EXTEND_PAD, smooth);
