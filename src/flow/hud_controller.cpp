@@ -126,6 +126,7 @@ void HudController::BindCarButtons() {
     }
     UIX::AddAnimatedButton(Node("carNext"), [](UIX_Instance*) { GameVars::Voskel_SwapToNextCar(); });
     if (offered.size() == 1) SetNodeVisible(offered.front(), false);
+    // With none offered the team may stand in the background level, and then this is the only button for it.
     if (offered.size() == 1 || GameObj::SideViewVehicle()) SetNodeVisible(Node("carNext"), false);
 }
 
