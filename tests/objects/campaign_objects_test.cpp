@@ -53,6 +53,28 @@ TEST_F(TeamCar, PenaltyAfterTheEndLeavesTheClockAlone) {
     EXPECT_GT(Game::shakeTimer, 0);
 }
 
+TEST_F(TeamCar, WhileInvulnerableBlinksAndLosesNoTime) {
+    Car(0).invulnerableTimer = 30;
+    Place("object_mine", {0, 0});
+    EXPECT_GT(RunUntil([] { return !Car(0).visible; }, 8), 0);
+    ASSERT_TRUE(game.Play("run 30\nexpect secondsLost == 0"));
+    EXPECT_TRUE(Car(0).visible);
+    Place("object_mine", {0, 0});
+    EXPECT_TRUE(game.Play("run 2\nexpect secondsLost == 15"));
+}
+
+TEST_F(TeamCar, OneThatGoesWithItsObjectiveLeavesTheTeamAndTakesItsPointer) {
+    GameObj* const successors[] = {&Car(1), &Car(2), nullptr};
+    for (int type = 0; type < 3; ++type) {
+        Car(type).initParams = "mission=1,removeaftermission=true";
+        Game::RemoveMissionObjectsAfterMission(0);
+        game.Run(2);
+        EXPECT_EQ(GameVars::voskelGOs[type], nullptr);
+        EXPECT_EQ(GameVars::playerGO, successors[type]);
+        EXPECT_EQ(GameObjects::CountByName("carinfrontrenderer"), 2 - type);
+    }
+}
+
 TEST_F(TeamCar, TwoThatReachAFlagTogetherTakeItOnce) {
     Teleport(Car(1), {60, 0});
     Place("FlagPickup", {30, 0});

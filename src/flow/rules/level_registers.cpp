@@ -68,6 +68,15 @@ void ForgetIfRemoved(GameObj*& entry) {
     if (IsRemoved(entry)) entry = nullptr;
 }
 
+// If the driven car goes, the player takes over the next one.
+void ForgetRemovedTeamCars() {
+    const GameObj* driven = GameVars::Voskel_GetCurrentCarGO();
+    std::ranges::for_each(GameVars::voskelGOs, ForgetIfRemoved);
+    if (!driven || !IsRemoved(driven)) return;
+    GameVars::playerGO = nullptr;
+    GameVars::Voskel_SwapToNextCar();
+}
+
 GameObj* PickupOrDestination(GameObj* passenger) {
     return passenger && GameVars::numPassengersInTaxi > 0 ? passenger->logicLink1 : passenger;
 }
@@ -90,6 +99,8 @@ void LevelRegisters::ForgetRemovedObjects() {
     std::ranges::for_each(baysList, ForgetIfRemoved);
     std::ranges::for_each(taxiDropoffPointList, ForgetIfRemoved);
     ForgetIfRemoved(rescueDropoffPointGO);
+    ForgetIfRemoved(GameVars::footballGO);
+    ForgetRemovedTeamCars();
     std::erase_if(voskelDropOffPointGOs, IsRemoved);
     std::erase_if(GameVars::zomebieGOs, IsRemoved);
     numRescuePassengersInVehicle -= static_cast<int>(std::erase_if(rescuePassengersInVehicleList, IsRemoved));

@@ -25,6 +25,7 @@ constexpr std::string_view armouredShapes[] = {"spike", "spike_front", "spike_ba
 
 void GameObj::CarHitSomethingWhichCausesDamage(GameObj* hitter) {
     if (std::ranges::find(armouredShapes, hitShapeName) != std::end(armouredShapes)) return;
+    if (invulnerableTimer > 0) return;
     hitter->hitPlayerFunction(*hitter, this);
     if (soundTimer == 0) {
         if (hitter->name == "pedestrian") {

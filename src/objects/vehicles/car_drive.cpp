@@ -23,6 +23,7 @@ namespace {
 
 constexpr double rollingLossPerFriction = 10;  // units per second, each update
 constexpr double steeringAtTopSpeed = 0.9;     // share of the steering at a standstill
+constexpr int blinkPeriod = 8;                 // updates
 constexpr int exhaustChance = 30;              // of 0 to 100
 
 bool IsHeld(int arrowKey, int letterKey, const Rect& touchArea) {
@@ -108,6 +109,7 @@ void GameObj::UpdateCar() {
     UpdateCarInWater();
     CarUpdateFlagZone();
     if (soundTimer > 0) --soundTimer;
+    if (invulnerableTimer > 0) visible = --invulnerableTimer % blinkPeriod < blinkPeriod / 2;
     frame = baseFrame * framesPerVehicle + (lives < maxLives ? damagedFrameOffset : 0);
 
     const Body& body = GetBody();

@@ -73,6 +73,7 @@ void GameObj::InitCarInFrontRenderer(GameObj* car) {
 
 void GameObj::UpdateCarInFrontRenderer() {
     visible = GameVars::currentCarIndex == carIndex;
+    if (parentObj->killed || !parentObj->active) RemoveObject();
 }
 
 void GameObj::RenderCarInFrontRenderer() {

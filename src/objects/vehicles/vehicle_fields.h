@@ -64,6 +64,7 @@ struct TeamCarFields {
     int baseFrame = 0;  // which vehicle of its art
     int lives = 0;
     int maxLives = 0;
+    int invulnerableTimer = 0;  // updates for which hits cost nothing; no hazard or pickup grants any
 
     // The controls held in this update. The HUD lights its pedals from them.
     bool accelDown = false;
