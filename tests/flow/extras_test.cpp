@@ -12,6 +12,7 @@
 #include "platform/display/graphics.h"
 #include "render/s3d.h"
 #include "support/running_game.h"
+#include "ui/pages/uix.h"
 #include "world/physics/physics_base.h"
 
 namespace quendral {
@@ -51,20 +52,37 @@ TEST(Extras, TablesEndOrStartOver) {
     EXPECT_EQ(jump.Next(), start);
 }
 
-TEST(Extras, StaticsOfOneDepthMergeIntoOneListThatIsDrawn) {
+TEST(Extras, StaticsOfOneDepthOrPageMergeIntoOneListThatIsDrawn) {
     RunningGame game({"--data", "tests/fixtures/flow"});
-    ASSERT_TRUE(game.Play("level 3\nrun 2"));
-    for (int i = 0; i < 3; ++i) {
-        Game::AddGameObjectAt("scenery_bush", 400, 200, 0, 1, "", "game_layer=Hud");
-    }
-    Game::MakeCombinedStaticsByZpos();
-    game.Run(1);
+    const auto trianglesAfter = [&](void (*merge)()) {
+        EXPECT_TRUE(game.Play("level 3\nrun 2"));
+        for (int i = 0; i < 3; ++i) Game::AddGameObjectAt("scenery_bush", 400, 200, 0, 1, "", "game_layer=Hud");
+        merge();
+        game.Run(1);
+        std::vector<int> triangles;
+        for (const GameObj* drawn : GameObjects::zorderVect) {
+            if (drawn->isStaticObject)
+                triangles.push_back(s3d::GetTriangleList(drawn->s3dTriListIndex)->NumTriangles());
+        }
+        return triangles;
+    };
+    EXPECT_EQ(trianglesAfter(Game::MakeCombinedStaticsByZpos), (std::vector{2, 6}));
+    EXPECT_EQ(trianglesAfter(Game::MakeCombinedStaticsByTexturePage), (std::vector{8}));
+}
 
-    std::vector<int> triangles;
-    for (const GameObj* drawn : GameObjects::zorderVect) {
-        if (drawn->isStaticObject) triangles.push_back(s3d::GetTriangleList(drawn->s3dTriListIndex)->NumTriangles());
+TEST(Extras, TrophiesThatAreNotHeldAreBlackedOutAndCounted) {
+    UIX::InitParameters();
+    UIX_Instance shelf;
+    for (const char* name : {"trophy1", "trophy10", "numberText"}) {
+        const auto child = std::make_shared<UIX_Instance>();
+        child->SetInstanceName(name);
+        shelf.AddChildInst(child);
     }
-    EXPECT_EQ(triangles, (std::vector{2, 6}));
+    GameVars::InitOnce();
+    GameVars::SetHasTrophy(9);
+    GameVars::UIX_InitTrophiesClip(&shelf);
+    EXPECT_TRUE(shelf.Child("trophy1")->blackout && !shelf.Child("trophy10")->blackout);
+    EXPECT_EQ(shelf.Child("numberText")->GetText(), "1/10");
 }
 
 TEST(Extras, OrderedObjectsAppearOneIndexWithEachHit) {

@@ -341,6 +341,31 @@ TEST_F(Playing, DeveloperKeysChangeLevelAndPassObjectives) {
                   "press m\nexpect success == true"));
 }
 
+TEST_F(Playing, FastForwardRunsFourUpdatesAFrameUntilTheNextLevel) {
+    Start(1);
+    GameVars::doingFastForward = true;
+    EXPECT_TRUE(game.Play("run 10\nexpect raceTimer == 40\nlevel 1\nrun 10\nexpect raceTimer == 10"));
+}
+
+TEST_F(Playing, AnAchievementSlidesOntoTheHudThatHasANodeForIt) {
+    UIX::LoadLayout(XmlDocument::Parse(R"(<data>
+        <page name="page_hud_mobile"><instance component="box" params="uix_instancename=award" pos="400,60,0"/></page>
+        <component name="box"><instance params="uix_instancename=text1"/></component></data>)")
+                        .Root());
+    Start(1);
+    Game::hudController.achievement_inst = &Hud("award");
+    Stats::Add("Total Time Played", 300 * 60);
+    Achievements::TestAll(false);
+    for (const double y : {60, -140}) {
+        for (int update = 0; update < 170; ++update) {
+            Achievements::UpdateDisplayQueue();
+            game.Run(1);
+        }
+        EXPECT_EQ(Hud("award").y, y);
+    }
+    EXPECT_EQ(Hud("award.text1").GetText(), "TIMER A");
+}
+
 TEST_F(Playing, HintsShowInTurnUntilTheyAreSwitchedOff) {
     Start(1);
     const auto runQueue = [] {

@@ -292,6 +292,59 @@ TEST_F(Pages, FinishedAnimatorsHideTheirNodeAndAreUsedAgain) {
     EXPECT_EQ(page->gameObjects.goList.size(), 2u);
 }
 
+TEST_F(Pages, AnimationsPassThroughTheirPoses) {
+    using Node = UIX_Instance;
+    const struct {
+        std::function<void(UIX_GameObj&)> start;
+        int updates;
+        double Node::*field;
+        double value;
+    } cases[] = {
+        {[](auto& a) { a.InitTextAppear(10, 1); }, 60 + 45, &Node::rot, 360},
+        {[](auto& a) { a.InitComeOnFromSide(10); }, 60, &Node::x, 1300},
+        {[](auto& a) { a.InitComeOnFromSide(10); }, 60 + 30, &Node::x, 500},
+        {[](auto& a) { a.InitLeaderboardItem(10); }, 30 + 9, &Node::x, -250 + 750 * 0.75},
+        {[](auto& a) { a.InitLevelCarousel(1, 3, 9); }, 120, &Node::x, 100},
+        {[](auto& a) { a.InitLevelUnlocked(); }, 60 + 180 + 30, &Node::alpha, 0.25},
+        {[](auto& a) { a.InitUpgradePopup(1); }, 60 + 15, &Node::scaleX, 1.75},
+        {[](auto& a) { a.InitPlaceRequirement(); }, 30, &Node::scaleY, 1.1},
+        {[](auto& a) { a.InitLevelInfoOut(); }, 12, &Node::scaleY, 0.1},
+        {[](auto& a) { a.InitMissionObjective(1); }, 60 + 15, &Node::alpha, 0.75},
+        {[](auto& a) { a.InitAchievementsPopup(1); }, 100, &Node::y, 40},
+        {[](auto& a) { a.InitAchievementsPopup(2); }, 100, &Node::y, -160},
+    };
+    for (int row = 0; const auto& [start, updates, field, value] : cases) {
+        Start(Instance("a", "box", "500,40,0"));
+        start(Animate("a"));
+        Run(updates);
+        EXPECT_NEAR(page->Child("a")->*field, value, 1e-6) << "row " << row++;
+    }
+}
+
+TEST_F(Pages, HoverShowsTheInformationAndBrightensOnlyTheDrawing) {
+    Start(Instance("info", "info"), "<component name='info'>" + Instance("text1", "field") + "</component>");
+    UIX_Instance& button = *page->Child("info");
+    const UIX_Instance& text = *button.Child("text1");
+    UIX::AddInfoButton(&button, "hello");
+    button.MouseOver();
+    Run(3);
+    EXPECT_TRUE(text.visible && text.GetText() == "hello");
+    EXPECT_NEAR(text.render_colorMultiply.r, 1.5, 0.2);
+    button.MouseOut();
+    Run();
+    EXPECT_FALSE(text.visible);
+    EXPECT_EQ(text.render_colorMultiply, Vector3D(1));
+}
+
+TEST_F(Pages, DpadLinksAreThePagesOwnCopy) {
+    Start(R"(<dpad from="a" right="b"/><dpad from="b" left="a"/>)");
+    page->SetDpadSelection("b");
+    EXPECT_EQ(page->dpadPrevious, "a");
+    page->SetDpadControls("a", "", "c", "", "");
+    EXPECT_EQ(page->GetDPadControl("a")->GetByIndex(UIX_DpadControl::DIR_RIGHT), "c");
+    EXPECT_EQ(UIX::pageDefs[0]->GetDpadControlByFromName("a")->right, "b");
+}
+
 TEST_F(Pages, TextEntryTypesErasesAndEnds) {
     Start(Instance("name", "field"));
     MakeButton("name");

@@ -31,7 +31,7 @@ void UIX_GameObj::Bind(UIX_Instance* node) {
     active = true;
     uixInstance = node;
     xpos = startx = node->x;
-    ypos = starty = node->y;
+    ypos = starty = origy = node->y;
     scaleX = node->scaleX;
     scaleY = node->scaleY;
     dir = node->rot;
