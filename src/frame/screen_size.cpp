@@ -17,11 +17,13 @@ void ScreenSize::Calculate(int screenWidth, int screenHeight) {
 }
 
 double ScreenSize::GetScaledMousePosX(double x) {
-    return Utils::ScaleToPreLimit(0, Defs::displayarea_w, fullScreenScaleXOffset, gameStageWidth - fullScreenScaleXOffset, x);
+    return Utils::ScaleToPreLimit(0, Defs::displayarea_w, fullScreenScaleXOffset,
+                                  gameStageWidth - fullScreenScaleXOffset, x);
 }
 
 double ScreenSize::GetScaledMousePosY(double y) {
-    return Utils::ScaleToPreLimit(0, Defs::displayarea_h, fullScreenScaleYOffset, gameStageHeight - fullScreenScaleYOffset, y);
+    return Utils::ScaleToPreLimit(0, Defs::displayarea_h, fullScreenScaleYOffset,
+                                  gameStageHeight - fullScreenScaleYOffset, y);
 }
 
 double ScreenSize::ScaleTo(double outMin, double outMax, double inMin, double inMax, double v) {

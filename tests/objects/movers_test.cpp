@@ -97,8 +97,10 @@ TEST_F(Mover, WithoutARunTimeEndsAtOnceOrHoldsItsLoopStill) {
 
 TEST_F(Mover, SimplerFormsRunOnceRoundOrBackAndForth) {
     for (const char* definition : {"object_mover_bulldozer", "object_mover_drone"}) {
-        Check(definition,
-              {{"", "5", 1}, {"path_endreset=true", "5", 0}, {"path_loop=true", "5", 0.5}, {"path_2way=true", "9", 0.25}});
+        Check(definition, {{"", "5", 1},
+                           {"path_endreset=true", "5", 0},
+                           {"path_loop=true", "5", 0.5},
+                           {"path_2way=true", "9", 0.25}});
     }
     Check("object_mover_bulldozer", {{"path_startmoving=false", "1s1s1", 0.25}});
     Check("object_mover_drone", {{"path_switch=lever", "1s1s1", 0.5},
@@ -111,8 +113,9 @@ TEST_F(Mover, ASwitchJointMakesATwoWayRunWaitForSwitches) {
     joint.type = EdJoint::Type_Switch;
     joint.obj0Name = "lever";
     joint.obj1Name = "dozer";
-    GameObj& mover = *PhysicsBase::AddPhysObjAt("object_mover_bulldozer", 0, -500, 0, 1, "",
-                                                "path_line=track,path_speed=1,path_2way,path_startmoving=false", "dozer");
+    GameObj& mover =
+        *PhysicsBase::AddPhysObjAt("object_mover_bulldozer", 0, -500, 0, 1, "",
+                                   "path_line=track,path_speed=1,path_2way,path_startmoving=false", "dozer");
     Perform(mover, "1s6s1");
     EXPECT_NEAR(Progress(mover), 0.75, 0.01);
 }
@@ -154,9 +157,9 @@ TEST_F(Mover, WithoutALineOrABodyStaysWhereItWasPlaced) {
         bool hasBody;
         int errors;
     } cases[] = {
-        {"object_mover_gate", "", true, 1},        {"object_mover_gate", "nowhere", true, 0},
-        {"object_mover_bulldozer", "", true, 0},   {"object_mover_drone", "", true, 0},
-        {"object_mover_gate", "track", false, 1},  {"object_mover_bulldozer", "track", false, 1},
+        {"object_mover_gate", "", true, 1},       {"object_mover_gate", "nowhere", true, 0},
+        {"object_mover_bulldozer", "", true, 0},  {"object_mover_drone", "", true, 0},
+        {"object_mover_gate", "track", false, 1}, {"object_mover_bulldozer", "track", false, 1},
     };
     for (const auto& [definition, line, hasBody, errors] : cases) {
         SCOPED_TRACE(fmt::format("{} '{}'", definition, line));
@@ -176,7 +179,8 @@ protected:
     static void GiveBeaconItsLabels() {
         const auto clip = Art::Create("Beacon");
         for (int frame = 0; frame < clip->TotalFrames(); ++frame, clip->NextFrame()) {
-            GraphicObjects::GetDisplayObjByName("Beacon")->labels.push_back({std::string(clip->CurrentFrameLabel()), frame});
+            GraphicObjects::GetDisplayObjByName("Beacon")->labels.push_back(
+                {std::string(clip->CurrentFrameLabel()), frame});
         }
     }
 
@@ -306,8 +310,9 @@ TEST_F(Course, PickupsGoOnceAndOnlyToTheirOwnKindOfVehicle) {
         bool forCars;
         int updatesGained;
         int cash;
-    } cases[] = {
-        {"object_pickup_time", true, 300, 0}, {"object_pickup_cash", true, 0, 10}, {"object_pickup_chest", false, 0, 0}};
+    } cases[] = {{"object_pickup_time", true, 300, 0},
+                 {"object_pickup_cash", true, 0, 10},
+                 {"object_pickup_chest", false, 0, 0}};
     for (const auto& [definition, forCars, updatesGained, cash] : cases) {
         SCOPED_TRACE(definition);
         Restart();
@@ -341,8 +346,9 @@ TEST(SideViewCourse, TheVehicleDrivesThroughEveryBreakableAndTakesTheChest) {
         ASSERT_TRUE(game.Play("hold\nlevel 1"));
         const PhysObj& definition = *Game::objectDefs.FindByName(fmt::format("object_{}", thing));
         PhysicsBase::AddPhysObjAt(definition.name, 600, -30, 0, 1, "", definition.GetInstanceParamsAsString(), "thing");
-        EXPECT_TRUE(game.Play("run 60\nexpect object.thing.exists == true\n"
-                              "hold up\nrun 240\nexpect object.thing.exists == false"))
+        EXPECT_TRUE(
+            game.Play("run 60\nexpect object.thing.exists == true\n"
+                      "hold up\nrun 240\nexpect object.thing.exists == false"))
             << thing;
     }
 }

@@ -1,15 +1,15 @@
 // Level lines in the editor: their drawing and picking.
 #include "editor/items/material_texture.h"
-#include "render/graphic_objects.h"
+#include "editor/shell/phys_editor.h"
+#include "editor/widgets/editor_layers.h"
 #include "flow/game.h"
+#include "frame/defs.h"
+#include "frame/utils.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
 #include "objects/lines/game_obj_poly_renderer.h"
-#include "editor/shell/phys_editor.h"
-#include "editor/widgets/editor_layers.h"
-#include "frame/defs.h"
-#include "frame/utils.h"
 #include "platform/core/log.h"
+#include "render/graphic_objects.h"
 #include "world/definitions/poly_materials.h"
 
 namespace quendral {
@@ -118,8 +118,7 @@ void EdLine::RenderInner() {
     DrawHandles(*this, viewPoints);
 }
 
-void EdLine::RenderEditor_Surface(BitmapData& target, const PolyMaterial& material,
-                                  std::span<const Point> viewPoints) {
+void EdLine::RenderEditor_Surface(BitmapData& target, const PolyMaterial& material, std::span<const Point> viewPoints) {
     if (viewPoints.size() < 2) return;
     DrawEdges(viewPoints, {.width = 2, .ticks = true});
 
@@ -130,7 +129,8 @@ void EdLine::RenderEditor_Surface(BitmapData& target, const PolyMaterial& materi
     ground->bd = &target;
     // The points are in the view already.
     Game::camera.x = Game::camera.y = 0;
-    if (GameObjPolyRenderer::PreRenderPhysicsLineObject_Surface_PointsList_FromEditor(*ground, viewPoints, PhysEditor::zoom))
+    if (GameObjPolyRenderer::PreRenderPhysicsLineObject_Surface_PointsList_FromEditor(*ground, viewPoints,
+                                                                                      PhysEditor::zoom))
         GameObjPolyRenderer::RenderPhysicsLineObject_Surface_PointsList(*ground);
 }
 

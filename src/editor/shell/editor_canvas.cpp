@@ -68,10 +68,12 @@ void ForEachGridLine(double scroll, int spacing, int viewSize, Draw draw) {
 }
 
 void DrawGrid(BitmapData& target, int cellWidth, int cellHeight, std::uint32_t colour) {
-    ForEachGridLine(EditorView::scrollX, cellWidth, Defs::displayarea_w,
-                    [&](double x) { target.FillRect({x, 0, 1, Defs::displayarea_h}, colour); });
-    ForEachGridLine(EditorView::scrollY, cellHeight, Defs::displayarea_h,
-                    [&](double y) { target.FillRect({0, y, Defs::displayarea_w, 1}, colour); });
+    ForEachGridLine(EditorView::scrollX, cellWidth, Defs::displayarea_w, [&](double x) {
+        target.FillRect({x, 0, 1, Defs::displayarea_h}, colour);
+    });
+    ForEachGridLine(EditorView::scrollY, cellHeight, Defs::displayarea_h, [&](double y) {
+        target.FillRect({0, y, Defs::displayarea_w, 1}, colour);
+    });
 }
 
 }  // namespace

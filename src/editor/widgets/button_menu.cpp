@@ -78,8 +78,8 @@ ButtonMenuButton& ButtonMenu::AddButton(std::string_view text, Action func, Stat
 
 ButtonMenuTickButton& ButtonMenu::AddTickButton(std::string_view text, Action func,
                                                 std::function<bool()> getResultFunction, StateTest testFunc) {
-    auto button =
-        std::make_unique<ButtonMenuTickButton>(text, std::move(func), std::move(getResultFunction), std::move(testFunc));
+    auto button = std::make_unique<ButtonMenuTickButton>(text, std::move(func), std::move(getResultFunction),
+                                                         std::move(testFunc));
     ButtonMenuTickButton& added = *button;
     Append(std::move(button));
     return added;

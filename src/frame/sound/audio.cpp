@@ -15,8 +15,9 @@ constexpr int slotCount = 32;
 
 constexpr const char* probeSound = "sfx_click";
 constexpr const char* registeredAtStart[] = {
-    "sfx_beep",  "sfx_click", "sfx_crash1", "sfx_crash2",     "sfx_crash3",       "sfx_crash4", "sfx_crash5", "sfx_land1",
-    "sfx_land2", "sfx_land3", "sfx_turboboost", "sfx_pickup_nitro", "sfx_tick",   "sfx_jump",   "sfx_won_race",
+    "sfx_beep",       "sfx_click",        "sfx_crash1", "sfx_crash2", "sfx_crash3",
+    "sfx_crash4",     "sfx_crash5",       "sfx_land1",  "sfx_land2",  "sfx_land3",
+    "sfx_turboboost", "sfx_pickup_nitro", "sfx_tick",   "sfx_jump",   "sfx_won_race",
 };
 
 struct State {

@@ -55,7 +55,8 @@ std::vector<Point> Utils::PointArrayFromString(std::string_view text) {
         return {};
     }
     std::vector<Point> points;
-    for (size_t i = 0; i < pieces.size(); i += 2) points.push_back({TextToNumber(pieces[i]), TextToNumber(pieces[i + 1])});
+    for (size_t i = 0; i < pieces.size(); i += 2)
+        points.push_back({TextToNumber(pieces[i]), TextToNumber(pieces[i + 1])});
     return points;
 }
 

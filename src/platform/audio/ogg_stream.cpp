@@ -15,7 +15,9 @@ SDL_RWops* Source(void* source) {
 
 constexpr ov_callbacks fromMemory{
     [](void* to, size_t size, size_t count, void* source) { return SDL_RWread(Source(source), to, size, count); },
-    [](void* source, ogg_int64_t offset, int whence) { return SDL_RWseek(Source(source), offset, whence) < 0 ? -1 : 0; },
+    [](void* source, ogg_int64_t offset, int whence) {
+        return SDL_RWseek(Source(source), offset, whence) < 0 ? -1 : 0;
+    },
     nullptr,
     [](void* source) -> long { return SDL_RWtell(Source(source)); },
 };

@@ -48,8 +48,8 @@ std::string NumberToText(double value) {
     if (std::isinf(value)) return "Infinity";
 
     char buffer[32];
-    const std::string_view scientific(buffer,
-                                      std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific).ptr);
+    const std::string_view scientific(
+        buffer, std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific).ptr);
     const size_t e = scientific.find('e');
     const int exponent = TextToInt(scientific.substr(e + 1));
     std::string digits(scientific.substr(0, e));

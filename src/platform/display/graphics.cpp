@@ -29,7 +29,8 @@ void PrepareStroke(Canvas& canvas, double thickness) {
     const bool thin = pixels <= 2;
     cairo_set_line_cap(context, thin ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(context, thin ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
-    if (thin && cairo_get_antialias(context) != CAIRO_ANTIALIAS_NONE) cairo_set_antialias(context, CAIRO_ANTIALIAS_FAST);
+    if (thin && cairo_get_antialias(context) != CAIRO_ANTIALIAS_NONE)
+        cairo_set_antialias(context, CAIRO_ANTIALIAS_FAST);
 }
 
 }  // namespace

@@ -22,17 +22,41 @@ constexpr struct {
 };
 
 constexpr std::pair<SDL_Keycode, int> singleKeys[] = {
-    {SDLK_KP_0, K::KEY_NUM_0}, {SDLK_KP_PLUS, K::KEY_NUM_PLUS}, {SDLK_KP_MINUS, K::KEY_NUM_MINUS},
-    {SDLK_LEFT, K::KEY_LEFT}, {SDLK_UP, K::KEY_UP}, {SDLK_RIGHT, K::KEY_RIGHT}, {SDLK_DOWN, K::KEY_DOWN},
-    {SDLK_BACKSPACE, K::KEY_BACKSPACE}, {SDLK_TAB, K::KEY_TAB}, {SDLK_RETURN, K::KEY_ENTER},
-    {SDLK_KP_ENTER, K::KEY_ENTER}, {SDLK_LSHIFT, K::KEY_SHIFT}, {SDLK_RSHIFT, K::KEY_SHIFT},
-    {SDLK_LCTRL, K::KEY_CONTROL}, {SDLK_RCTRL, K::KEY_CONTROL}, {SDLK_ESCAPE, K::KEY_ESCAPE},
-    {SDLK_SPACE, K::KEY_SPACE}, {SDLK_PAGEUP, K::KEY_PAGEUP}, {SDLK_PAGEDOWN, K::KEY_PAGEDOWN},
-    {SDLK_END, K::KEY_END}, {SDLK_HOME, K::KEY_HOME}, {SDLK_INSERT, K::KEY_INSERT}, {SDLK_DELETE, K::KEY_DELETE},
-    {SDLK_SEMICOLON, K::KEY_SEMICOLON}, {SDLK_EQUALS, K::KEY_EQUALS}, {SDLK_COMMA, K::KEY_COMMA},
-    {SDLK_MINUS, K::KEY_MINUS}, {SDLK_PERIOD, K::KEY_PERIOD}, {SDLK_SLASH, K::KEY_FORWARDSLASH},
-    {SDLK_QUOTE, K::KEY_SQUIGGLE}, {SDLK_LEFTBRACKET, K::KEY_LEFTSQUAREBRACKET}, {SDLK_BACKSLASH, K::KEY_BACKSLASH},
-    {SDLK_RIGHTBRACKET, K::KEY_RIGHTSQUAREBRACKET}, {SDLK_HASH, K::KEY_HASH}, {SDLK_BACKQUOTE, K::KEY_TOPLEFT},
+    {SDLK_KP_0, K::KEY_NUM_0},
+    {SDLK_KP_PLUS, K::KEY_NUM_PLUS},
+    {SDLK_KP_MINUS, K::KEY_NUM_MINUS},
+    {SDLK_LEFT, K::KEY_LEFT},
+    {SDLK_UP, K::KEY_UP},
+    {SDLK_RIGHT, K::KEY_RIGHT},
+    {SDLK_DOWN, K::KEY_DOWN},
+    {SDLK_BACKSPACE, K::KEY_BACKSPACE},
+    {SDLK_TAB, K::KEY_TAB},
+    {SDLK_RETURN, K::KEY_ENTER},
+    {SDLK_KP_ENTER, K::KEY_ENTER},
+    {SDLK_LSHIFT, K::KEY_SHIFT},
+    {SDLK_RSHIFT, K::KEY_SHIFT},
+    {SDLK_LCTRL, K::KEY_CONTROL},
+    {SDLK_RCTRL, K::KEY_CONTROL},
+    {SDLK_ESCAPE, K::KEY_ESCAPE},
+    {SDLK_SPACE, K::KEY_SPACE},
+    {SDLK_PAGEUP, K::KEY_PAGEUP},
+    {SDLK_PAGEDOWN, K::KEY_PAGEDOWN},
+    {SDLK_END, K::KEY_END},
+    {SDLK_HOME, K::KEY_HOME},
+    {SDLK_INSERT, K::KEY_INSERT},
+    {SDLK_DELETE, K::KEY_DELETE},
+    {SDLK_SEMICOLON, K::KEY_SEMICOLON},
+    {SDLK_EQUALS, K::KEY_EQUALS},
+    {SDLK_COMMA, K::KEY_COMMA},
+    {SDLK_MINUS, K::KEY_MINUS},
+    {SDLK_PERIOD, K::KEY_PERIOD},
+    {SDLK_SLASH, K::KEY_FORWARDSLASH},
+    {SDLK_QUOTE, K::KEY_SQUIGGLE},
+    {SDLK_LEFTBRACKET, K::KEY_LEFTSQUAREBRACKET},
+    {SDLK_BACKSLASH, K::KEY_BACKSLASH},
+    {SDLK_RIGHTBRACKET, K::KEY_RIGHTSQUAREBRACKET},
+    {SDLK_HASH, K::KEY_HASH},
+    {SDLK_BACKQUOTE, K::KEY_TOPLEFT},
     {SDLK_AC_BACK, K::KEY_DEVICE_BACK},
 };
 
@@ -87,17 +111,28 @@ InputEvent Wheel(const SDL_MouseWheelEvent& event, Point window) {
 
 std::optional<InputEvent> TranslateInput(const SDL_Event& event, Point windowSize) {
     switch (event.type) {
-        case SDL_KEYDOWN: return Key(Type::KeyDown, event.key.keysym);
-        case SDL_KEYUP: return Key(Type::KeyUp, event.key.keysym);
-        case SDL_TEXTINPUT: return InputEvent{.type = Type::Text, .text = event.text.text};
-        case SDL_MOUSEMOTION: return MakeEvent(Type::MouseMove, event.motion.x / windowSize.x, event.motion.y / windowSize.y);
-        case SDL_MOUSEBUTTONDOWN: return Button(Type::MouseDown, Type::RightMouseDown, event.button, windowSize);
-        case SDL_MOUSEBUTTONUP: return Button(Type::MouseUp, Type::RightMouseUp, event.button, windowSize);
-        case SDL_MOUSEWHEEL: return Wheel(event.wheel, windowSize);
-        case SDL_FINGERDOWN: return Touch(Type::TouchBegin, event.tfinger);
-        case SDL_FINGERMOTION: return Touch(Type::TouchMove, event.tfinger);
-        case SDL_FINGERUP: return Touch(Type::TouchEnd, event.tfinger);
-        default: return std::nullopt;
+        case SDL_KEYDOWN:
+            return Key(Type::KeyDown, event.key.keysym);
+        case SDL_KEYUP:
+            return Key(Type::KeyUp, event.key.keysym);
+        case SDL_TEXTINPUT:
+            return InputEvent{.type = Type::Text, .text = event.text.text};
+        case SDL_MOUSEMOTION:
+            return MakeEvent(Type::MouseMove, event.motion.x / windowSize.x, event.motion.y / windowSize.y);
+        case SDL_MOUSEBUTTONDOWN:
+            return Button(Type::MouseDown, Type::RightMouseDown, event.button, windowSize);
+        case SDL_MOUSEBUTTONUP:
+            return Button(Type::MouseUp, Type::RightMouseUp, event.button, windowSize);
+        case SDL_MOUSEWHEEL:
+            return Wheel(event.wheel, windowSize);
+        case SDL_FINGERDOWN:
+            return Touch(Type::TouchBegin, event.tfinger);
+        case SDL_FINGERMOTION:
+            return Touch(Type::TouchMove, event.tfinger);
+        case SDL_FINGERUP:
+            return Touch(Type::TouchEnd, event.tfinger);
+        default:
+            return std::nullopt;
     }
 }
 

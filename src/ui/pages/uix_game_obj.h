@@ -77,7 +77,8 @@ private:
     TweenTrack& Track(double& field);
     TweenTrack& DelayedTrack(double& field, double heldValue, double seconds);
     void TweenScale(double from, double to, double seconds, std::string_view curve);
-    void Announce(double seconds, std::string_view inCurve, std::string_view outCurve, std::optional<double> delaySeconds = std::nullopt);
+    void Announce(double seconds, std::string_view inCurve, std::string_view outCurve,
+                  std::optional<double> delaySeconds = std::nullopt);
 
     void UpdateTweener();
     void UpdateTweenerThenHide();

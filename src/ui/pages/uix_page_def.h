@@ -20,7 +20,9 @@ public:
     static constexpr int DIR_LEFT = 3;
 
     UIX_DpadControl() = default;
-    UIX_DpadControl(std::string_view from, std::string_view up, std::string_view right, std::string_view down, std::string_view left) : from(from), up(up), right(right), down(down), left(left) {}
+    UIX_DpadControl(std::string_view from, std::string_view up, std::string_view right, std::string_view down,
+                    std::string_view left)
+        : from(from), up(up), right(right), down(down), left(left) {}
 
     void FromXML(const XmlNode& element);
     std::string ToXML() const;

@@ -62,7 +62,7 @@ struct PhysObj_Graphic {
 
 // How the editor draws a definition.
 struct PreviewOptions {
-    Graphics* canvas = nullptr;  // where the bodies' outlines go; none are drawn without it
+    Graphics* canvas = nullptr;         // where the bodies' outlines go; none are drawn without it
     std::optional<Rect> destination{};  // stretch the pictures to this size, at the target's origin
     std::optional<Rect> fitBox{};       // shrink them to this size, centred on the position
     const ColorTransform* colorTransform = nullptr;
