@@ -85,6 +85,16 @@ TEST_F(TeamCar, PenaltyAfterTheEndLeavesTheClockAlone) {
     EXPECT_GT(Game::shakeTimer, 0);
 }
 
+TEST_F(TeamCar, PenaltyPastTheLimitFailsTheLevelInItsOwnUpdate) {
+    game.Run(10);
+    GameVars::raceTimer = GameVars::raceTimerMax - 10 * 60;
+    Place("object_mine", {0, 0});
+    game.Run(1);
+    EXPECT_EQ(Game::levelState, Game::levelState_Complete);
+    EXPECT_EQ(Game::levelFailReasonText, "Time out");
+    EXPECT_EQ(GameVars::raceTimer, GameVars::raceTimerMax);
+}
+
 TEST_F(TeamCar, WhileInvulnerableBlinksAndLosesNoTime) {
     Car(0).invulnerableTimer = 30;
     Place("object_mine", {0, 0});
