@@ -1,6 +1,8 @@
 #include "flow/stats.h"
 #include "frame/utils.h"
+#include "frame/vars.h"
 #include "objects/particles/particles.h"
+#include "platform/storage/xml.h"
 #include "sideview/bike_defs.h"
 #include "sideview/flat_course.h"
 #include "sideview/runs/player_recording.h"
@@ -58,6 +60,22 @@ TEST_F(Rig, AMissingPartOrBikeLeavesAVehicleThatIsHarmless) {
     EXPECT_EQ(Place("bikeWheel_1", {0, -10}).parentObj, nullptr);
     Place("aicarattachment1", {}).parentObj = GameObjects::AddObj(0, 0, 0);
     game.Run(5);
+}
+
+TEST_F(Rig, WithoutItsTuningValuesTheVehicleStillRidesAndNamesWhatIsMissing) {
+    Vars::InitFromXml(XmlDocument::Parse("<data/>").Root());
+    GameObj& racer = *GameObjects::AddObj(500, -300, 0);
+    racer.InitAIBikeDef(2);
+    ASSERT_TRUE(game.Play("level 1\nhold up right\nrun 30\npress x\nrun 40\npress x\nrun 30"));
+    Vehicle().PlayerHitMine();
+    Vehicle().PlayerDoSpeedBoost(2);
+    ASSERT_TRUE(game.Play("run 60"));
+    EXPECT_EQ(Vehicle().bikeWheels.size(), 2u);
+    EXPECT_TRUE(std::isfinite(Vehicle().xpos) && std::isfinite(Vehicle().ypos));
+    for (const char* name : {"aerialpos0", "ostrevane_accel_a", "ostrevane_jumpvel_a", "mineforce", "angvel_slowdown",
+                             "ostrevane_nitrotime_a"}) {
+        EXPECT_TRUE(ErrorLogged(name)) << name;
+    }
 }
 
 TEST_F(Rig, ASeparatedWheelFallsAwayAndIsForgotten) {
