@@ -52,6 +52,11 @@ TEST_F(Rig, AMissingPartOrBikeLeavesAVehicleThatIsHarmless) {
     EXPECT_EQ(CountOf("bikeWheel_1") + CountOf("aerial_piece"), 0);
     EXPECT_TRUE(Vehicle().bikeWheels.empty());
 
+    BikeDefs::list[0].frameIndex = 99;
+    ASSERT_TRUE(game.Play("level 1\nrun 5"));
+    EXPECT_EQ(GameVars::playerGO, nullptr);
+    EXPECT_TRUE(ErrorLogged("car99"));
+
     ASSERT_TRUE(game.Play("bike 99\nrun 5\nlevel 1\nrun 5"));
     EXPECT_EQ(GameVars::playerGO, nullptr);
     EXPECT_TRUE(ErrorLogged("there is no bike 99"));
