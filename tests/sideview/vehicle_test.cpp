@@ -135,6 +135,14 @@ TEST_F(Riding, ASlamCanFollowHalfASecondIntoAJump) {
     game.Run(20);
     EXPECT_FALSE(Vehicle().isSlamming);
     EXPECT_GT(Vehicle().ypos, -45);
+
+    // Neither a landing nor the time on the ground resets the time aloft or the count toward a slam.
+    const int airTime = Vehicle().stunts->airTime;
+    EXPECT_GT(airTime, 20);
+    Vehicle().slamTimer = 25;
+    game.Run(30);
+    EXPECT_EQ(Vehicle().stunts->airTime, airTime);
+    EXPECT_EQ(Vehicle().slamTimer, 25);
 }
 
 TEST_F(Riding, TiltTakesThePlaceOfTheKeys) {
