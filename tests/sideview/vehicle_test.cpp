@@ -60,6 +60,12 @@ TEST_F(Rig, AMissingPartOrBikeLeavesAVehicleThatIsHarmless) {
     ASSERT_TRUE(game.Play("bike 99\nrun 5\nlevel 1\nrun 5"));
     EXPECT_EQ(GameVars::playerGO, nullptr);
     EXPECT_TRUE(ErrorLogged("there is no bike 99"));
+    // The same choice picks the top-down car, which has no definition either.
+    Place("playercar_marker", {});
+    game.Run(1);
+    EXPECT_EQ(GameObjects::CountByName("car"), 0);
+    EXPECT_EQ(CountOf("playercar_marker"), 0);
+    EXPECT_TRUE(ErrorLogged("playercar100"));
 
     // Without a vehicle, neither of these has anything to follow.
     EXPECT_EQ(Place("bikeWheel_1", {0, -10}).parentObj, nullptr);
