@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "flow/game.h"
+#include "frame/engine_debug.h"
 #include "frame/maths/seeded_random.h"
 #include "frame/maths/vec.h"
 #include "frame/screen_size.h"
@@ -160,6 +162,32 @@ TEST(Vars, TheLastOfANameWinsAndAMissingNameIsLoggedOnce) {
     EXPECT_EQ(Vars::GetVarAsNumber("A"), 0);
     EXPECT_THAT(Vars::GetVarAsArray("A"), ElementsAre(""));
     EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST(EngineDebug, TimesOnlyWithBothSwitchesAndEndsEveryTimerOfAName) {
+    EngineDebug::debugMode = 4;
+    EXPECT_TRUE(EngineDebug::IsSet(5));
+    EXPECT_FALSE(EngineDebug::IsSet(3));
+    EngineDebug::debugMode = 0;
+
+    EngineDebug::InitOnce();
+    EngineDebug::useTimers = true;
+    for (const bool developer : {false, true}) {
+        Game::usedebug = developer;
+        EngineDebug::StartTimers();
+        for (int pair = 0; pair < 2; ++pair) {
+            EngineDebug::StartTimer("renderui");
+            EngineDebug::EndTimer("renderui");
+        }
+        EngineDebug::StopTimers();
+        EngineDebug::CreateGetTimerStrings();
+        EXPECT_EQ(EngineDebug::GetTimerString(1), developer ? "renderui : 0" : "");
+        EXPECT_EQ(EngineDebug::GetTimerString(2), developer ? "renderui : 0" : "");
+        EXPECT_EQ(EngineDebug::timerStrings.size(), developer ? 10u : 0u);
+    }
+    EXPECT_EQ(EngineDebug::GetTimerString(10), "");
+    Game::usedebug = false;
+    EngineDebug::useTimers = false;
 }
 
 TEST(ScreenSize, CentresTheDesignAreaAndClampsThePointer) {
