@@ -191,13 +191,28 @@ TEST(EngineDebug, TimesOnlyWithBothSwitchesAndEndsEveryTimerOfAName) {
 }
 
 TEST(ScreenSize, CentresTheDesignAreaAndClampsThePointer) {
+    const struct {
+        int width, height;
+        double scale, visibleW, visibleH, xOffset, yOffset;
+    } screens[] = {
+        {1920, 1080, 2.109375, 1687.5, 1080, 116.25, 0},
+        {1080, 1920, 2.109375, 1687.5, 1080, 116.25, 0},
+        {1024, 768, 1.28, 1024, 655.36, 0, 56.32},
+        {800, 512, 1, 800, 512, 0, 0},
+    };
+    for (const auto& screen : screens) {
+        ScreenSize::Calculate(screen.width, screen.height);
+        const double got[] = {ScreenSize::fullScreenScale, ScreenSize::visibleW, ScreenSize::visibleH,
+                              ScreenSize::fullScreenScaleXOffset, ScreenSize::fullScreenScaleYOffset};
+        const double expected[] = {screen.scale, screen.visibleW, screen.visibleH, screen.xOffset, screen.yOffset};
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(got[i], expected[i], 1e-9) << screen.width << " " << i;
+    }
+
     ScreenSize::Calculate(1080, 1920);
-    EXPECT_EQ(ScreenSize::fullScreenScale, 2.109375);
-    EXPECT_EQ(ScreenSize::fullScreenScaleXOffset, 116.25);
     EXPECT_EQ(ScreenSize::GetScaledMousePosX(50), 0);
     EXPECT_DOUBLE_EQ(ScreenSize::GetScaledMousePosX(960), 400);
-    ScreenSize::Calculate(1024, 768);
-    EXPECT_NEAR(ScreenSize::fullScreenScaleYOffset, 56.32, 1e-9);
+    EXPECT_EQ(ScreenSize::GetScaledMousePosX(1900), 800);
+    EXPECT_GT(ScreenSize::XtoUnit(2000), 1);
 }
 
 }  // namespace
