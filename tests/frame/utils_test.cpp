@@ -37,6 +37,10 @@ TEST(Utils, MapsClampsAndRounds) {
         {"DP2 toward zero", Utils::DP2(-1.005), -1},
         {"DP2 of a double above 7", Utils::DP2(0.07), 0.08},
         {"NearestSuperiorPow2 of 0", 1.0 * Utils::NearestSuperiorPow2(0), 2},
+        {"NearestSuperiorPow2 of 1", 1.0 * Utils::NearestSuperiorPow2(1), 2},
+        {"NearestSuperiorPow2 of 3", 1.0 * Utils::NearestSuperiorPow2(3), 4},
+        {"NearestSuperiorPow2 of a power", 1.0 * Utils::NearestSuperiorPow2(4096), 4096},
+        {"NearestSuperiorPow2 above a power", 1.0 * Utils::NearestSuperiorPow2(4097), 8192},
         {"NearestSuperiorPow2 is capped", 1.0 * Utils::NearestSuperiorPow2(20000), 8192},
         {"RandBetweenInt of one value", 1.0 * Utils::RandBetweenInt(3, 3), 3},
     };
@@ -136,18 +140,45 @@ TEST(Utils, ReadsColoursCellsAndPointLists) {
     EXPECT_TRUE(Utils::PointArrayFromString("1,2,3").empty());
 }
 
+TEST(Utils, TurnsAndMovesLikeTheMatrixItReads) {
+    const double angle = 0.5;
+    const Matrix flat = Utils::Matrix3dToMatrix(Matrix3D().AppendRotation(Utils::RadToDeg(angle)));
+    const double expected[] = {std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+    const double got[] = {flat.a, flat.b, flat.c, flat.d};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], expected[i], 1e-12) << i;
+
+    const Matrix3D moved = Matrix3D().AppendTranslation(10, 20);
+    EXPECT_EQ(Utils::Matrix3dTransformPoint(moved, {1, 2}), (Point{11, 22}));
+    EXPECT_EQ(Utils::Matrix3dTransformRectangle(moved, {1, 2, 3, 4}), (Rect{11, 22, 3, 4}));
+    const Rect turned = Utils::Matrix3dTransformRectangle(Matrix3D().AppendRotation(180), {1, 2, 3, 4});
+    EXPECT_LT(turned.width, 0);
+    EXPECT_LT(turned.height, 0);
+}
+
 TEST(XmlHelper, AnEmptyAttributeIsNotAbsent) {
     EXPECT_EQ(XmlHelper::GetAttrNumber("", 5), 0);
     EXPECT_EQ(XmlHelper::GetAttrNumber(std::nullopt, 5), 5);
     EXPECT_FALSE(XmlHelper::GetAttrBoolean("", true));
     EXPECT_TRUE(XmlHelper::GetAttrBoolean("TRUE"));
     EXPECT_TRUE(std::isnan(XmlHelper::GetAttrPoint("3").y));
+    EXPECT_TRUE(std::isnan(XmlHelper::GetAttrPoint("").y));
+    EXPECT_EQ(XmlHelper::GetAttrPoint(std::nullopt), Point());
+    EXPECT_EQ(XmlHelper::GetAttrPoint("1, 2"), (Point{1, 2}));
+    EXPECT_EQ(XmlHelper::GetAttrPoint("1,2,3"), (Point{1, 2}));
+    for (const char* text : {"true", "True"}) EXPECT_TRUE(XmlHelper::GetAttrBoolean(text)) << text;
+    for (const char* text : {"1", "yes", "false"}) EXPECT_FALSE(XmlHelper::GetAttrBoolean(text, true)) << text;
+    const std::pair<const char*, int> whole[] = {{"3.9", 3}, {"-3.9", -3}, {"1e3", 1000}, {"", 0}};
+    for (const auto& [text, value] : whole) EXPECT_EQ(XmlHelper::GetAttrInt(text, 5), value) << text;
+    EXPECT_EQ(XmlHelper::GetAttrInt(7.8), 7);
+    EXPECT_EQ(XmlHelper::GetAttrString("", "x"), "");
 }
 
 TEST(XmlHelper, WritesWhatReadsBack) {
     const std::string value = "<\"R&D\">";
     EXPECT_EQ(XmlDocument::Parse("<a" + XmlHelper::Attr("v", value) + "/>").Root().Attribute("v"), value);
     EXPECT_EQ(XmlHelper::Attr("v", std::nullopt, false) + XmlHelper::Attr("w", 2.0), "v=\"null\" w=\"2\"");
+    EXPECT_EQ(XmlHelper::Attr("a", "x&y") + XmlHelper::Attr("b", 3) + XmlHelper::Attr("c", true),
+              " a=\"x&amp;y\" b=\"3\" c=\"true\"");
 }
 
 TEST(Vars, TheLastOfANameWinsAndAMissingNameIsLoggedOnce) {
