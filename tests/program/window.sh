@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real window: resized, taken from the title through a level with mouse and keys, and closed.
-# Its progress must be there afterwards. The argument is the build folder.
+# Its progress must be there afterwards. Then the tick loop's pace and the readers of keys and pointer, measured on a
+# bare window. The argument is the build folder.
 set -eu
 [[ ${2:-} == inside ]] || exec xvfb-run --auto-servernum --server-args="-screen 0 1280x900x24" "$0" "$1" inside
 
@@ -27,3 +28,4 @@ done
 kill -TERM $game
 wait $game
 "$1/playtest" --no-draw "${options[@]}" - <<<"expect totalScore == 1000"
+"$1/frame_tests" --gtest_brief=1 --gtest_filter='RealWindow.*'
