@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,13 @@ namespace {
 
 constexpr int levelCount = 18;
 constexpr int updatesPerSecond = 60;
+
+// The sanitizer build is too slow to wait out eighteen limits, so there the clock skips to a level's last seconds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool waitOutTheClock = false;
+#else
+constexpr bool waitOutTheClock = true;
+#endif
 
 // The winning route of a level, less the line that starts the level, so that the caller chooses how to enter it.
 std::string RouteWithoutStart(int level) {
@@ -63,6 +71,9 @@ TEST(Campaign, ALevelLeftAloneHurtsNobodyAndRunsOutOfTime) {
         SCOPED_TRACE(fmt::format("level {}", level));
         ASSERT_TRUE(game.Play(fmt::format("level {}\nrun {}\nexpect secondsLost == 0\nexpect levelState == 1", level,
                                           3 * updatesPerSecond)));
+        if (!waitOutTheClock) {
+            GameVars::raceTimer = std::max(GameVars::raceTimer, GameVars::raceTimerMax - 2 * updatesPerSecond);
+        }
         game.Run(GameVars::raceTimerMax - GameVars::raceTimer + 1);
         EXPECT_FALSE(Game::levelSuccessFlag);
         EXPECT_EQ(Game::levelFailReasonText, "Time out");
