@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include <nlohmann/json.hpp>
 
 #include "flow/game.h"
@@ -236,6 +238,23 @@ TEST_F(Scores, TheKeyIsNeverSentInTheClear) {
     Leaderboards::GetTopScore({});
     EXPECT_FALSE(Http::IsBusy());
     EXPECT_TRUE(ErrorLogged("https"));
+}
+
+TEST_F(Scores, AServerWithAnUntrustedCertificateHearsNothing) {
+    LoopbackPeer secure(true);
+    secure.Serve("/api/getBestScores", R"([{"Score":{"score":1}}])");
+    httplib::Client careless(secure.Address());
+    careless.enable_server_certificate_verification(false);
+    const auto answer = careless.Post("/api/getBestScores");
+    ASSERT_TRUE(answer && answer->status == 200) << "the server works";
+
+    Package::Put("data/Deployment.xml",
+                 fmt::format(R"(<data><setting name="leaderboard" value="{}"/></data>)", secure.Address()));
+    bool answered = false;
+    Leaderboards::GetTopScore([&](const auto&) { answered = true; });
+    FinishRequests();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(secure.Requests().size(), 1U);
 }
 
 TEST_F(Scores, TheButtonShowsOnlyForASoundAndTimelyReply) {
