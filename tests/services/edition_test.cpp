@@ -279,6 +279,21 @@ TEST_F(Scores, TheButtonShowsOnlyForASoundAndTimelyReply) {
     Lic::UIX_HighscoreButton(std::make_shared<UIX_Instance>().get());
     FinishRequests();
     EXPECT_FALSE(Node("highscore")->visible) << "replies are for the node bound last, which is gone";
+
+    // A good reply that comes too late, and a server that is not there.
+    Http::timeLimit = 100ms;
+    peer.Serve("/api/getBestScores", good, 400ms);
+    Lic::UIX_HighscoreButton(Node("highscore"));
+    FinishRequests();
+    EXPECT_FALSE(Node("highscore")->visible) << "late";
+    std::string settings = ReadFile("tests/fixtures/deployed/Deployment.xml").value();
+    constexpr std::string_view leaderboard = R"(name="leaderboard" value="{peer}")";
+    settings.replace(settings.find(leaderboard), leaderboard.size(),
+                     R"(name="leaderboard" value="http://127.0.0.1:1")");
+    Package::Put("data/Deployment.xml", settings);
+    Lic::UIX_HighscoreButton(Node("highscore"));
+    FinishRequests();
+    EXPECT_FALSE(Node("highscore")->visible) << "missing";
 }
 
 TEST_F(Scores, PelmoraGetsStatisticsOnlyOnceConnected) {
