@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "flow/game.h"
+#include "frame/deployment.h"
 #include "frame/main.h"
 #include "frame/sound/audio.h"
 #include "platform/core/log.h"
@@ -371,6 +372,30 @@ TEST_F(DeviceServices, TheGamePausesInTheBackgroundAndItsMusicComesBack) {
     EXPECT_FALSE(s3d::pauseRender);
     EXPECT_NE(Audio::GetActiveMusic(), nullptr);
     EXPECT_THAT(calls, ElementsAre("verrick AAAA fetch"));
+}
+
+TEST_F(DeviceServices, KeysFromTheSettingsNeverReachTheLog) {
+    testing::internal::CaptureStderr();
+    {
+        RunningGame game({"--set", "edition=5"});
+        ASSERT_TRUE(
+            game.Play("level 1\nrun 60\nscreen levelcomplete\nscreen levelcomplete\nscreen levelcomplete"
+                      "\nscreen highscores\nminimise\nrestore\nrun 30"));
+        FinishRequests();
+        game.Run(1);
+        Log::Info("end of the run");
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_THAT(log, testing::HasSubstr("end of the run"));
+    EXPECT_THAT(calls, testing::Contains("pomrell show")) << "the networks were used";
+    for (const char* name :
+         {"leaderboard_api_key", "leaderboard_game_id", "analytics_property_id", "pomrell_publisher_id",
+          "trellow_publisher_key", "verrick_zone_id", "verrick_reward_zone_id", "sabrel_game_id", "corrant_spot_ids",
+          "vantrel_publisher_code"}) {
+        const std::string value = Deployment::Get(name);
+        ASSERT_GE(value.size(), 7U) << name;
+        EXPECT_EQ(log.find(value), std::string::npos) << name;
+    }
 }
 
 TEST_F(DeviceServices, PassOnTheBackKeyAndTheTilt) {
