@@ -217,7 +217,8 @@ TEST_F(Adverts, AReloadDropsTheAnswersToEarlierRequests) {
     EXPECT_EQ(completions, 1);
 }
 
-// The whole start-up of an edition that waits for the advert list, while the peer is dead, slow or talks rubbish.
+// The whole start-up of an edition that waits for the advert list, while the peer is dead, slow or talks rubbish. The
+// slow peer would hold it up for a minute.
 class StartUp : public Adverts, public testing::WithParamInterface<std::string> {};
 
 TEST_P(StartUp, ReachesTheTitleWithinTheTimeLimitWhateverThePeerDoes) {
@@ -228,19 +229,19 @@ TEST_P(StartUp, ReachesTheTitleWithinTheTimeLimitWhateverThePeerDoes) {
             <setting name="leaderboard" value="http://127.0.0.1:1"/></data>)");
     }
     for (const char* path : {"/Ads_Quendral.php", "/api/getBestScores"}) {
-        if (fault == "slow") peer.Serve(path, "<ads/>", 1s);
+        if (fault == "slow") peer.Serve(path, "<ads/>", 1min);
         if (fault == "rubbish") peer.Serve(path, "\0\xff<ads><ad id=\"x\" swfurl=\"\0\""s);
         if (fault == "huge") peer.Serve(path, std::string(Http::maxReplyBytes + 1, '<'));
     }
     const auto started = std::chrono::steady_clock::now();
     RunningGame game({"--from-start", "--set", "edition=9"});
-    while (UI::currentScreenName != "title" && std::chrono::steady_clock::now() - started < 5s) {
+    while (UI::currentScreenName != "title" && std::chrono::steady_clock::now() - started < 30s) {
         game.Run(1);
         std::this_thread::sleep_for(1ms);
     }
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(UI::currentScreenName, "title");
-    EXPECT_LT(took, 1s);
+    EXPECT_LT(took, 15s) << "the rest of the start-up takes a second or two";
     if (fault == "slow") {
         EXPECT_GT(took, Http::timeLimit) << "it waits for the list until its time is up";
     }

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -48,9 +49,9 @@ struct LoopbackPeer::State {
         response.status = found != replies.end() ? 200 : 404;
         if (found == replies.end()) return;
         const Reply reply = found->second;
+        // A late reply is cut short when the server stops.
+        if (stopped.wait_for(lock, reply.delay, [this] { return stopping; })) return;
         lock.unlock();
-
-        std::this_thread::sleep_for(reply.delay);
         response.set_content(reply.body, "application/octet-stream");
     }
 
@@ -59,6 +60,8 @@ struct LoopbackPeer::State {
     std::thread thread;
     int port = 0;
     std::mutex mutex;
+    std::condition_variable stopped;
+    bool stopping = false;
     std::map<std::string, Reply> replies;
     std::vector<Request> requests;
 };
@@ -88,6 +91,11 @@ LoopbackPeer::LoopbackPeer(bool secure) : state(std::make_unique<State>()) {
 
 LoopbackPeer::~LoopbackPeer() {
     Http::CancelAll();
+    {
+        const std::scoped_lock lock(state->mutex);
+        state->stopping = true;
+    }
+    state->stopped.notify_all();
     state->server->stop();
     state->thread.join();
 }
