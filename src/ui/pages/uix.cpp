@@ -68,6 +68,10 @@ void UIX::InitParameters() {
 
 void UIX::LoadLayout(const XmlNode& root) {
     LoadGlobals(root);
+    // A component may name itself through others; undo those links so that the old definitions are freed.
+    for (const auto& component : components) {
+        for (const auto& definition : component->instances) definition->component.reset();
+    }
     components.clear();
     componentsDictionary.clear();
     for (auto& component : ReadLayoutRecords<UIX_Component>(root, "component")) AddComponent(std::move(component));
