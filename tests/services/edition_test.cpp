@@ -306,6 +306,8 @@ TEST_F(Scores, PelmoraGetsStatisticsOnlyOnceConnected) {
     }
     const auto requests = peer.Requests();
     ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].target, "/pelmora/services/connect");
+    EXPECT_THAT(requests[0].form, IsEmpty());
     EXPECT_EQ(requests[1].target, "/pelmora/stats/submit");
     EXPECT_EQ(requests[1].form, (Form{{"name", "highscore"}, {"value", "1234"}}));
 }
