@@ -42,15 +42,15 @@ click() { xdotool mousemove --window "$window" $((100 + $1 / 2)) $(($2 / 2)) sle
 drive() { xdotool keydown Up sleep 1 keyup Up; }
 
 # Repeats the steps until the stored total score is SCORE. Each step does nothing on the screens that it is not meant
-# for, so a slow machine only takes more rounds.
+# for, so a slow machine only takes more rounds. A window that goes away while it starts only costs a round too.
 until_score() {
     local wanted=$1
     shift
     until [[ $(score "$build") == "\"totalScore\":$wanted" ]]; do
         kill -0 "$game"
         if window=$(xdotool search --onlyvisible --name '^Quendral$'); then
-            xdotool windowsize "$window" 600 256 windowfocus "$window"
-            "$@"
+            window=${window##*$'\n'} # the last one found
+            { xdotool windowsize "$window" 600 256 windowfocus "$window" && "$@"; } || true
         fi
     done
 }
