@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window, resized and driven with the mouse and the keys: from the title to level select,
 # into a level, to its result, back to level select and into the next level. Started again, it finds its progress and
-# opens the third level. The argument is the build folder.
+# opens the third level. Then the tick loop's pace and the readers of keys and pointer, measured on a bare window. The
+# argument is the build folder.
 set -eu
 [[ ${2:-} == inside ]] || exec xvfb-run --auto-servernum --server-args="-screen 0 1280x900x24" "$0" "$1" inside
 
@@ -82,3 +83,5 @@ stop
 start "$build"
 until_score 3000 third_level
 stop
+
+"$build/frame_tests" --gtest_brief=1 --gtest_filter='RealWindow.*'
