@@ -1,6 +1,7 @@
 #include "playtest/runner.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <fmt/format.h>
 
