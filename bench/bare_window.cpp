@@ -7,14 +7,23 @@
 #include <fstream>
 #include <string>
 
+int Fail() {
+    std::fprintf(stderr, "%s\n", SDL_GetError());
+    return 1;
+}
+
 int main() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
+    // As the game opens its window.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1200, 768, SDL_WINDOW_OPENGL);
-    if (window == nullptr) return 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1200, 768,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) return Fail();
     SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (context == nullptr) return 1;
+    if (context == nullptr) return Fail();
     for (int frame = 0; frame < 120; ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

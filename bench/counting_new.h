@@ -7,4 +7,8 @@ namespace quendral {
 void CountAllocationsOnThisThread();
 long AllocationsSoFar();
 
+// Records where the counted allocations come from, and prints the commonest places as offsets into the program.
+void TraceAllocations(bool on);
+void PrintAllocationTraces(int most);
+
 }  // namespace quendral

@@ -1,8 +1,9 @@
 // The game's costs along a level's winning route, as docs/performance.md lists them. One process measures one way of
 // running the game; bench/run runs them all.
 //   frame_bench [--level N] [--window] [--scenery N] [benchmark options]
-// --window plays in a real 1200 x 768 window instead of leaving the GL calls out. --scenery N puts N copies of the
-// level's static scenery beside it, each as large as the level.
+// --trace-allocations prints where the allocations of the frames in play come from. --window plays in a real 1200 x 768
+// window instead of leaving the GL calls out. --scenery N puts N copies of the level's static scenery beside it, each
+// as large as the level.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -27,6 +28,7 @@
 #include "render/s3d_tex.h"
 #include "world/definitions/phys_obj.h"
 #include "world/definitions/phys_objs.h"
+#include "world/definitions/poly_materials.h"
 #include "world/level/ed_line.h"
 #include "world/level/ed_obj.h"
 #include "world/level/level.h"
@@ -43,6 +45,7 @@ struct Settings {
     int level = 4;
     bool window = false;
     int scenery = 0;
+    bool trace = false;
 };
 
 Settings settings;
@@ -89,7 +92,8 @@ std::string RouteScript() {
     return *script;
 }
 
-// The behaviour-free objects and every polygon, copied into the squares beside the level.
+// What the game keeps as static scenery, copied into the squares beside the level: the objects and polygons that it
+// leaves out of play until the vehicle comes near.
 void AddScenery(int copies) {
     Level& level = *Levels::GetLevel(settings.level - 1);
     double minX = 1e18, maxX = -1e18;
@@ -109,13 +113,15 @@ void AddScenery(int copies) {
     for (int copy = 1; copy <= copies; ++copy) {
         for (const auto& object : objects) {
             const PhysObj* definition = Game::objectDefs.FindByName(object->typeName);
-            if (definition == nullptr || !definition->initFunctionName.empty()) continue;
+            if (definition == nullptr || !definition->staticGameObj) continue;
             auto twin = object->Clone();
             twin->id.clear();
             twin->MoveBy(copy * width, 0);
             level.instances.push_back(twin);
         }
         for (const auto& line : lines) {
+            const PolyMaterial* material = line->GetCurrentPolyMaterial();
+            if (material == nullptr || !material->isStaticObj) continue;
             auto twin = line->Clone();
             twin->id.clear();
             twin->MoveBy(copy * width, 0);
@@ -167,23 +173,29 @@ void Route(benchmark::State& state) {
     for (auto _ : state) {
         frames.clear();
         frames.reserve(20000);
-        auto last = Clock::now();
-        long allocationsBefore = quendral::AllocationsSoFar();
+        Clock::time_point started;
+        long allocationsBefore = 0;
         int previousState = -1;
+        game.frameStarting.Add(&frames, [&] {
+            TraceAllocations(settings.trace && Game::levelState == Game::levelState_Play);
+            allocationsBefore = AllocationsSoFar();
+            started = Clock::now();
+        });
         game.frameEnded.Add(&frames, [&] {
-            const auto now = Clock::now();
-            const long made = quendral::AllocationsSoFar();
-            const bool started = previousState != Game::levelState_Play && Game::levelState == Game::levelState_Play;
+            const double milliseconds = Milliseconds(Clock::now() - started);
+            const long made = AllocationsSoFar() - allocationsBefore;
+            TraceAllocations(false);
+            const bool began = previousState != Game::levelState_Play && Game::levelState == Game::levelState_Play;
             const bool ended = previousState == Game::levelState_Play && Game::levelState != Game::levelState_Play;
-            frames.push_back({Milliseconds(now - last), made - allocationsBefore, Compositor::DrawCallsLastFrame(),
-                              PolygonsInView(), !started && !ended && Game::levelState == Game::levelState_Play});
+            frames.push_back({milliseconds, made, Compositor::DrawCallsLastFrame(), PolygonsInView(),
+                              !began && !ended && Game::levelState == Game::levelState_Play});
             previousState = Game::levelState;
-            allocationsBefore = quendral::AllocationsSoFar();
-            last = Clock::now();
         });
         game.Play(script, "route");
+        game.frameStarting.Remove(&frames);
         game.frameEnded.Remove(&frames);
     }
+    if (settings.trace) PrintAllocationTraces(25);
     std::vector<double> quiet;
     long framesWithAllocations = 0, mostAllocations = 0, allocationsInAll = 0;
     int mostDrawCalls = 0, worstExcess = -1000;
@@ -264,6 +276,8 @@ int main(int argc, char** argv) {
             quendral::settings.level = std::atoi(argv[++i]);
         } else if (argument == "--scenery" && i + 1 < argc) {
             quendral::settings.scenery = std::atoi(argv[++i]);
+        } else if (argument == "--trace-allocations") {
+            quendral::settings.trace = true;
         } else if (argument == "--window") {
             quendral::settings.window = true;
         } else {

@@ -23,7 +23,7 @@ if(QUENDRAL_SANITIZE)
 endif()
 if(QUENDRAL_FUZZ)
     # Coverage for the fuzzer everywhere; only the targets themselves link its driver.
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsanitize=fuzzer-no-link>)
 endif()
 
 find_program(CCACHE ccache)

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "flow/game.h"
 #include "flow/save/save_data.h"
@@ -81,7 +83,11 @@ void ReadLevels(std::string_view bytes) {
     Play("level 1\nrun 3\nscreen title");
 }
 
+// Plays the first shipped level with these definitions in place of the game's own, which come back afterwards. The
+// definitions of the last input stay alive, as the objects of its level go only when the next level starts.
 void ReadDefinitions(std::string_view bytes) {
+    static const std::vector<std::shared_ptr<PhysObj>> shipped = Game::objectDefs.list;
+    static std::vector<std::shared_ptr<PhysObj>> previous;
     const XmlDocument document = XmlDocument::TryParse(bytes);
     PhysObjs definitions;
     try {
@@ -90,6 +96,9 @@ void ReadDefinitions(std::string_view bytes) {
         return;
     }
     (void)definitions.ToXML();
+    Game::objectDefs.list = definitions.list;
+    Play("level 1\nrun 3\nscreen title");
+    previous = std::exchange(Game::objectDefs.list, shipped);
 }
 
 // Loads the layout, and starts and stops every page of it.
