@@ -34,7 +34,7 @@ int main() {
     }
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) std::printf("%s\n", line.c_str());
+        if (line.starts_with("VmHWM:") || line.starts_with("RssAnon:")) std::printf("%s\n", line.c_str());
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

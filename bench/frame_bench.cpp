@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <new>
 #include <numeric>
@@ -50,6 +51,13 @@ struct Settings {
 
 Settings settings;
 double millisecondsToFirstMenu = 0;
+
+// The time that this thread has run, which leaves out the time that others took the core.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -150,6 +158,7 @@ int PolygonsInView() {
 
 struct FrameRecord {
     double milliseconds;
+    double cpuMilliseconds;
     long allocations;
     int drawCalls;
     int polygonsInView;
@@ -174,20 +183,23 @@ void Route(benchmark::State& state) {
         frames.clear();
         frames.reserve(20000);
         Clock::time_point started;
+        double cpuStarted = 0;
         long allocationsBefore = 0;
         int previousState = -1;
         game.frameStarting.Add(&frames, [&] {
             TraceAllocations(settings.trace && Game::levelState == Game::levelState_Play);
             allocationsBefore = AllocationsSoFar();
             started = Clock::now();
+            cpuStarted = ThreadMilliseconds();
         });
         game.frameEnded.Add(&frames, [&] {
             const double milliseconds = Milliseconds(Clock::now() - started);
+            const double cpuMilliseconds = ThreadMilliseconds() - cpuStarted;
             const long made = AllocationsSoFar() - allocationsBefore;
             TraceAllocations(false);
             const bool began = previousState != Game::levelState_Play && Game::levelState == Game::levelState_Play;
             const bool ended = previousState == Game::levelState_Play && Game::levelState != Game::levelState_Play;
-            frames.push_back({milliseconds, made, Compositor::DrawCallsLastFrame(), PolygonsInView(),
+            frames.push_back({milliseconds, cpuMilliseconds, made, Compositor::DrawCallsLastFrame(), PolygonsInView(),
                               !began && !ended && Game::levelState == Game::levelState_Play});
             previousState = Game::levelState;
         });
@@ -197,11 +209,13 @@ void Route(benchmark::State& state) {
     }
     if (settings.trace) PrintAllocationTraces(25);
     std::vector<double> quiet;
+    std::vector<double> quietCpu;
     long framesWithAllocations = 0, mostAllocations = 0, allocationsInAll = 0;
     int mostDrawCalls = 0, worstExcess = -1000;
     for (const FrameRecord& frame : frames) {
         if (!frame.quiet) continue;
         quiet.push_back(frame.milliseconds);
+        quietCpu.push_back(frame.cpuMilliseconds);
         framesWithAllocations += frame.allocations > 0;
         mostAllocations = std::max(mostAllocations, frame.allocations);
         allocationsInAll += frame.allocations;
@@ -218,6 +232,12 @@ void Route(benchmark::State& state) {
     state.counters["over_2ms"] = static_cast<double>(std::ranges::count_if(quiet, [](double ms) { return ms > 2; }));
     state.counters["over_16.7ms"] =
         static_cast<double>(std::ranges::count_if(quiet, [](double ms) { return ms > 1000.0 / 60; }));
+    std::ranges::sort(quietCpu);
+    state.counters["cpu_mean_ms"] =
+        std::accumulate(quietCpu.begin(), quietCpu.end(), 0.0) / std::max<size_t>(quietCpu.size(), 1);
+    state.counters["cpu_max_ms"] = quietCpu.empty() ? 0 : quietCpu.back();
+    state.counters["cpu_over_2ms"] =
+        static_cast<double>(std::ranges::count_if(quietCpu, [](double ms) { return ms > 2; }));
     state.counters["fps_mean"] = mean > 0 ? 1000 / mean : 0;
     state.counters["allocs_mean"] = static_cast<double>(allocationsInAll) / std::max<size_t>(quiet.size(), 1);
     state.counters["allocs_max"] = static_cast<double>(mostAllocations);
@@ -225,11 +245,17 @@ void Route(benchmark::State& state) {
     state.counters["draw_calls_max"] = mostDrawCalls;
     state.counters["draw_calls_over_bound"] = worstExcess;
     state.counters["peak_MB"] = StatusMegabytes("VmHWM:");
+    state.counters["anonymous_MB"] = StatusMegabytes("RssAnon:");
     state.counters["textures_MB"] = UploadedTextureMegabytes();
     state.counters["to_first_menu_ms"] = millisecondsToFirstMenu;
-    std::ofstream(fmt::format("build/bench/frames_{}{}{}.txt", settings.level, settings.window ? "_window" : "",
-                              settings.scenery ? fmt::format("_x{}", settings.scenery + 1) : ""))
-        << fmt::format("{}\n", fmt::join(quiet, "\n"));
+    // Every frame of the route: its milliseconds, in all and on this thread, allocations, draw calls and polygons in
+    // view, and 1 for a quiet one.
+    std::ofstream file(fmt::format("build/bench/frames_{}{}{}.txt", settings.level, settings.window ? "_window" : "",
+                                   settings.scenery ? fmt::format("_x{}", settings.scenery + 1) : ""));
+    for (const FrameRecord& frame : frames) {
+        file << fmt::format("{:.4f} {:.4f} {} {} {} {}\n", frame.milliseconds, frame.cpuMilliseconds, frame.allocations,
+                            frame.drawCalls, frame.polygonsInView, frame.quiet ? 1 : 0);
+    }
 }
 
 void LevelStart(benchmark::State& state) {
