@@ -68,6 +68,10 @@ void UIX::InitParameters() {
 
 void UIX::LoadLayout(const XmlNode& root) {
     LoadGlobals(root);
+    // Components that hold each other through their instances would keep each other alive for ever.
+    for (const auto& component : components) {
+        for (const auto& instance : component->instances) instance->component.reset();
+    }
     components.clear();
     componentsDictionary.clear();
     for (auto& component : ReadLayoutRecords<UIX_Component>(root, "component")) AddComponent(std::move(component));
