@@ -207,7 +207,7 @@ void Route(benchmark::State& state) {
         game.frameStarting.Remove(&frames);
         game.frameEnded.Remove(&frames);
     }
-    if (settings.trace) PrintAllocationTraces(25);
+    if (settings.trace) PrintAllocationTraces(1000);
     std::vector<double> quiet;
     std::vector<double> quietCpu;
     long framesWithAllocations = 0, mostAllocations = 0, allocationsInAll = 0;
