@@ -55,7 +55,7 @@ GameObj* MakeObject(std::string_view typeName, const Placement& at, std::string 
 
 void Spawn(const EdObj& placed, int mission) {
     if (placed.objParameters->GetValueInt("mission") != mission) return;
-    const PhysObj* definition = Game::objectDefs.FindByName(placed.typeName);
+    const PhysObj* definition = placed.FindDefinition();
     if (!definition) return;
     // The render grid brings scenery in when the car comes near.
     if (definition->staticGameObj && mission == wholeLevel) return;

@@ -183,6 +183,21 @@ TEST_F(Playing, ADefinitionThatIsMissingOrHasNoGraphicMakesNothing) {
     EXPECT_EQ(GameVars::totalFlags, 1);
 }
 
+TEST_F(Playing, AnObjectWhoseDefinitionIsGoneIsLoggedOnceAndLeftOut) {
+    for (int copy = 0; copy < 2; ++copy) {
+        auto placed = std::make_shared<EdObj>();
+        placed->typeName = "retired";
+        Levels::GetLevel(0)->instances.push_back(placed);
+    }
+    const int errors = Log::ErrorCount();
+    Start(1);
+    EXPECT_TRUE(ErrorLogged("A level places \"retired\", which has no definition"));
+    ASSERT_TRUE(game.Play("press r\nrun 10"));
+    EXPECT_EQ(Log::ErrorCount() - errors, 1);
+    EXPECT_EQ(Levels::GetLevel(0)->instances.back()->typeName, "retired");
+    EXPECT_TRUE(game.Play("expect levelState == 1"));
+}
+
 TEST_F(Playing, QueriesFindLinesSwitchPartnersAndMapCells) {
     Start(4);
     EXPECT_EQ(Game::GetLineIndexByName("near"), 2);
@@ -236,6 +251,7 @@ TEST_F(Playing, TheCameraTightensWithSpeedAndSurvivesBadTuning) {
             <variable name="camera_zoom_min" value="-8"/> <variable name="camera_zoom_max" value="-60"/>)");
 
     // Both speed limits are missing, so they read as 0 and are equal.
+    const int errors = Log::ErrorCount();
     for (const auto& [speed, step] : {std::pair{0, 10}, {150, 55}, {400, 100}}) {
         camera.x = -600;
         camera.z = 0;
@@ -244,7 +260,7 @@ TEST_F(Playing, TheCameraTightensWithSpeedAndSurvivesBadTuning) {
         EXPECT_NEAR(camera.x, -600 + step, 1e-3);
         EXPECT_EQ(camera.z, -4);
     }
-    EXPECT_EQ(Log::ErrorCount(), 2);
+    EXPECT_EQ(Log::ErrorCount() - errors, 2);
 
     Game::boundingRectangle = {0, 0, 700, 2000};
     Game::UpdateScroll();

@@ -62,6 +62,24 @@ TEST_F(SoundManager, MusicMutedWhileFadingInComesBackAtFullVolume) {
     EXPECT_EQ(Volume("music_menus"), 0.3);
 }
 
+TEST_F(SoundManager, MusicAskedForWhileMutedOrWhileItFadesOutDoesNotStart) {
+    Start();
+    Audio::ToggleMuteMusic();
+    Audio::PlayMusic("music_menus");
+    Update(5);
+    EXPECT_EQ(Audio::GetActiveMusic(), nullptr);
+
+    Audio::ToggleMuteMusic();
+    Audio::PlayMusic("music_menus");
+    Update(20);
+    Audio::PlayMusic("music_ingame1");
+    Update(2);
+    Audio::PlayMusic("music_menus");
+    Update(20);
+    EXPECT_EQ(Volume("music_menus"), -1);
+    EXPECT_NEAR(Volume("music_ingame1"), 0.3, 1e-9);
+}
+
 TEST_F(SoundManager, AfterAPauseTheMusicReturnsAndTheLoopsDoNot) {
     Start();
     Audio::PlayMusic("music_ingame1");

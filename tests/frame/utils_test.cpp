@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "flow/game.h"
+#include "frame/engine_debug.h"
 #include "frame/maths/seeded_random.h"
+#include "frame/maths/vec.h"
 #include "frame/screen_size.h"
 #include "frame/vars.h"
 #include "frame/xml_helper.h"
@@ -14,14 +17,39 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Utils, MapsClampsAndRounds) {
-    EXPECT_EQ(Utils::ScaleTo(0, 1, 0, 5, 10), 2);
-    EXPECT_EQ(Utils::ScaleToPreLimit(50, 10, 0, 100, 150), 10);
-    EXPECT_EQ(Utils::LimitNumber(10, 3, 5), 3);
-    EXPECT_EQ(Utils::AddIntAndLoop(0, 4, 0, -1), 4);
-    EXPECT_EQ(Utils::MoveNumberAtoB(9, 10, 3), 10);
-    EXPECT_EQ(Utils::DP2(0.07), 0.08);
-    EXPECT_EQ(Utils::NearestSuperiorPow2(0), 2);
-    EXPECT_EQ(Utils::NearestSuperiorPow2(20000), 8192);
+    const struct {
+        const char* what;
+        double result, expected;
+    } cases[] = {
+        {"ScaleTo inside", Utils::ScaleTo(0, 1, 0, 5, 2.5), 0.5},
+        {"ScaleTo beyond", Utils::ScaleTo(0, 1, 0, 5, 10), 2},
+        {"ScaleToPreLimit above", Utils::ScaleToPreLimit(50, 10, 0, 100, 150), 10},
+        {"ScaleToPreLimit below", Utils::ScaleToPreLimit(50, 10, 0, 100, -5), 50},
+        {"LimitNumber", Utils::LimitNumber(3, 10, 12), 10},
+        {"LimitNumber, min above max", Utils::LimitNumber(10, 3, 5), 3},
+        {"AddIntAndLoop over the top", 1.0 * Utils::AddIntAndLoop(0, 4, 4, 1), 0},
+        {"AddIntAndLoop under the bottom", 1.0 * Utils::AddIntAndLoop(0, 4, 0, -1), 4},
+        {"AddIntAndLoop by two", 1.0 * Utils::AddIntAndLoop(0, 4, 3, 2), 0},
+        {"MoveNumberAtoB", Utils::MoveNumberAtoB(0, 10, 3), 3},
+        {"MoveNumberAtoB arrives", Utils::MoveNumberAtoB(9, 10, 3), 10},
+        {"MoveNumberAtoB there", Utils::MoveNumberAtoB(5, 5, 1), 5},
+        {"DP2 rounds up", Utils::DP2(1.001), 1.01},
+        {"DP2 toward zero", Utils::DP2(-1.005), -1},
+        {"DP2 of a double above 7", Utils::DP2(0.07), 0.08},
+        {"NearestSuperiorPow2 of 0", 1.0 * Utils::NearestSuperiorPow2(0), 2},
+        {"NearestSuperiorPow2 of 1", 1.0 * Utils::NearestSuperiorPow2(1), 2},
+        {"NearestSuperiorPow2 of 3", 1.0 * Utils::NearestSuperiorPow2(3), 4},
+        {"NearestSuperiorPow2 of a power", 1.0 * Utils::NearestSuperiorPow2(4096), 4096},
+        {"NearestSuperiorPow2 above a power", 1.0 * Utils::NearestSuperiorPow2(4097), 8192},
+        {"NearestSuperiorPow2 is capped", 1.0 * Utils::NearestSuperiorPow2(20000), 8192},
+        {"RandBetweenInt of one value", 1.0 * Utils::RandBetweenInt(3, 3), 3},
+    };
+    for (const auto& test : cases) EXPECT_EQ(test.result, test.expected) << test.what;
+
+    std::vector<int> none;
+    std::vector<int> one{4};
+    EXPECT_TRUE(Utils::RandomiseArray(none).empty());
+    EXPECT_THAT(Utils::RandomiseArray(one), ElementsAre(4));
 }
 
 TEST(Utils, SortsShortRangesToo) {
@@ -43,10 +71,26 @@ TEST(Utils, ChanceCoversItsRangeAndTheSeededKindRepeats) {
 
 TEST(Utils, WrapsAnyAngle) {
     EXPECT_EQ(Utils::NormalizeRot(-0.5), twoPi - 0.5);
+    EXPECT_EQ(Utils::NormalizeRot(7), 7 - twoPi);
     EXPECT_EQ(Utils::NormalizeRot(twoPi), twoPi);
     EXPECT_EQ(Utils::NormalizeRot(infinity), infinity);
     EXPECT_LE(std::abs(Utils::NormalizeRot180(-1e300)), pi);
-    EXPECT_EQ(Utils::RadToDeg(Utils::DegToRad(180)), 180);
+    EXPECT_EQ(Utils::DegToRad(180), pi);
+    EXPECT_EQ(Utils::RadToDeg(pi), 180);
+    Vec huge{1e300, 1};
+    huge.NormalizeRot();
+    EXPECT_TRUE(huge.rot >= 0 && huge.rot <= twoPi);
+}
+
+TEST(Utils, MeasuresSidesLengthsAndCorners) {
+    EXPECT_TRUE(Utils::SideOfLine(0, 0, 10, 0, 5, 0));
+    EXPECT_EQ(Utils::GetLength(3, 4), 25);
+    EXPECT_EQ(Utils::RectangleFromCoords(10, 20, 5, 8), (Rect{5, 8, 6, 13}));
+    EXPECT_TRUE(Utils::PointArrayFromString("").empty());
+    const std::vector<Point> odd = Utils::PointArrayFromString("1,x");
+    ASSERT_EQ(odd.size(), 1u);
+    EXPECT_EQ(odd[0].x, 1);
+    EXPECT_TRUE(std::isnan(odd[0].y));
 }
 
 TEST(Params, TellFlagsEmptyValuesAndMissingKeysApart) {
@@ -66,18 +110,24 @@ TEST(Params, TellFlagsEmptyValuesAndMissingKeysApart) {
     Utils::GetParams("");
     EXPECT_FALSE(Utils::GetParamExists("a"));
     EXPECT_EQ(Utils::GetParamIntDict(kept, "a"), 2);
+
+    Utils::GetParams("a = 1");
+    EXPECT_EQ(Utils::GetParamNumber("a "), 1);
+    EXPECT_EQ(Utils::GetParam("a", "none"), "none");
 }
 
 TEST(Utils, WritesTimesPlacesAndDecimals) {
     const std::pair<int, const char*> times[] = {
-        {0, "0.00:00"}, {59, "0.00:98"}, {3723, "1.02:05"}, {36000, "10.00:00"}};
+        {0, "0.00:00"}, {59, "0.00:98"}, {60, "0.01:00"}, {3723, "1.02:05"}, {36000, "10.00:00"}};
     for (const auto& [count, text] : times) EXPECT_EQ(Utils::CounterToMinutesSecondsMilisecondsString(count), text);
     EXPECT_EQ(Utils::CounterToMinutesSecondsMilisecondsString(60, false), "10.00:00");
     EXPECT_EQ(Utils::secondsString, "01");
     EXPECT_EQ(Utils::CounterToMinutesSecondsString(3900), "1:5");
-    EXPECT_EQ(Utils::GetCardinalString(2), "3rd");
-    EXPECT_EQ(Utils::GetCardinalString(10), "11th");
-    EXPECT_EQ(Utils::NumberToString2DP(1.5), "1.50");
+    const std::pair<int, const char*> places[] = {{0, "1st"}, {2, "3rd"}, {10, "11th"}, {19, "20th"}};
+    for (const auto& [place, text] : places) EXPECT_EQ(Utils::GetCardinalString(place), text);
+    const std::pair<double, const char*> decimals[] = {{1.5, "1.50"}, {2, "2.00"}, {1.001, "1.01"}};
+    for (const auto& [value, text] : decimals) EXPECT_EQ(Utils::NumberToString2DP(value), text);
+    EXPECT_EQ(Utils::RemoveWhiteSpace("a b c"), "ab c");
 }
 
 TEST(Utils, ReadsColoursCellsAndPointLists) {
@@ -85,8 +135,24 @@ TEST(Utils, ReadsColoursCellsAndPointLists) {
     EXPECT_EQ(Utils::HexStringToColorTransform("f")->blueOffset, -255);
     EXPECT_EQ(Utils::HexStringToInt("1z"), 15);
     EXPECT_THAT(Utils::HexArrayFromString("a19"), ElementsAre(0, 1, 9));
+    EXPECT_THAT(Utils::HexArrayFromString("0190"), ElementsAre(0, 1, 9, 0));
     EXPECT_THAT(Utils::PointArrayFromString("1,2, 3,4"), ElementsAre(Point{1, 2}, Point{3, 4}));
     EXPECT_TRUE(Utils::PointArrayFromString("1,2,3").empty());
+}
+
+TEST(Utils, TurnsAndMovesLikeTheMatrixItReads) {
+    const double angle = 0.5;
+    const Matrix flat = Utils::Matrix3dToMatrix(Matrix3D().AppendRotation(Utils::RadToDeg(angle)));
+    const double expected[] = {std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+    const double got[] = {flat.a, flat.b, flat.c, flat.d};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], expected[i], 1e-12) << i;
+
+    const Matrix3D moved = Matrix3D().AppendTranslation(10, 20);
+    EXPECT_EQ(Utils::Matrix3dTransformPoint(moved, {1, 2}), (Point{11, 22}));
+    EXPECT_EQ(Utils::Matrix3dTransformRectangle(moved, {1, 2, 3, 4}), (Rect{11, 22, 3, 4}));
+    const Rect turned = Utils::Matrix3dTransformRectangle(Matrix3D().AppendRotation(180), {1, 2, 3, 4});
+    EXPECT_LT(turned.width, 0);
+    EXPECT_LT(turned.height, 0);
 }
 
 TEST(XmlHelper, AnEmptyAttributeIsNotAbsent) {
@@ -95,12 +161,24 @@ TEST(XmlHelper, AnEmptyAttributeIsNotAbsent) {
     EXPECT_FALSE(XmlHelper::GetAttrBoolean("", true));
     EXPECT_TRUE(XmlHelper::GetAttrBoolean("TRUE"));
     EXPECT_TRUE(std::isnan(XmlHelper::GetAttrPoint("3").y));
+    EXPECT_TRUE(std::isnan(XmlHelper::GetAttrPoint("").y));
+    EXPECT_EQ(XmlHelper::GetAttrPoint(std::nullopt), Point());
+    EXPECT_EQ(XmlHelper::GetAttrPoint("1, 2"), (Point{1, 2}));
+    EXPECT_EQ(XmlHelper::GetAttrPoint("1,2,3"), (Point{1, 2}));
+    for (const char* text : {"true", "True"}) EXPECT_TRUE(XmlHelper::GetAttrBoolean(text)) << text;
+    for (const char* text : {"1", "yes", "false"}) EXPECT_FALSE(XmlHelper::GetAttrBoolean(text, true)) << text;
+    const std::pair<const char*, int> whole[] = {{"3.9", 3}, {"-3.9", -3}, {"1e3", 1000}, {"", 0}};
+    for (const auto& [text, value] : whole) EXPECT_EQ(XmlHelper::GetAttrInt(text, 5), value) << text;
+    EXPECT_EQ(XmlHelper::GetAttrInt(7.8), 7);
+    EXPECT_EQ(XmlHelper::GetAttrString("", "x"), "");
 }
 
 TEST(XmlHelper, WritesWhatReadsBack) {
     const std::string value = "<\"R&D\">";
     EXPECT_EQ(XmlDocument::Parse("<a" + XmlHelper::Attr("v", value) + "/>").Root().Attribute("v"), value);
     EXPECT_EQ(XmlHelper::Attr("v", std::nullopt, false) + XmlHelper::Attr("w", 2.0), "v=\"null\" w=\"2\"");
+    EXPECT_EQ(XmlHelper::Attr("a", "x&y") + XmlHelper::Attr("b", 3) + XmlHelper::Attr("c", true),
+              " a=\"x&amp;y\" b=\"3\" c=\"true\"");
 }
 
 TEST(Vars, TheLastOfANameWinsAndAMissingNameIsLoggedOnce) {
@@ -117,14 +195,55 @@ TEST(Vars, TheLastOfANameWinsAndAMissingNameIsLoggedOnce) {
     EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
+TEST(EngineDebug, TimesOnlyWithBothSwitchesAndEndsEveryTimerOfAName) {
+    EngineDebug::debugMode = 4;
+    EXPECT_TRUE(EngineDebug::IsSet(5));
+    EXPECT_FALSE(EngineDebug::IsSet(3));
+    EngineDebug::debugMode = 0;
+
+    EngineDebug::InitOnce();
+    EngineDebug::useTimers = true;
+    for (const bool developer : {false, true}) {
+        Game::usedebug = developer;
+        EngineDebug::StartTimers();
+        for (int pair = 0; pair < 2; ++pair) {
+            EngineDebug::StartTimer("renderui");
+            EngineDebug::EndTimer("renderui");
+        }
+        EngineDebug::StopTimers();
+        EngineDebug::CreateGetTimerStrings();
+        EXPECT_EQ(EngineDebug::GetTimerString(1), developer ? "renderui : 0" : "");
+        EXPECT_EQ(EngineDebug::GetTimerString(2), developer ? "renderui : 0" : "");
+        EXPECT_EQ(EngineDebug::timerStrings.size(), developer ? 10u : 0u);
+    }
+    EXPECT_EQ(EngineDebug::GetTimerString(10), "");
+    Game::usedebug = false;
+    EngineDebug::useTimers = false;
+}
+
 TEST(ScreenSize, CentresTheDesignAreaAndClampsThePointer) {
+    const struct {
+        int width, height;
+        double scale, visibleW, visibleH, xOffset, yOffset;
+    } screens[] = {
+        {1920, 1080, 2.109375, 1687.5, 1080, 116.25, 0},
+        {1080, 1920, 2.109375, 1687.5, 1080, 116.25, 0},
+        {1024, 768, 1.28, 1024, 655.36, 0, 56.32},
+        {800, 512, 1, 800, 512, 0, 0},
+    };
+    for (const auto& screen : screens) {
+        ScreenSize::Calculate(screen.width, screen.height);
+        const double got[] = {ScreenSize::fullScreenScale, ScreenSize::visibleW, ScreenSize::visibleH,
+                              ScreenSize::fullScreenScaleXOffset, ScreenSize::fullScreenScaleYOffset};
+        const double expected[] = {screen.scale, screen.visibleW, screen.visibleH, screen.xOffset, screen.yOffset};
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(got[i], expected[i], 1e-9) << screen.width << " " << i;
+    }
+
     ScreenSize::Calculate(1080, 1920);
-    EXPECT_EQ(ScreenSize::fullScreenScale, 2.109375);
-    EXPECT_EQ(ScreenSize::fullScreenScaleXOffset, 116.25);
     EXPECT_EQ(ScreenSize::GetScaledMousePosX(50), 0);
     EXPECT_DOUBLE_EQ(ScreenSize::GetScaledMousePosX(960), 400);
-    ScreenSize::Calculate(1024, 768);
-    EXPECT_NEAR(ScreenSize::fullScreenScaleYOffset, 56.32, 1e-9);
+    EXPECT_EQ(ScreenSize::GetScaledMousePosX(1900), 800);
+    EXPECT_GT(ScreenSize::XtoUnit(2000), 1);
 }
 
 }  // namespace

@@ -31,6 +31,38 @@ TEST_F(TeamCar, WithoutUsableHandlingStandsStillAndIsLoggedOnce) {
     EXPECT_EQ(Log::ErrorCount(), errors + 3);
 }
 
+TEST_F(TeamCar, EachGroundSetsItsOwnPaceAndCoast) {
+    // Top speeds are where the push, which falls with speed, only makes up for the rolling loss: on ice that comes
+    // before the limit of the ground.
+    const struct {
+        const char* material;
+        const char* surface;
+        double firstUpdate, topSpeed, keptWhileCoasting;
+    } grounds[] = {
+        {"poly_tarmac", "normal", 20, 600, 0.7}, {"poly_gravel", "dirt", 20, 480, 0.7},
+        {"poly_sand", "sand", 20, 480, 0.7},     {"poly_water_deep", "water", 20, 120, 0.7},
+        {"poly_grass", "grass", 20, 540, 0.7},   {"poly_cobbles", "paving", 20, 600, 0.7},
+        {"poly_mud", "mud", 20, 540, 0.7},       {"poly_ice", "ice", 16, 450, 0.95},
+    };
+    for (const auto& [material, surface, firstUpdate, topSpeed, keptWhileCoasting] : grounds) {
+        SCOPED_TRACE(material);
+        EdLine& ground = *Levels::GetCurrent()->lines.emplace_back(std::make_shared<EdLine>());
+        ground.objParameters->AddOrSet("line_material", material);
+        ground.objParameters->AddOrSet("game_layer", "FloorPoly_layer2");
+        ground.points = {{-300, -5900}, {300, -5900}, {300, 200}, {-300, 200}};
+        Restart();
+        ASSERT_TRUE(game.Play("run 2\nhold up\nrun 1"));
+        EXPECT_EQ(Car(0).currentSurfaceParameter->polyTypeName, surface);
+        EXPECT_NEAR(Car(0).BodySpeed(), firstUpdate, 1e-6);
+        ASSERT_TRUE(game.Play("run 500"));
+        const double speed = Car(0).BodySpeed();
+        EXPECT_NEAR(speed, topSpeed, topSpeed * 0.005);
+        ASSERT_TRUE(game.Play("hold\nrun 1"));
+        EXPECT_NEAR(Car(0).BodySpeed() / speed, keptWhileCoasting, 0.002);
+        Levels::GetCurrent()->lines.pop_back();
+    }
+}
+
 TEST_F(TeamCar, IsDrivenByTwoFingers) {
     game.Run(2);
     const Point pedal = GameVars::touchRect_Accel.Centre();
@@ -51,6 +83,16 @@ TEST_F(TeamCar, PenaltyAfterTheEndLeavesTheClockAlone) {
     game.Run(2);
     EXPECT_EQ(GameVars::raceTimer, scored);
     EXPECT_GT(Game::shakeTimer, 0);
+}
+
+TEST_F(TeamCar, PenaltyPastTheLimitFailsTheLevelInItsOwnUpdate) {
+    game.Run(10);
+    GameVars::raceTimer = GameVars::raceTimerMax - 10 * 60;
+    Place("object_mine", {0, 0});
+    game.Run(1);
+    EXPECT_EQ(Game::levelState, Game::levelState_Complete);
+    EXPECT_EQ(Game::levelFailReasonText, "Time out");
+    EXPECT_EQ(GameVars::raceTimer, GameVars::raceTimerMax);
 }
 
 TEST_F(TeamCar, WhileInvulnerableBlinksAndLosesNoTime) {

@@ -2,10 +2,12 @@
 
 #include "frame/utils.h"
 #include "frame/vars.h"
+#include "objects/core/behaviour_table.h"
 #include "objects/core/camera.h"
 #include "objects/lines/grass.h"
 #include "objects/particles/particles.h"
 #include "objects/yard.h"
+#include "platform/display/bitmap_data.h"
 #include "world/definitions/phys_objs.h"
 
 namespace quendral {
@@ -161,6 +163,39 @@ TEST_F(JointControllers, AWheelGoesRoundItsPivotUntilItIsSwitched) {
     game.Run(10);
     EXPECT_NEAR(ball->xpos, 2000 + 120 * std::cos(1), 0.1);
     EXPECT_NEAR(ball->ypos, 120 * std::sin(1), 0.1);
+}
+
+// Whatever controller a joint names, over whatever constraints, must be safe to drive, switch and draw, before and
+// after the object that it joins has gone.
+TEST_F(JointControllers, EveryOneThatDataCanNameOutlivesItsLoad) {
+    BitmapData target(64, 64);
+    for (const std::string& name : BehaviourTable::Get().JointControllerNames()) {
+        for (const int type : {EdJoint::Type_Distance, EdJoint::Type_Rev, EdJoint::Type_Weld}) {
+            SCOPED_TRACE(name + " " + std::to_string(type));
+            Game::RestartLevel();
+            ball = &Place("mine_bomb", {2120, 0}, "ball");
+            EdJoint joint = Joint(type, name.c_str());
+            PhysicsBase::AddJoint_Phys(joint);
+            GameObj* const made = GameObjects::GetGameObjById("joint");
+            if (made == nullptr) {
+                EXPECT_EQ(name, "InitGameObjJoint_Null") << "only the null controller makes no object";
+                continue;
+            }
+            GameObj& controller = *made;
+            game.Run(3);
+            controller.switchFunction(controller);
+            controller.Render(&target);
+            const Body body = ball->GetBody();
+            ball->RemoveObject(&GameObj::RemovePhysObj);
+            game.Run(3);
+            EXPECT_FALSE(body.IsInSpace());
+            EXPECT_TRUE(controller.active);
+            controller.switchFunction(controller);
+            controller.Render(&target);
+            game.Run(3);
+            Game::Render();
+        }
+    }
 }
 
 using LevelInfo = Yard;

@@ -1,5 +1,6 @@
 // The pools, the draw order, the camera, the render grid, line objects and particles.
 
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <fstream>
@@ -481,29 +482,50 @@ TEST_F(Picture, EveryBehaviourThatDataCanNameRuns) {
     }
 }
 
+void Restart(RunningGame& game, int times) {
+    for (int i = 0; i < times; ++i) {
+        Game::RestartLevel();
+        game.Run(1);
+    }
+}
+
 // Nothing is drawn here, as the GL driver's own pools would blur the figure. The lists own the level's GL buffers.
 TEST_F(Pools, RestartsLeaveMemoryAndTriangleListsWhereTheyWere) {
     // Sounds are decoded on a thread of their own, whenever it gets to them.
     Audio::muteSFX = Audio::muteMusic = true;
     Audio::StopAllMusic();
     ASSERT_TRUE(game.Play("level 2"));
-    const auto restart = [&](int times) {
-        for (int i = 0; i < times; ++i) {
-            Game::RestartLevel();
-            game.Run(1);
-        }
-    };
-    restart(10);
+    Restart(game, 10);
     const size_t lists = s3d::triangleLists.size();
     const size_t bytes = mallinfo2().uordblks;
 
-    restart(200);
+    Restart(game, 200);
 
     EXPECT_GT(lists, 0u);
     EXPECT_EQ(s3d::triangleLists.size(), lists);
     EXPECT_EQ(Count(GameObjects::objs), Defs::maxGameObjects);
     EXPECT_LT(mallinfo2().uordblks, bytes + 20000);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// The names that the driver holds as buffers. A level's lists and the batches get theirs at their first draw.
+int LiveGlBuffers() {
+    GLuint probe = 0;
+    glGenBuffers(1, &probe);
+    glDeleteBuffers(1, &probe);
+    int live = 0;
+    for (GLuint name = 1; name < probe + 4096; ++name) live += glIsBuffer(name) == GL_TRUE;
+    return live;
+}
+
+TEST_F(Picture, RestartsThatAreDrawnLeaveTheGlBuffersWhereTheyWere) {
+    Audio::muteSFX = Audio::muteMusic = true;
+    ASSERT_TRUE(game.Play("level 2\nrun 2"));
+    Restart(game, 5);
+    const int buffers = LiveGlBuffers();
+    Restart(game, 200);
+    EXPECT_GT(buffers, 2);
+    EXPECT_EQ(LiveGlBuffers(), buffers);
 }
 
 }  // namespace

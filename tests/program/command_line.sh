@@ -36,6 +36,10 @@ expect 1 "-:2: jump: no such command" "$runner" --no-draw - <<<$'run 1\njump'
 expect 1 'it is "title"' "$runner" --no-draw - <<<"expect screen == credits"
 expect 1 "no such node" "$runner" --no-draw - <<<"tap nothing"
 
+# The data files travel inside the program, so it runs from any folder.
+elsewhere() { cd "$work" && "$runner" --no-draw - <<<$'level 1\nrun 60\nstate'; }
+expect 0 '"screen":"gamescreen","errors":0,' elsewhere
+
 play() { "$runner" --no-draw --data tests/fixtures/proving_ground --seed 5 - <<<$'level 1\nmonkey 400\nstate'; }
 expect 0 "$(play)" play
 

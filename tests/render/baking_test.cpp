@@ -198,8 +198,9 @@ void ExpectGraphicsBaked(const XmlNode& element) {
     for (const XmlNode& child : element.Children()) ExpectGraphicsBaked(child);
 }
 
-TEST_F(Baking, TheShippedPagesHoldEveryGraphicThatTheDataNames) {
+TEST_F(Baking, TheShippedPagesHoldEveryGraphicThatTheDataNamesAndTheirLayoutReadsBackUnchanged) {
     LoadPackagedPages();
+    EXPECT_EQ(GraphicObjects::LayoutText(), Package::Find("baked/GraphicObjectsLayout.xml"));
     for (const char* file : {"data/Objects_Data.xml", "data/PolyMaterials_Data.xml"}) {
         ExpectGraphicsBaked(XmlDocument::FromPackage(file).Root());
     }

@@ -1,8 +1,11 @@
 #include <set>
+#include <thread>
 
 #include "flow/game.h"
+#include "frame/deployment.h"
 #include "frame/main.h"
 #include "frame/sound/audio.h"
+#include "platform/core/log.h"
 #include "platform/display/text_field.h"
 #include "platform/input/key_codes.h"
 #include "platform/net/http.h"
@@ -14,11 +17,13 @@
 #include "services/deployed.h"
 #include "services/mobile_specific.h"
 #include "support/running_game.h"
+#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -212,6 +217,40 @@ TEST_F(Adverts, AReloadDropsTheAnswersToEarlierRequests) {
     EXPECT_EQ(completions, 1);
 }
 
+// The whole start-up of an edition that waits for the advert list, while the peer is dead, slow or talks rubbish. The
+// slow peer would hold it up for a minute.
+class StartUp : public Adverts, public testing::WithParamInterface<std::string> {};
+
+TEST_P(StartUp, ReachesTheTitleWithinTheTimeLimitWhateverThePeerDoes) {
+    Http::timeLimit = 300ms;
+    const std::string& fault = GetParam();
+    if (fault == "dead") {
+        Package::Put("data/Deployment.xml", R"(<data><setting name="advert_list" value="http://127.0.0.1:1/ads"/>
+            <setting name="leaderboard" value="http://127.0.0.1:1"/></data>)");
+    }
+    for (const char* path : {"/Ads_Quendral.php", "/api/getBestScores"}) {
+        if (fault == "slow") peer.Serve(path, "<ads/>", 1min);
+        if (fault == "rubbish") peer.Serve(path, "\0\xff<ads><ad id=\"x\" swfurl=\"\0\""s);
+        if (fault == "huge") peer.Serve(path, std::string(Http::maxReplyBytes + 1, '<'));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    RunningGame game({"--from-start", "--set", "edition=9"});
+    while (UI::currentScreenName != "title" && std::chrono::steady_clock::now() - started < 30s) {
+        game.Run(1);
+        std::this_thread::sleep_for(1ms);
+    }
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(UI::currentScreenName, "title");
+    EXPECT_LT(took, 15s) << "the rest of the start-up takes a second or two";
+    if (fault == "slow") {
+        EXPECT_GT(took, Http::timeLimit) << "it waits for the list until its time is up";
+    }
+    EXPECT_THAT(Log::RecentErrors(), IsEmpty());
+    EXPECT_EQ(peer.Requests().empty(), fault == "dead");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StartUp, testing::Values("dead", "slow", "rubbish", "huge"));
+
 TEST_F(OtherGamesPanel, ShowsFourSelectableGamesThatOpenTheirPages) {
     StartEdition(LicDef::LICENSOR_MOBILE);
     EXPECT_EQ(OtherGames::GetOtherGamesMC(), nullptr);
@@ -334,6 +373,30 @@ TEST_F(DeviceServices, TheGamePausesInTheBackgroundAndItsMusicComesBack) {
     EXPECT_FALSE(s3d::pauseRender);
     EXPECT_NE(Audio::GetActiveMusic(), nullptr);
     EXPECT_THAT(calls, ElementsAre("verrick AAAA fetch"));
+}
+
+TEST_F(DeviceServices, KeysFromTheSettingsNeverReachTheLog) {
+    testing::internal::CaptureStderr();
+    {
+        RunningGame game({"--set", "edition=5"});
+        ASSERT_TRUE(
+            game.Play("level 1\nrun 60\nscreen levelcomplete\nscreen levelcomplete\nscreen levelcomplete"
+                      "\nscreen highscores\nminimise\nrestore\nrun 30"));
+        FinishRequests();
+        game.Run(1);
+        Log::Info("end of the run");
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_THAT(log, testing::HasSubstr("end of the run"));
+    EXPECT_THAT(calls, testing::Contains("pomrell show")) << "the networks were used";
+    for (const char* name :
+         {"leaderboard_api_key", "leaderboard_game_id", "analytics_property_id", "pomrell_publisher_id",
+          "trellow_publisher_key", "verrick_zone_id", "verrick_reward_zone_id", "sabrel_game_id", "corrant_spot_ids",
+          "vantrel_publisher_code"}) {
+        const std::string value = Deployment::Get(name);
+        ASSERT_GE(value.size(), 7U) << name;
+        EXPECT_EQ(log.find(value), std::string::npos) << name;
+    }
 }
 
 TEST_F(DeviceServices, PassOnTheBackKeyAndTheTilt) {

@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include <nlohmann/json.hpp>
 
 #include "flow/game.h"
@@ -238,6 +240,23 @@ TEST_F(Scores, TheKeyIsNeverSentInTheClear) {
     EXPECT_TRUE(ErrorLogged("https"));
 }
 
+TEST_F(Scores, AServerWithAnUntrustedCertificateHearsNothing) {
+    LoopbackPeer secure(true);
+    secure.Serve("/api/getBestScores", R"([{"Score":{"score":1}}])");
+    httplib::Client careless(secure.Address());
+    careless.enable_server_certificate_verification(false);
+    const auto answer = careless.Post("/api/getBestScores");
+    ASSERT_TRUE(answer && answer->status == 200) << "the server works";
+
+    Package::Put("data/Deployment.xml",
+                 fmt::format(R"(<data><setting name="leaderboard" value="{}"/></data>)", secure.Address()));
+    bool answered = false;
+    Leaderboards::GetTopScore([&](const auto&) { answered = true; });
+    FinishRequests();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(secure.Requests().size(), 1U);
+}
+
 TEST_F(Scores, TheButtonShowsOnlyForASoundAndTimelyReply) {
     const std::string good = R"([{"Score":{"score":1234}}])";
     peer.Serve("/api/getBestScores", good);
@@ -260,6 +279,21 @@ TEST_F(Scores, TheButtonShowsOnlyForASoundAndTimelyReply) {
     Lic::UIX_HighscoreButton(std::make_shared<UIX_Instance>().get());
     FinishRequests();
     EXPECT_FALSE(Node("highscore")->visible) << "replies are for the node bound last, which is gone";
+
+    // A good reply that comes too late, and a server that is not there.
+    Http::timeLimit = 100ms;
+    peer.Serve("/api/getBestScores", good, 400ms);
+    Lic::UIX_HighscoreButton(Node("highscore"));
+    FinishRequests();
+    EXPECT_FALSE(Node("highscore")->visible) << "late";
+    std::string settings = ReadFile("tests/fixtures/deployed/Deployment.xml").value();
+    constexpr std::string_view leaderboard = R"(name="leaderboard" value="{peer}")";
+    settings.replace(settings.find(leaderboard), leaderboard.size(),
+                     R"(name="leaderboard" value="http://127.0.0.1:1")");
+    Package::Put("data/Deployment.xml", settings);
+    Lic::UIX_HighscoreButton(Node("highscore"));
+    FinishRequests();
+    EXPECT_FALSE(Node("highscore")->visible) << "missing";
 }
 
 TEST_F(Scores, PelmoraGetsStatisticsOnlyOnceConnected) {
@@ -272,6 +306,8 @@ TEST_F(Scores, PelmoraGetsStatisticsOnlyOnceConnected) {
     }
     const auto requests = peer.Requests();
     ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].target, "/pelmora/services/connect");
+    EXPECT_THAT(requests[0].form, IsEmpty());
     EXPECT_EQ(requests[1].target, "/pelmora/stats/submit");
     EXPECT_EQ(requests[1].form, (Form{{"name", "highscore"}, {"value", "1234"}}));
 }

@@ -70,6 +70,8 @@ TEST_F(Tables, ASkillMixesTheRatingWithTheUpgrade) {
 
 class Overlay : public FlatCourse {
 protected:
+    explicit Overlay(bool draw = false) : FlatCourse(draw) {}
+
     void SetUp() override {
         FlatCourse::SetUp();
         Game::usedebug = true;
@@ -121,6 +123,18 @@ TEST_F(Overlay, NeedsNeitherABikeNorASideViewVehicle) {
     for (const char* button : {"nextBike", "nextFrame", "wheelDepth", "back"}) Click(button);
     EXPECT_EQ(Vehicle().bikeWheels.size(), 2u);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+class DrawnOverlay : public Overlay {
+protected:
+    DrawnOverlay() : Overlay(true) {}
+};
+
+TEST_F(DrawnOverlay, ThePreviewLeavesOutArtThatIsMissing) {
+    ASSERT_TRUE(game.Play("run 2\nexpect drawCalls > 0"));
+    BikeDefs::list[0].frameIndex = 99;
+    BikeDefs::list[0].wheel0_index = 99;
+    ASSERT_TRUE(game.Play("run 2\nexpect drawCalls > 0\nexpect errors == 0"));
 }
 
 class Ground : public FlatCourse {

@@ -1,6 +1,8 @@
 #include "flow/stats.h"
 #include "frame/utils.h"
+#include "frame/vars.h"
 #include "objects/particles/particles.h"
+#include "platform/storage/xml.h"
 #include "sideview/bike_defs.h"
 #include "sideview/flat_course.h"
 #include "sideview/runs/player_recording.h"
@@ -50,14 +52,41 @@ TEST_F(Rig, AMissingPartOrBikeLeavesAVehicleThatIsHarmless) {
     EXPECT_EQ(CountOf("bikeWheel_1") + CountOf("aerial_piece"), 0);
     EXPECT_TRUE(Vehicle().bikeWheels.empty());
 
+    BikeDefs::list[0].frameIndex = 99;
+    ASSERT_TRUE(game.Play("level 1\nrun 5"));
+    EXPECT_EQ(GameVars::playerGO, nullptr);
+    EXPECT_TRUE(ErrorLogged("car99"));
+
     ASSERT_TRUE(game.Play("bike 99\nrun 5\nlevel 1\nrun 5"));
     EXPECT_EQ(GameVars::playerGO, nullptr);
     EXPECT_TRUE(ErrorLogged("there is no bike 99"));
+    // The same choice picks the top-down car, which has no definition either.
+    Place("playercar_marker", {});
+    game.Run(1);
+    EXPECT_EQ(GameObjects::CountByName("car"), 0);
+    EXPECT_EQ(CountOf("playercar_marker"), 0);
+    EXPECT_TRUE(ErrorLogged("playercar100"));
 
     // Without a vehicle, neither of these has anything to follow.
     EXPECT_EQ(Place("bikeWheel_1", {0, -10}).parentObj, nullptr);
     Place("aicarattachment1", {}).parentObj = GameObjects::AddObj(0, 0, 0);
     game.Run(5);
+}
+
+TEST_F(Rig, WithoutItsTuningValuesTheVehicleStillRidesAndNamesWhatIsMissing) {
+    Vars::InitFromXml(XmlDocument::Parse("<data/>").Root());
+    GameObj& racer = *GameObjects::AddObj(500, -300, 0);
+    racer.InitAIBikeDef(2);
+    ASSERT_TRUE(game.Play("level 1\nhold up right\nrun 30\npress x\nrun 40\npress x\nrun 30"));
+    Vehicle().PlayerHitMine();
+    Vehicle().PlayerDoSpeedBoost(2);
+    ASSERT_TRUE(game.Play("run 60"));
+    EXPECT_EQ(Vehicle().bikeWheels.size(), 2u);
+    EXPECT_TRUE(std::isfinite(Vehicle().xpos) && std::isfinite(Vehicle().ypos));
+    for (const char* name : {"aerialpos0", "ostrevane_accel_a", "ostrevane_jumpvel_a", "mineforce", "angvel_slowdown",
+                             "ostrevane_nitrotime_a"}) {
+        EXPECT_TRUE(ErrorLogged(name)) << name;
+    }
 }
 
 TEST_F(Rig, ASeparatedWheelFallsAwayAndIsForgotten) {
@@ -112,6 +141,14 @@ TEST_F(Riding, ASlamCanFollowHalfASecondIntoAJump) {
     game.Run(20);
     EXPECT_FALSE(Vehicle().isSlamming);
     EXPECT_GT(Vehicle().ypos, -45);
+
+    // Neither a landing nor the time on the ground resets the time aloft or the count toward a slam.
+    const int airTime = Vehicle().stunts->airTime;
+    EXPECT_GT(airTime, 20);
+    Vehicle().slamTimer = 25;
+    game.Run(30);
+    EXPECT_EQ(Vehicle().stunts->airTime, airTime);
+    EXPECT_EQ(Vehicle().slamTimer, 25);
 }
 
 TEST_F(Riding, TiltTakesThePlaceOfTheKeys) {

@@ -9,6 +9,7 @@
 namespace quendral {
 
 // A web server on this machine, which records what it is asked. Paths that it does not serve get status 404.
+// A secure one speaks https with a certificate that it signed itself, which no client should trust.
 class LoopbackPeer {
 public:
     struct Request {
@@ -17,10 +18,10 @@ public:
         std::map<std::string, std::string> form;  // of the body
     };
 
-    LoopbackPeer();
+    explicit LoopbackPeer(bool secure = false);
     ~LoopbackPeer();
 
-    // "http://127.0.0.1:PORT" and the path.
+    // "http://127.0.0.1:PORT" (or "https://") and the path.
     std::string Address(const std::string& path = "") const;
     void Serve(const std::string& path, std::string body, std::chrono::milliseconds delay = {});
     std::vector<Request> Requests() const;

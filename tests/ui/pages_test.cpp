@@ -33,6 +33,7 @@ protected:
         KeyReader::InitOnce(Stage::Get());
         UIX::InitParameters();
     }
+    ~Pages() override { Load("<data/>"); }
 
     static void Load(std::string_view text) { UIX::LoadLayout(XmlDocument::Parse(text).Root()); }
 

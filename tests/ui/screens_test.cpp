@@ -123,6 +123,12 @@ TEST_F(Screens, ImmediateSwitchCancelsAFadeAndNoTargetCallsBack) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Screens, PreparingAgainOnlyLeadsToTheTitle) {
+    Log::Reset();
+    ASSERT_TRUE(game.Play("screen preparingscreen\nrun 2\nexpect screen == title\nexpect errors == 0"));
+    EXPECT_NE(Node("buttonPlay").component->dobj, nullptr);
+}
+
 TEST_F(Screens, LevelSelectShowsProgressAndStartsOnlyLevelsThatExist) {
     Progress(4) = {.passed = true, .available = true, .bestScore = 870};
     Progress(17).available = true;

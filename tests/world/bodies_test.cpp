@@ -266,8 +266,9 @@ TEST_F(Bodies, TheSameLevelRunsTheSameBitForBit) {
     };
     const std::string first = run();
     EXPECT_EQ(run(), first);
-    // In the XML report, for comparing one build with another.
-    RecordProperty("poses", std::to_string(std::hash<std::string>()(first)));
+    // The same in the release and the sanitizer builds, which both run this. A change to the fixture or to the
+    // physics gives a new figure; a change of build options must not.
+    EXPECT_EQ(std::hash<std::string>()(first), 12280926586697518598u);
 }
 
 }  // namespace

@@ -230,6 +230,52 @@ TEST_F(Joints, AreWrittenByTypeAndReadBackTheSame) {
     EXPECT_EQ(joints[0]->GetExportXMLString(), "");
 }
 
+TEST_F(Joints, OfEachTypeWriteTheirDefaultSetsInOrder) {
+    const std::string ends = "\t\t<joint type=";
+    const struct {
+        int type;
+        std::string text;  // after the type; empty for a type that files do not hold
+    } cases[] = {
+        {EdJoint::Type_Rev,
+         "\"rev\" id=\"\" objid0=\"A\" objid1=\"B\" x=\"100\" y=\"250\" params=\"collide_joined=false,rev_soft=false,"
+         "rev_soft_frequency=0.5,rev_enablelimit=false,rev_lowerangle=0,rev_upperangle=0,rev_enablemotor=false,"
+         "rev_motorrate=0,rev_motorratio=0,rev_motormax=10000,joint_initfunction=InitGameObjJoint_Null\" />"},
+        {EdJoint::Type_Distance,
+         "\"dist\" id=\"\" objid0=\"A\" objid1=\"B\" x0=\"100\" y0=\"250\" x1=\"-3\" y1=\"0.5\" "
+         "params=\"collide_joined=false,dist_soft=false,dist_soft_frequency=0.5,dist_limit=0,"
+         "joint_initfunction=InitGameObjJoint_Null\" />"},
+        {EdJoint::Type_Prismatic,
+         "\"prism\" id=\"\" objid0=\"A\" objid1=\"B\" x0=\"100\" y0=\"250\" x1=\"-3\" y1=\"0.5\" "
+         "params=\"collide_joined=false,prismatic_enablelimit=false,prismatic_lowertranslation=0,"
+         "prismatic_uppertranslation=0,prismatic_enablemotor=false,prismatic_motorspeed=0,prismatic_maxmotorforce=0,"
+         "joint_initfunction=InitGameObjJoint_Null\" />"},
+        {EdJoint::Type_Weld,
+         "\"weld\" id=\"\" objid0=\"A\" objid1=\"B\" "
+         "params=\"collide_joined=false,weld_soft=false,weld_soft_frequency=0.5\" />"},
+        {EdJoint::Type_Switch, "\"switch\" id=\"\" objid0=\"A\" objid1=\"B\" params=\"\" />"},
+        {EdJoint::Type_LogicLink, "\"logic\" id=\"\" objid0=\"A\" objid1=\"B\" params=\"\" />"},
+        {EdJoint::Type_Mouse, ""},
+        {EdJoint::Type_Pulley, ""},
+        {EdJoint::Type_Line, ""},
+    };
+    for (const auto& c : cases) {
+        EdJoint joint;
+        joint.SetType(EdJoint::Type_Rev);
+        joint.SetType(c.type);
+        joint.obj0Name = "A";
+        joint.obj1Name = "B";
+        joint.rev_pos = joint.dist_pos0 = joint.prism_pos = {100, 250};
+        joint.dist_pos1 = joint.prism_pos1 = {-3, 0.5};
+        const std::string written = joint.GetExportXMLString();
+        EXPECT_EQ(written, c.text.empty() ? "" : ends + c.text) << c.type;
+        if (written.empty()) continue;
+        EdJoint read;
+        read.FromXml(XmlDocument::Parse(written).Root());
+        EXPECT_EQ(read.type, c.type);
+        EXPECT_EQ(read.GetExportXMLString(), written);
+    }
+}
+
 TEST_F(Progress, IsStoredInItsFixedOrderAndMatchedById) {
     Levels::list.erase(Levels::list.begin());
     Levels::ClearAll();

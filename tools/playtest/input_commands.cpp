@@ -164,7 +164,9 @@ private:
         if (keys.size() >= mostKeys || (!keys.empty() && OneIn(2))) {
             keys.erase(std::next(keys.begin(), Below(Count(keys))));
         } else {
-            keys.insert(OneIn(3) ? commonKeys[Below(Count(commonKeys))] : Below(OneIn(4) ? 256 : K::KEY_F10 + 1));
+            const int key = OneIn(3) ? commonKeys[Below(Count(commonKeys))] : Below(OneIn(4) ? 256 : K::KEY_F10 + 1);
+            // In the editor the monkey works on the level and leaves the way out to the script.
+            if (!IsEditorShown() || (key != K::KEY_SPACE && key != K::KEY_F9)) keys.insert(key);
         }
         runner.Hold(keys);
     }

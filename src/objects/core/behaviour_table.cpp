@@ -78,6 +78,13 @@ typename Map::mapped_type FindIn(const Map& map, std::string_view name) {
     return found == map.end() ? nullptr : found->second;
 }
 
+template <typename Map>
+std::vector<std::string> KeysOf(const Map& map) {
+    std::vector<std::string> names;
+    for (const auto& entry : map) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace
 
 const BehaviourTable& BehaviourTable::Get() {
@@ -107,9 +114,11 @@ BehaviourTable::JointController BehaviourTable::FindJointController(std::string_
 }
 
 std::vector<std::string> BehaviourTable::Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : functions) names.push_back(entry.first);
-    return names;
+    return KeysOf(functions);
+}
+
+std::vector<std::string> BehaviourTable::JointControllerNames() const {
+    return KeysOf(jointControllers);
 }
 
 }  // namespace quendral

@@ -32,6 +32,7 @@ public:
 
     // In alphabetical order, without the joint controllers.
     std::vector<std::string> Names() const;
+    std::vector<std::string> JointControllerNames() const;
 
 private:
     std::map<std::string, Function, std::less<>> functions;

@@ -127,7 +127,7 @@ void RenderGrid::InitForLevel() {
 
 void RenderGrid::Init_AddLevelObjects(const Level& level) {
     for (const auto& placed : level.instances) {
-        const PhysObj* definition = Game::objectDefs.FindByName(placed->typeName);
+        const PhysObj* definition = placed->FindDefinition();
         if (definition == nullptr || !definition->staticGameObj) continue;
         AddItem({placed, nullptr, placed->x, placed->x, placed->y, placed->y}, placed->id);
     }

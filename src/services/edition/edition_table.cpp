@@ -35,6 +35,7 @@ void AddStudioEditions() {
 
     LicSku& caskadel = Add(LicDef::LICENSOR_CASKADEL, "Caskadel", "caskadel", "Intro_Caskadel");
     caskadel.adtype = LicDef::ADTYPE_CORRANT;
+    caskadel.scaleIntroToStage = true;
 }
 
 void AddMakersWebEditions() {

@@ -19,7 +19,10 @@ struct IntroPlan {
     int frameRate;  // 0 keeps the present one
     std::string link;
     std::string linkPage;
+    bool widen = false;
 };
+
+constexpr double narrowestIntroArea = 640;
 
 void PlayIntro(const IntroPlan& plan, const Lic::Completion& onDone) {
     Lic::intro = Art::Create(plan.artName);
@@ -32,6 +35,11 @@ void PlayIntro(const IntroPlan& plan, const Lic::Completion& onDone) {
 
     Clip* clip = Lic::intro.get();
     PlaceInDesignArea(*clip, Defs::displayarea_w2, Defs::displayarea_h2);
+    if (plan.widen && Defs::displayarea_w < narrowestIntroArea && clip->Width() > 0) {
+        const double scale = narrowestIntroArea / clip->Width();
+        clip->scaleX *= scale;
+        clip->scaleY *= scale;
+    }
     LicDef::GetStage()->AddChild(Lic::intro);
     if (!plan.link.empty()) OnClick(*clip, [plan] { Lic::DoLink(plan.link, plan.linkPage); });
     clip->GotoAndPlay(1);
@@ -59,7 +67,7 @@ void Lic::InitFromMain() {
 void Lic::ShowIntro(Completion onDone) {
     introsDone = std::move(onDone);
     const LicSku& sku = *GetCurrentSku();
-    PlayIntro({sku.introName, sku.introFPS, sku.linkURL, ""}, ShowSecondaryIntro);
+    PlayIntro({sku.introName, sku.introFPS, sku.linkURL, "", sku.scaleIntroToStage}, ShowSecondaryIntro);
 }
 
 void Lic::ShowSecondaryIntro() {

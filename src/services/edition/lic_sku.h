@@ -25,6 +25,7 @@ struct LicSku {
     int introFPS = 60;  // 0 keeps the frame rate
     std::string secondaryIntroName{};
     std::string secondaryIntroLinkURL{};
+    bool scaleIntroToStage = false;  // widens the first intro on a design area narrower than 640
 
     bool allowAuthorLink = true;
     bool showMoreGamesButton = true;

@@ -68,9 +68,9 @@ void UIX::InitParameters() {
 
 void UIX::LoadLayout(const XmlNode& root) {
     LoadGlobals(root);
-    // Components that hold each other through their instances would keep each other alive for ever.
+    // A component may name itself through others; undo those links so that the old definitions are freed.
     for (const auto& component : components) {
-        for (const auto& instance : component->instances) instance->component.reset();
+        for (const auto& definition : component->instances) definition->component.reset();
     }
     components.clear();
     componentsDictionary.clear();

@@ -30,7 +30,9 @@ void UI_PreparingScreen::InitScreen() {
     } else {
         titleMC = std::make_shared<Clip>();
     }
-    Preparing::Modify();
+    // The pages are made once a run, so a later visit only leads on.
+    alreadyPrepared = !TexturePages::pages.empty();
+    if (!alreadyPrepared) Preparing::Modify();
     titleMC->AddFrameListener(this, [this] { UpdatePreparingScreen(); });
     PreparingScreenSetBar();
 }
@@ -40,6 +42,7 @@ void UI_PreparingScreen::ExitScreen() {
 }
 
 void UI_PreparingScreen::UpdatePreparingScreen() {
+    if (alreadyPrepared) return LeadOn();
     const auto& entries = Preparing::GetPreparingList();
     const int end = std::min(preparingGraphicsIndex + entriesPerFrame, Count(entries));
     for (; preparingGraphicsIndex < end; ++preparingGraphicsIndex) {
@@ -63,6 +66,10 @@ void UI_PreparingScreen::Finish() const {
     GameVars::InitHierarchies();
     Preparing::RemoveAllUnwantedClips();
     Utils::print(fmt::format("memory used for gfx: {}k", ToInt((MemoryInUse() - memoryAtStart) / 1024)));
+    LeadOn();
+}
+
+void UI_PreparingScreen::LeadOn() {
     UI::StartTransition(Game::doWalkthrough ? "walkthrough" : "title");
 }
 

@@ -14,9 +14,11 @@ private:
     void UpdatePreparingScreen();
     void PreparingScreenSetBar() const;
     void Finish() const;
+    static void LeadOn();
 
     int preparingGraphicsIndex = 0;
-    double memoryAtStart = 0;  // bytes
+    bool alreadyPrepared = false;  // by an earlier visit in this run
+    double memoryAtStart = 0;      // bytes
 };
 
 }  // namespace quendral

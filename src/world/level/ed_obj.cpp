@@ -3,6 +3,7 @@
 #include "editor/items/joint_upkeep.h"
 #include "flow/game.h"
 #include "frame/utils.h"
+#include "platform/core/log.h"
 #include "world/definitions/phys_objs.h"
 
 namespace quendral {
@@ -33,6 +34,12 @@ BoundField EdObj::FindBoundField(std::string_view fieldName) {
     if (fieldName == "scale") return &scale;
     if (fieldName == "isXFlipped") return &isXFlipped;
     return {};
+}
+
+const PhysObj* EdObj::FindDefinition() const {
+    const PhysObj* definition = Game::objectDefs.FindByName(typeName);
+    if (definition == nullptr) Log::ErrorOnce("A level places \"" + typeName + "\", which has no definition");
+    return definition;
 }
 
 std::string EdObj::GetParameterListForExport() const {

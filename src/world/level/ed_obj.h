@@ -7,6 +7,8 @@
 
 namespace quendral {
 
+class PhysObj;
+
 // A placed object. It becomes a game object when its level starts.
 class EdObj : public EditableObjectBase, public ParameterOwner {
 public:
@@ -18,6 +20,9 @@ public:
     std::shared_ptr<ObjParameters> GetStandardParameters() const override;
     void SetStandardParameter(const ObjParameter& entry) override { entry.SetOriginalValue(*this); }
     BoundField FindBoundField(std::string_view fieldName) override;
+
+    // The definition it places. The file may name one that no longer exists: that is logged, once for each name.
+    const PhysObj* FindDefinition() const;
 
     // Exactly the parameters that the definition lists; "" when there is no such definition.
     std::string GetParameterListForExport() const;

@@ -33,6 +33,11 @@ void UI_SeasonScreen::InitScreen() {
     Audio::PlayMusic("menus_music");
     StartPage("page_season");
     AddButtonToScreen("buttonPlay", "levelselect");
+    // Its own picture, drawn by hand.
+    if (UIX_Instance* background = Node("bg")) {
+        background->renderFunction = [](UIX_Instance* node, int, BitmapData* target, const Matrix3D& matrix,
+                                        const ColorTransform& color) { node->RenderGraphic(target, matrix, color); };
+    }
     StartEntryAnimations();
 }
 

@@ -1,0 +1,84 @@
+// The real window on a real X display, worked from outside by xdotool. tests/program/window.sh runs these inside a
+// virtual display; without a display they are skipped.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "frame/input/key_reader.h"
+#include "frame/input/mouse_control.h"
+#include "platform/app/app.h"
+#include "platform/display/stage.h"
+
+namespace quendral {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display";
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        App::Start({.width = 800, .height = 512});
+        KeyReader::InitOnce(Stage::Get());
+        MouseControl::InitOnce(Stage::Get());
+        MouseControl::active = true;
+    }
+
+    void TearDown() override {
+        if (std::getenv("DISPLAY") != nullptr) App::Stop();
+    }
+};
+
+// A key, a press of the button, a resize to a tall window (the picture is then letterboxed to half size, 128 pixels
+// down) and a second press. Meanwhile the loop must keep to the clock and mostly sleep.
+TEST_F(RealWindow, TicksByTheClockAndHandsKeysAndClicksToTheReadersThroughAResize) {
+    int ticks = 0;
+    int keyPresses = 0;
+    std::vector<Point> clicks;
+    Clock::time_point start;
+    double cpuAtStart = 0;
+    constexpr int settling = 10;
+
+    Stage::Get().AddFrameListener(this, [&] {
+        if (++ticks == settling) {
+            start = Clock::now();
+            cpuAtStart = CpuSeconds();
+            std::system(
+                "xdotool search --sync --onlyvisible --name '^Quendral$' windowfocus --sync %1 sleep 0.2 "
+                "keydown x sleep 0.3 keyup x mousemove --window %1 400 256 sleep 0.1 mousedown 1 sleep 0.2 mouseup 1 "
+                "windowsize --sync %1 400 512 sleep 0.3 mousemove --window %1 100 256 sleep 0.1 mousedown 1 sleep 0.2 "
+                "mouseup 1 &");
+        }
+        KeyReader::UpdateOncePerFrame();
+        if (KeyReader::Pressed(KeyReader::KEY_X)) ++keyPresses;
+        if (std::exchange(MouseControl::buttonPressed, false)) clicks.push_back({MouseControl::x, MouseControl::y});
+        if (clicks.size() == 2 || ticks == settling + 8 * 60) App::Quit();
+    });
+    EXPECT_EQ(App::Run(), 0);
+
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = CpuSeconds() - cpuAtStart;
+    EXPECT_EQ(keyPresses, 1);
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_NEAR(clicks[0].x, 400, 1);
+    EXPECT_NEAR(clicks[0].y, 256, 1);
+    EXPECT_NEAR(clicks[1].x, 200, 2);
+    EXPECT_NEAR(clicks[1].y, 256, 2);
+    EXPECT_GT(seconds, 1);
+    EXPECT_NEAR((ticks - settling) / seconds, 60, 3) << ticks << " ticks in " << seconds << " s";
+    EXPECT_LT(cpu / seconds, 0.5) << cpu << " s of processor time in " << seconds << " s";
+}
+
+}  // namespace
+}  // namespace quendral
