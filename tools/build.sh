@@ -12,8 +12,15 @@ install_packages() {
         dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    if ((EUID != 0)); then
+        # A fresh Debian that was given a root password has no sudo.
+        if ! command -v sudo >/dev/null; then
+            echo "Missing ${missing[*]}: install them as root (apt-get install), or install sudo." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

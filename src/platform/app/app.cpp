@@ -54,8 +54,10 @@ struct State {
     std::filesystem::path exportFolder;
 };
 
+// Never destroyed: when the display goes away, the X library ends the program with exit(), and a window destroyed
+// then waits forever on the dead connection. A normal exit has already closed everything in App::Stop.
 State& TheState() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 

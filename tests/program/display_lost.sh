@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# When its display goes away, the game ends instead of spinning on the dead connection. The argument is the build folder.
+set -eu
+work=$(mktemp -d)
+game=
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+server=$!
+trap 'kill $server 2>/dev/null || true; kill -KILL $game 2>/dev/null || true; rm -rf "$work"' EXIT
+until [[ -s $work/display ]]; do sleep 0.1; done
+export DISPLAY=:$(<"$work/display")
+
+SDL_AUDIODRIVER=dummy "$1/quendral" --storage "$work/store" 2>/dev/null &
+game=$!
+until xdotool search --onlyvisible --name '^Quendral$' >/dev/null; do
+    kill -0 $game
+    sleep 0.2
+done
+
+kill $server
+for _ in {1..50}; do
+    kill -0 $game 2>/dev/null || exit 0
+    sleep 0.2
+done
+echo "FAILED: the game still runs ten seconds after its display went away"
+exit 1
