@@ -21,6 +21,10 @@ if(QUENDRAL_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+if(QUENDRAL_FUZZ)
+    # Coverage for the fuzzer everywhere; only the targets themselves link its driver.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsanitize=fuzzer-no-link>)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,5 +1,7 @@
 // Launch: reading the command line.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
 #include <charconv>
 
 #include "frame/launch.h"

@@ -1,5 +1,7 @@
 #include "frame/main.h"
 
+#include <utility>
+
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/pause_menu.h"

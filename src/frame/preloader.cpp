@@ -1,5 +1,7 @@
 #include "frame/preloader.h"
 
+#include <utility>
+
 #include "frame/main.h"
 #include "frame/screen_size.h"
 #include "platform/app/app.h"

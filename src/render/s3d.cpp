@@ -2,6 +2,7 @@
 #include "render/s3d.h"
 
 #include <bit>
+#include <utility>
 
 #include "frame/defs.h"
 #include "frame/screen_size.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/numbers.h"
 #include "platform/gpu/gpu_resources.h"

@@ -1,5 +1,7 @@
 #include "render_fixture.h"
 
+#include <fmt/format.h>
+
 #include "flow/game_settings.h"
 #include "frame/screen_size.h"
 #include "platform/app/app.h"

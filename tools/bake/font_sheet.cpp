@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/numbers.h"
 #include "platform/display/font_outlines.h"

@@ -1,6 +1,8 @@
 // Commands that run the game, or take it straight to a level or a screen.
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "flow/missions.h"
 #include "flow/pause_menu.h"
 #include "platform/core/numbers.h"

@@ -1,4 +1,6 @@
 // A picture of a whole level, put together from views of the game's own drawing.
+#include <utility>
+
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "frame/defs.h"

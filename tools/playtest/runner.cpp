@@ -1,6 +1,7 @@
 #include "playtest/runner.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -111,6 +112,7 @@ void Runner::Play(std::string_view script, std::string_view name) {
 void Runner::Run(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         const bool wasPlaying = IsPlaying();
+        frameStarting.Dispatch();
         App::Tick();
         // The clock is cut back to its limit when it runs out, which is no gain.
         const bool timedOut = !IsPlaying() && !Game::levelSuccessFlag;

@@ -56,7 +56,8 @@ public:
     double SecondsLost() const { return secondsLost; }
     const std::filesystem::path& TemporaryFolder() const { return temporaryFolder; }
 
-    // Called after every frame.
+    // Called before and after every frame.
+    Listeners<> frameStarting;
     Listeners<> frameEnded;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/widget_art.h"
 #include "flow/game.h"

@@ -1,5 +1,7 @@
 #include "editor/shell/editor_level.h"
 
+#include <utility>
+
 #include "editor/items/joint_upkeep.h"
 #include "editor/shell/editor_modes.h"
 #include "editor/shell/editor_undo.h"

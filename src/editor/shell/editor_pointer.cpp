@@ -1,5 +1,7 @@
 #include "editor/shell/editor_pointer.h"
 
+#include <utility>
+
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_modal_dialog.h"
 #include "flow/game_settings.h"

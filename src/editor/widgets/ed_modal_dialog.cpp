@@ -1,5 +1,7 @@
 #include "editor/widgets/ed_modal_dialog.h"
 
+#include <utility>
+
 #include "editor/widgets/widget_art.h"
 #include "frame/defs.h"
 #include "frame/input/key_reader.h"

@@ -1,5 +1,7 @@
 #include "editor/widgets/edit_params.h"
 
+#include <utility>
+
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/parameters/list_box.h"
 #include "frame/defs.h"

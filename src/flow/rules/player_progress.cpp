@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "flow/save/save_fields.h"
 #include "ui/pages/uix_instance.h"

@@ -1,5 +1,7 @@
 #include "frame/input/multi_touch_handler.h"
 
+#include <utility>
+
 #include "frame/defs.h"
 #include "frame/screen_size.h"
 #include "frame/utils.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "frame/sound/active_sound_effect_item.h"
 #include "frame/utils.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "frame/utils.h"
 #include "objects/core/game_objects.h"
 #include "platform/core/text.h"

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/core/numbers.h"

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/gpu/gpu_device.h"

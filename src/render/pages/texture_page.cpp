@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/core/log.h"
 #include "platform/display/bitmap_data.h"
 #include "render/display_obj_frame.h"

@@ -44,6 +44,8 @@ public:
     static void ReloadIngameAds();
     // False when no request was started.
     static bool LoadCustomAdXML();
+    // Takes the entries of a fetched list into the rotation and the pre-ads; their pictures are still to load.
+    static void ReadList(const XmlNode& root);
 
     // The next advert of the rotation; may be null.
     static std::shared_ptr<Clip> GetAd();
@@ -75,7 +77,6 @@ private:
     };
 
     static void Restart(std::function<void()> done);
-    static void ReadList(const XmlNode& root);
     static void LoadNextPicture();
     static void DoCompletedCallback();
     static std::shared_ptr<Clip> MakeDisplay(const AdItem& item);

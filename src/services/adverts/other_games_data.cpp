@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "frame/deployment.h"
 #include "platform/core/text.h"
 #include "services/adverts/other_games.h"

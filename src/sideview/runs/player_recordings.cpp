@@ -108,12 +108,13 @@ void PlayerRecordings::Ask(const Http::Form& variables, std::function<void(const
 }
 
 void PlayerRecordings::GetAllRaceData(Callback callback) {
-    Ask({{"func", "GetAllRaceData"}, {"game_name", std::string(GAME_NAME)}}, [callback](const std::string& reply) {
-        const auto variables = Http::DecodeForm(reply);
-        if (!variables) return;
-        serverTrackRaceDataList = ParseIndex(FormValue(*variables, "levels"));
-        Call(callback);
-    });
+    Ask({{"func", "GetAllRaceData"}, {"game_name", std::string(GAME_NAME)}},
+        [callback = std::move(callback)](const std::string& reply) {
+            const auto variables = Http::DecodeForm(reply);
+            if (!variables) return;
+            serverTrackRaceDataList = ParseIndex(FormValue(*variables, "levels"));
+            Call(callback);
+        });
 }
 
 void PlayerRecordings::LoadRaceDataFromServer_IDArray(std::vector<int> ids, Callback callback) {
@@ -134,7 +135,7 @@ void PlayerRecordings::LoadRaceDataFromServer_IDList(std::string_view commaSepar
 
 void PlayerRecordings::RetrieveRecording(Callback callback) {
     const std::string id = std::to_string(idList[currentLoadingID]);
-    Ask({{"func", "GetRunByID"}, {"runid", id}}, [callback](const std::string& reply) {
+    Ask({{"func", "GetRunByID"}, {"runid", id}}, [callback = std::move(callback)](const std::string& reply) {
         const auto variables = Http::DecodeForm(reply);
         if (!variables) return;
         loadedRuns.emplace_back().FromURLVariables(*variables);
@@ -144,7 +145,8 @@ void PlayerRecordings::RetrieveRecording(Callback callback) {
 }
 
 void PlayerRecordings::DeleteRunByID(int id, Callback callback) {
-    Ask({{"func", "DeleteByID"}, {"raceid", std::to_string(id)}}, [callback](const std::string&) { Call(callback); });
+    Ask({{"func", "DeleteByID"}, {"raceid", std::to_string(id)}},
+        [callback = std::move(callback)](const std::string&) { Call(callback); });
 }
 
 void PlayerRecordings::SubmitRecording(const PlayerRecording& run) {

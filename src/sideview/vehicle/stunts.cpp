@@ -1,6 +1,7 @@
 #include "sideview/vehicle/stunts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flow/game_vars.h"
 #include "flow/stats.h"

@@ -1,5 +1,7 @@
 #include "sideview/walkthrough/walkthrough.h"
 
+#include <utility>
+
 #include "flow/game.h"
 #include "flow/hud_controller.h"
 #include "frame/input/mouse_control.h"

@@ -1,6 +1,7 @@
 #include "editor/modes/library/edit_mode_level_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "editor/modes/mode_tools.h"
 #include "editor/shell/phys_editor.h"
 #include "flow/game.h"

@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "editor/modes/lines/edit_mode_lines.h"
+
+#include <utility>
 #include "editor/modes/lines/line_objects.h"
 #include "editor/modes/objects/link_pickers.h"
 #include "editor/shell/phys_editor.h"

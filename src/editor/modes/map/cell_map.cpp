@@ -1,6 +1,7 @@
 #include "editor/modes/map/cell_map.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "world/level/level.h"

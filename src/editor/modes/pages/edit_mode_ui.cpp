@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/editor_layers.h"
 #include "editor/widgets/menu_bar.h"

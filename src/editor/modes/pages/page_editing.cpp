@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <utility>
 
 #include "editor/modes/pages/edit_mode_ui.h"
 #include "editor/shell/phys_editor.h"

@@ -1,5 +1,7 @@
 #include "editor/widgets/parameters/choice_items.h"
 
+#include <utility>
+
 #include "editor/items/material_texture.h"
 #include "editor/widgets/editor_layers.h"
 #include "editor/widgets/widget_art.h"

@@ -1,5 +1,7 @@
 #include "editor/widgets/parameters/text_items.h"
 
+#include <utility>
+
 #include "editor/modes/objects/link_pickers.h"
 #include "editor/shell/phys_editor.h"
 #include "frame/utils.h"
