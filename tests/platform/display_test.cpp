@@ -172,6 +172,14 @@ TEST(Art, PlacesOtherAssetsAndReportsBrokenOnes) {
     EXPECT_THAT(seen, testing::Each(red));
 
     for (const char* name : {"outer", "Loop", "Torn"}) EXPECT_FALSE(Art::Create(name));
+
+    // A root may name its asset, whatever its file is called.
+    Package::Put("art/test/any.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"
+        data-asset-name='Chip_part1'><g><rect width="8" height="8" fill="red"/></g></svg>)");
+    EXPECT_EQ(Art::PathOf("Chip_part1"), "art/test/any.svg");
+    EXPECT_FALSE(Art::Exists("any"));
+    EXPECT_THAT(Art::Names("test"), ElementsAre("Chip_part1", "Inner", "Loop", "Outer", "Torn"));
+    EXPECT_EQ(Picture(*Art::Create("Chip_part1")).GetPixel32(7, 7), red);
     EXPECT_TRUE(ErrorLogged("Loop.svg"));
     EXPECT_TRUE(ErrorLogged("Torn.svg"));
     Package::Reset();

@@ -7,6 +7,7 @@
 #include "authoring_run.h"
 #include "contact_sheet.h"
 #include "platform/core/log.h"
+#include "platform/display/art.h"
 #include "platform/gpu/page_file.h"
 #include "platform/storage/files.h"
 #include "platform/storage/package.h"
@@ -33,9 +34,9 @@ void ConvertPage(const std::filesystem::path& input, const std::filesystem::path
 std::vector<std::string> ExpandFolders(const std::vector<std::string>& names) {
     std::vector<std::string> expanded;
     for (const std::string& name : names) {
-        const std::vector<std::string> files = Package::List("art/" + name + "/");
-        if (files.empty()) expanded.push_back(name);
-        for (const std::string& file : files) expanded.push_back(std::filesystem::path(file).stem());
+        const std::vector<std::string> assets = Art::Names(name);
+        if (assets.empty()) expanded.push_back(name);
+        expanded.insert(expanded.end(), assets.begin(), assets.end());
     }
     return expanded;
 }

@@ -77,7 +77,6 @@ std::vector<FramePicture> PaintAfresh(const PreparingObject& entry) {
 
 PictureCache::PictureCache(std::filesystem::path cacheFolder) : folder(std::move(cacheFolder)) {
     if (!folder.empty()) std::filesystem::create_directories(folder);
-    for (const std::string& file : Package::List("art/")) artFiles.emplace(std::filesystem::path(file).stem(), file);
 }
 
 std::filesystem::path PictureCache::FileFor(const PreparingObject& entry) const {
@@ -85,7 +84,7 @@ std::filesystem::path PictureCache::FileFor(const PreparingObject& entry) const 
     const Rect forced = how.forcedRectangle.value_or(Rect{});
     std::string key = fmt::format("{} {} {} {} {} {} {} {}", how.value, how.addBorder, how.scale, forced.x, forced.y,
                                   forced.width, forced.height, fmt::join(how.frameList, ","));
-    for (auto [file, end] = artFiles.equal_range(entry.name); file != end; ++file) key += *Package::Find(file->second);
+    if (const auto file = Art::PathOf(entry.name)) key += *Package::Find(*file);
     return folder / fmt::format("{}-{}.frames", entry.name, Md5Hex(key));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@ private:
     std::filesystem::path FileFor(const PreparingObject& entry) const;
 
     std::filesystem::path folder;
-    std::multimap<std::string, std::string> artFiles;  // package names, by asset name
 };
 
 }  // namespace quendral

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/log.h"
@@ -31,9 +32,26 @@ Cache& TheCache() {
     return cache;
 }
 
-// Empty for a file that is no asset.
+// The value of an attribute of the root element, when it has one.
+std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_view attribute) {
+    const size_t root = svg.find("<svg");
+    if (root == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(root, svg.find('>', root) - root);
+    for (size_t at = tag.find(attribute); at != std::string_view::npos; at = tag.find(attribute, at + 1)) {
+        const size_t quote = at + attribute.size() + 1;
+        if (tag[at - 1] != ' ' && tag[at - 1] != '\n') continue;
+        if (quote >= tag.size() || tag[quote - 1] != '=' || (tag[quote] != '"' && tag[quote] != '\'')) continue;
+        const size_t end = tag.find(tag[quote], quote + 1);
+        if (end != std::string_view::npos) return tag.substr(quote + 1, end - quote - 1);
+    }
+    return std::nullopt;
+}
+
+// The name of the asset in a file of the package: the root's data-asset-name, or else the file's own name. Empty for
+// a file that is no asset.
 std::string_view AssetName(std::string_view path) {
     if (!path.ends_with(extension)) return {};
+    if (const auto named = RootAttribute(Package::Find(path).value_or(""), "data-asset-name")) return *named;
     path.remove_suffix(extension.size());
     return path.substr(path.rfind('/') + 1);
 }
@@ -82,9 +100,14 @@ bool Art::Exists(std::string_view name) {
     return FindPath(name).has_value();
 }
 
-std::vector<std::string> Art::Names() {
+std::optional<std::string> Art::PathOf(std::string_view name) {
+    return FindPath(name);
+}
+
+std::vector<std::string> Art::Names(std::string_view subfolder) {
+    const std::string prefix = subfolder.empty() ? std::string(folder) : fmt::format("{}{}/", folder, subfolder);
     std::vector<std::string> names;
-    for (const std::string& path : Package::List(folder)) {
+    for (const std::string& path : Package::List(prefix)) {
         if (!AssetName(path).empty()) names.emplace_back(AssetName(path));
     }
     std::ranges::sort(names);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,10 @@ namespace quendral {
 class Art {
 public:
     static bool Exists(std::string_view name);
-    // Sorted.
-    static std::vector<std::string> Names();
+    // The package file that holds it.
+    static std::optional<std::string> PathOf(std::string_view name);
+    // Sorted. With a folder, only the assets below that folder of art/.
+    static std::vector<std::string> Names(std::string_view subfolder = {});
 
     // A new clip on its first frame. Null when there is no such asset, or, with a line in the log, when it is broken.
     static std::shared_ptr<Clip> Create(std::string_view name);
