@@ -15,6 +15,9 @@
 namespace quendral {
 namespace {
 
+// Graphic names in hierarchy data carry this token where the limb's prefix goes, as in "passengerXXX".
+constexpr std::string_view limbPrefixToken = "XXX";
+
 Point Placed(double x, double y, double scale, double radians) {
     return Matrix().Scale(scale, scale).Rotate(radians).TransformPoint({x, y});
 }
@@ -55,7 +58,7 @@ void AnimHierarchy::Init(DisplayObj* graphic, Clip& clip, std::string_view limb_
         for (size_t k = 0; k < parts.size(); ++k) {
             Part& part = frames[frame].parts.emplace_back(SampleLimb(clip, parts[k], limb_preface));
             if (k >= clips.size()) continue;
-            part.dobjName = ReplaceFirst(clips[k], "XXX", limb_preface);
+            part.dobjName = ReplaceFirst(clips[k], limbPrefixToken, limb_preface);
             part.dobj = GraphicObjects::GetDisplayObjByName(part.dobjName);
         }
     }

@@ -44,7 +44,8 @@ struct AnimHierarchyFrame {
 // A frame outside the table draws and changes nothing, and a limb without a graphic is not drawn.
 class AnimHierarchy {
 public:
-    // Entry k of `clips` names the graphic of path k of `parts`, with "XXX" standing for limb_preface.
+    // Entry k of `clips` names the graphic of path k of `parts`; the first limb-prefix token in it stands for
+    // limb_preface.
     void Init(DisplayObj* graphic, Clip& clip, std::string_view limb_preface, std::span<const std::string> parts,
               std::span<const std::string> clips);
     AnimHierarchy Clone() const;

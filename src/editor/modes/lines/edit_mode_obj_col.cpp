@@ -234,14 +234,6 @@ void EditMode_ObjCol::StepDefinition(int step) {
     scaledLine = nullptr;
 }
 
-void EditMode_ObjCol::PreviousPiece() {
-    Utils::print("PreviousPiece is not implemented");
-}
-
-void EditMode_ObjCol::NextPiece() {
-    Utils::print("NextPiece is not implemented");
-}
-
 void EditMode_ObjCol::Print() const {
     if (objLines.empty()) return;
     std::string all;

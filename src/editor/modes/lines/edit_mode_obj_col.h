@@ -30,8 +30,6 @@ public:
     void Lines_SelectLineByPoint(double x, double y);
     void Lines_MovePoints(double x, double y);
     void Lines_Subdivide(double x, double y);  // the segments between the selected point and the one there
-    static void PreviousPiece();
-    static void NextPiece();
 
     // Either index may name nothing, which counts as no selection.
     std::vector<std::shared_ptr<PhysLine>> objLines;
