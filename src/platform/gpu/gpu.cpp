@@ -80,4 +80,14 @@ void Gpu::EndFrame() {
     device.layerChanged |= device.layerVisible;
 }
 
+void Gpu::ReserveFrames(size_t draws, size_t vertices, size_t indices) {
+    GpuDevice& device = GpuDevice::Get();
+    for (GpuFrame* frame : {&device.recording, &device.finished}) {
+        frame->draws.reserve(draws);
+        frame->vertices.reserve(vertices);
+        frame->indices.reserve(indices);
+    }
+    ReserveJoining(draws);
+}
+
 }  // namespace quendral

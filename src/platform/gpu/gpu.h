@@ -73,6 +73,8 @@ public:
     static void Draw(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, bool joinable = false);
     static void Draw(const std::shared_ptr<GpuMesh>& mesh, int firstIndex, int indexCount);
     static void EndFrame();
+    // Makes room for frames up to this size, so that they allocate nothing.
+    static void ReserveFrames(size_t draws, size_t vertices, size_t indices);
 
     static inline GpuState state;
 };

@@ -64,4 +64,7 @@ struct GpuDevice {
 
 void SetViewport(const Rect& viewport);
 
+// Makes room to join frames of up to this many draws.
+void ReserveJoining(size_t draws);
+
 }  // namespace quendral

@@ -98,6 +98,11 @@ void Append(const GpuFrame& from, const GpuFrame::DrawCall& draw, GpuFrame& to, 
 
 }  // namespace
 
+void ReserveJoining(size_t draws) {
+    groups.reserve(draws);
+    next.reserve(draws);
+}
+
 void GpuFrame::JoinInto(GpuFrame& joined) const {
     joined.Clear();
     groups.clear();
