@@ -121,25 +121,23 @@ std::shared_ptr<GameObj> MakeIndependentObject(Point position) {
 
 GameObj* PhysicsBase::AddPhysObjAt(std::string_view definitionName, double x, double y, double rotDegrees, double scale,
                                    std::string_view /*instanceName*/, std::string_view params, std::string_view id,
-                                   bool independent, bool xflip) {
+                                   bool independent, bool xflip, const ParsedParamList& parsed) {
     PhysObj* definition = FindDefinition(definitionName, "AddPhysObjAt");
     if (definition == nullptr) return nullptr;
 
-    // Copied first: a removal function may pass texts of the very record that is about to be reused.
-    std::string ownParams(params);
-    std::string ownId(id);
+    // Taken first: a removal function may pass texts of the very record that is about to be reused.
+    GameObjects::InitTexts texts(params, id, parsed);
     const Point position{SoundNumber(*definition, x), SoundNumber(*definition, y)};
     const auto addToPool = definition->staticGameObj ? GameObjects::AddStaticObj : GameObjects::AddObj;
     GameObj& object = independent ? *independentObjects.emplace_back(MakeIndependentObject(position))
                                   : *addToPool(position.x, position.y, 0);
-    object.initParams = std::move(ownParams);
-    object.id = std::move(ownId);
+    texts.GiveTo(object);
     object.xflip = xflip;
     object.dir = Utils::DegToRad(SoundNumber(*definition, rotDegrees));
     object.scale = SoundScale(*definition, scale);
     TakeDefinition(object, *definition);
 
-    Utils::GetParams(object.initParams);
+    texts.MakeCurrent(object);
     object.zpos = GameLayers::GetZPosByName(Utils::GetParam("game_layer"));
     const BodyType type = Utils::GetParamBool("fixed") ? BodyType::Static : BodyType::Dynamic;
     for (const PhysObj_Body& body : definition->bodies) AddBody(object, body, type);
