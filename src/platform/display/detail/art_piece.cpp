@@ -53,8 +53,9 @@ struct KeepingPictures {
     std::vector<const ArtPiece*> pieces;
 };
 
+// Never destroyed: the art's cache, a static too, destroys pieces at the exit.
 KeepingPictures& Keeping() {
-    static KeepingPictures keeping;
+    static KeepingPictures& keeping = *new KeepingPictures;
     return keeping;
 }
 
