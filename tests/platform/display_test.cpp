@@ -228,6 +228,29 @@ TEST(Stage, RedrawsOnlyWhatHasChangedAndHoldsNoPictureWhileBlank) {
     EXPECT_EQ(stage.Overlay(), nullptr);
 }
 
+// A blank tree lets the art forget its pictures at the window's scale; the next picture must not differ.
+TEST(Stage, ArtShowsTheSameAfterTheTreeWasBlank) {
+    Stage::Reset(800, 512);
+    Stage& stage = Stage::Get();
+    stage.SetView(100, 50, 2);
+    const auto art = Art::FromSvg(Svg(R"svg(<g><circle cx="20" cy="10" r="9" fill="red" opacity="0.7"/></g>)svg"));
+    stage.AddChild(art);
+    ASSERT_TRUE(stage.RedrawOverlay());
+    const auto pixels = [&stage] {
+        const auto all = stage.Overlay()->Pixels();
+        return std::vector<uint32_t>(all.begin(), all.end());
+    };
+    const std::vector<uint32_t> before = pixels();
+    EXPECT_NEAR(before[static_cast<size_t>(20) * 200 + 40] >> 24, 178, 2);
+
+    art->visible = false;
+    ASSERT_TRUE(stage.RedrawOverlay());
+    EXPECT_EQ(stage.Overlay(), nullptr);
+    art->visible = true;
+    ASSERT_TRUE(stage.RedrawOverlay());
+    EXPECT_EQ(pixels(), before);
+}
+
 TEST(Stage, BevelLightsTheTopAndShadesTheBottom) {
     Stage::Reset(800, 512);
     AddBox(Stage::Get(), {10, 10, 40, 40})->bevelDistance = 8;

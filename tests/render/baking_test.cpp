@@ -180,6 +180,11 @@ TEST_F(Baking, BadPagesAndPageIndicesLeaveFramesWithoutTexture) {
     EXPECT_EQ(lost->GetTexture(1)->id, 4);
     EXPECT_EQ(TexturePages::pages[4]->height, 4);
     EXPECT_FALSE(PageFile::View(std::string_view(good).substr(0, good.size() - 1))->Unpack());
+    std::vector<uint32_t> words(9, 1);
+    EXPECT_FALSE(PageFile::View(good)->UnpackInto(words));
+    words.pop_back();
+    EXPECT_TRUE(PageFile::View(good)->UnpackInto(words));
+    EXPECT_THAT(words, testing::Each(0u));
 }
 
 TEST_F(Baking, TheUisGraphicsJoinTheListOnceEach) {

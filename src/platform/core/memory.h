@@ -10,4 +10,10 @@ inline double MemoryInUse() {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
+// Hands the heap's free pages back to the system. After a burst of large buffers the allocator keeps them, as it has
+// raised its threshold for giving back to the largest buffer that it has seen.
+inline void ReturnFreeMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace quendral

@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "platform/core/memory.h"
 #include "platform/core/numbers.h"
+#include "platform/display/detail/art_piece.h"
 #include "platform/display/detail/fingerprint.h"
 #include "platform/display/text_field.h"
 
@@ -182,7 +184,14 @@ void Stage::DispatchFrame() {
 bool Stage::RedrawOverlay() {
     Fingerprint fingerprint;
     AddContentTo(fingerprint);
-    if (fingerprint.Value() == Fingerprint().Value()) return std::exchange(overlay, nullptr) != nullptr;
+    if (fingerprint.Value() == Fingerprint().Value()) {
+        if (!overlay) return false;
+        // What the tree showed is gone, and with it the need for its pictures at the scale of the window.
+        overlay.reset();
+        ArtPiece::ForgetPictures();
+        ReturnFreeMemory();
+        return true;
+    }
 
     fingerprint.Add(viewSize.x, viewSize.y, viewScale);
     if (overlay && fingerprint.Value() == overlayFingerprint) return false;

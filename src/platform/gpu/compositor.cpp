@@ -36,6 +36,9 @@ public:
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
 
+    // Until the next Paint, which makes it anew.
+    void ReleaseTexture() { texture.reset(); }
+
     bool stale = true;
 
 private:
@@ -136,6 +139,7 @@ bool Compositor::Present(int windowWidth, int windowHeight, const BitmapData* ov
     device.layerChanged = false;
     presentedSize = window;
     presentedOverlay = hasOverlay;
+    if (!hasOverlay && overlayPainter) overlayPainter->ReleaseTexture();
     Compose(0, window, overlay);
     return true;
 }

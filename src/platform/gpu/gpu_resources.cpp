@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/memory.h"
 #include "platform/gpu/gpu_device.h"
 
 namespace quendral {
@@ -66,23 +67,33 @@ GpuTexture::~GpuTexture() {
 void GpuTexture::Upload(const PageFile& page) {
     GpuDevice& device = GpuDevice::Get();
     if (!device.drawing) return;
-    unpacking = std::async(std::launch::async, [page] { return page.Unpack(); });
+    // Taken on this thread: the heap of the one that unpacks would keep the memory after it was freed.
+    const size_t size = static_cast<size_t>(width) * height;
+    auto words = std::make_unique_for_overwrite<uint32_t[]>(size);
+    unpacking =
+        std::async(std::launch::async, [page, into = std::span(words.get(), size)] { return page.UnpackInto(into); });
+    unpacked = std::move(words);
     device.uploading.push_back(weak_from_this());
 }
 
 void GpuTexture::FinishReadyUploads() {
-    std::erase_if(GpuDevice::Get().uploading, [](const std::weak_ptr<GpuTexture>& entry) {
+    auto& uploading = GpuDevice::Get().uploading;
+    if (uploading.empty()) return;
+    std::erase_if(uploading, [](const std::weak_ptr<GpuTexture>& entry) {
         const auto waiting = entry.lock();
         if (!waiting || !waiting->unpacking.valid()) return true;
         if (waiting->unpacking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         waiting->FinishUpload();
         return true;
     });
+    // The unpacked pages, which were many at once, leave holes in the heap.
+    if (uploading.empty()) ReturnFreeMemory();
 }
 
 void GpuTexture::FinishUpload() {
-    const std::optional<Texels> texels = unpacking.get();
-    if (texels) return Fill(texels->words.data());
+    const bool whole = unpacking.get();
+    const std::unique_ptr<uint32_t[]> words = std::move(unpacked);
+    if (whole) return Fill(words.get());
     Log::Error("A texture page is damaged");
     Fill(std::vector<uint32_t>(static_cast<size_t>(width) * height).data());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ private:
     unsigned texture = 0;
     unsigned framebuffer = 0;
     std::optional<GpuFilter> appliedFilter;
-    std::future<std::optional<Texels>> unpacking;
+    std::unique_ptr<uint32_t[]> unpacked;  // declared first, so that the unpacking has ended when it goes
+    std::future<bool> unpacking;
 };
 
 class GpuMesh : public GpuResource {

@@ -63,13 +63,18 @@ std::optional<PageFile> PageFile::View(std::string_view bytes) {
 
 std::optional<Texels> PageFile::Unpack() const {
     Texels texels{Width(), Height(), std::vector<uint32_t>(static_cast<size_t>(Width()) * Height())};
-    const uLong expected = texels.words.size() * sizeof(uint32_t);
+    if (!UnpackInto(texels.words)) return std::nullopt;
+    return texels;
+}
+
+bool PageFile::UnpackInto(std::span<uint32_t> words) const {
+    if (words.size() != static_cast<size_t>(Width()) * Height()) return false;
+    const uLong expected = words.size_bytes();
     const std::string_view stream = bytes.substr(headerSize);
     uLongf size = expected;
-    const int status = uncompress(reinterpret_cast<Bytef*>(texels.words.data()), &size,
+    const int status = uncompress(reinterpret_cast<Bytef*>(words.data()), &size,
                                   reinterpret_cast<const Bytef*>(stream.data()), stream.size());
-    if (status != Z_OK || size != expected) return std::nullopt;
-    return texels;
+    return status == Z_OK && size == expected;
 }
 
 int PageFile::Width() const {

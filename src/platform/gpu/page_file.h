@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
 
     // Nothing when the stream is damaged.
     std::optional<Texels> Unpack() const;
+    // False when the stream is damaged or does not fill the words exactly.
+    bool UnpackInto(std::span<uint32_t> words) const;
 
     std::string_view Bytes() const { return bytes; }
     int Width() const;

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/numbers.h"
 #include "platform/display/detail/canvas.h"
 
@@ -43,10 +46,36 @@ double RasterScale(double wanted, double extent, bool animated) {
     return std::min(Round(scale / slack) * slack, maxSidePixels / extent);
 }
 
+// The pieces that keep pictures at other scales than 1. A piece's own mutex may be taken while this one is held, never
+// the other way round.
+struct KeepingPictures {
+    std::mutex mutex;
+    std::vector<const ArtPiece*> pieces;
+};
+
+// Never destroyed: the art's cache, a static too, destroys pieces at the exit.
+KeepingPictures& Keeping() {
+    static KeepingPictures& keeping = *new KeepingPictures;
+    return keeping;
+}
+
 }  // namespace
 
 ArtPiece::ArtPiece(std::shared_ptr<const SvgPreamble> preamble, std::string markup, std::optional<Rect> declaredBounds)
     : preamble(std::move(preamble)), markup(std::move(markup)), declaredBounds(declaredBounds) {}
+
+ArtPiece::~ArtPiece() {
+    const std::scoped_lock lock(Keeping().mutex);
+    std::erase(Keeping().pieces, this);
+}
+
+void ArtPiece::ForgetPictures() {
+    const std::scoped_lock lock(Keeping().mutex);
+    for (const ArtPiece* piece : std::exchange(Keeping().pieces, {})) {
+        const std::scoped_lock pieceLock(piece->recentMutex);
+        piece->recent.clear();
+    }
+}
 
 // Librsvg crops filters and groups to the viewport, so each picture gets a document of exactly its own size.
 std::string ArtPiece::Document(Point scale, const Rect& area) const {
@@ -99,11 +128,18 @@ Rect ArtPiece::Extent() const {
 
 ArtPiece::Raster ArtPiece::AtScale(Point scale) const {
     if (scale == Point{1, 1}) return Measured();
-    const std::scoped_lock lock(recentMutex);
-    if (const auto found = std::ranges::find(recent, scale, &Raster::scale); found != recent.end()) return *found;
-    if (recent.size() == keptRasters) recent.erase(recent.begin());
-    const Rect area = TransformRect(Matrix().Scale(scale.x, scale.y), Extent());
-    return recent.emplace_back(Render(scale, RoundOutward(area.Inflated(renderMarginPixels, renderMarginPixels))));
+    Raster drawn;
+    {
+        const std::scoped_lock lock(recentMutex);
+        if (const auto found = std::ranges::find(recent, scale, &Raster::scale); found != recent.end()) return *found;
+        if (recent.size() == keptRasters) recent.erase(recent.begin());
+        const Rect area = TransformRect(Matrix().Scale(scale.x, scale.y), Extent());
+        drawn = recent.emplace_back(Render(scale, RoundOutward(area.Inflated(renderMarginPixels, renderMarginPixels))));
+    }
+    // Only now, as ForgetPictures takes the piece's mutex inside this one.
+    const std::scoped_lock lock(Keeping().mutex);
+    if (std::ranges::find(Keeping().pieces, this) == Keeping().pieces.end()) Keeping().pieces.push_back(this);
+    return drawn;
 }
 
 bool ArtPiece::Covers(Point point) const {

@@ -22,6 +22,11 @@ class ArtPiece {
 public:
     // With `declaredBounds`, only their surroundings are searched for paint.
     ArtPiece(std::shared_ptr<const SvgPreamble> preamble, std::string markup, std::optional<Rect> declaredBounds);
+    ~ArtPiece();
+
+    // Lets every piece forget its pictures at other scales than 1, which are drawn again when next needed. For when
+    // nothing shows them any more.
+    static void ForgetPictures();
 
     // Of what is painted, shadows included, in whole units.
     Rect Bounds() const { return Measured().area; }
