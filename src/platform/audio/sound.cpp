@@ -197,6 +197,10 @@ void SoundOutput::Open() {
     }
     static Mixer theMixer;
     mixer = &theMixer;
+    // Made now, so that starting a sound need not make one.
+    for (Voice& voice : mixer->voices) {
+        if (!voice.spare) voice.spare = std::make_shared<SoundChannel>(-1, 0, 0);
+    }
     Mix_AllocateChannels(channelCount);
     mixer->carrier.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(mixer->silence.data()), sizeof mixer->silence));
 }
