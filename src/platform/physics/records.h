@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/recycling_allocator.h"
 #include "platform/physics/space.h"
 
 namespace quendral {
@@ -94,7 +95,7 @@ struct BodyRecord : std::enable_shared_from_this<BodyRecord> {
     SpaceRecord* space;  // null once the space has gone
     b2Body* engine;
     std::uint64_t serial;
-    std::vector<PhysShape> shapes;
+    std::vector<PhysShape, RecyclingAllocator<PhysShape>> shapes;
     std::optional<MassData> shapeMass;
     bool isBullet = false;
     std::any userData;
