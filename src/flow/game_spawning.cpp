@@ -124,17 +124,14 @@ std::optional<std::string_view> ParamInText(std::string_view text, std::string_v
 
 }  // namespace
 
+// The parameters are read in place, and the table is left as it was: whatever reads it parses its own text first.
 void Game::RemoveMissionObjectsAfterMission(int objectiveIndex) {
-    const GameObj* last = nullptr;
-    GameObjects::ForEachActive([objectiveIndex, &last](GameObj& object) {
-        last = &object;
+    GameObjects::ForEachActive([objectiveIndex](GameObj& object) {
         const auto mission = ParamInText(object.initParams, "mission");
         if (ToInt(mission ? TextToNumber(*mission) : 0) != objectiveIndex + 1) return;
         if (ParamInText(object.initParams, "removeaftermission") != "true") return;
         object.RemoveObject(object.phys_bodies.empty() ? object.removeFunction : &GameObj::RemovePhysObj);
     });
-    // What follows may read the parameters that the last object's test left current.
-    if (last != nullptr) Utils::GetParams(last->initParams);
 }
 
 void Game::InitMessage(std::string_view text, double x, double y) {
