@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "flow/game.h"
+#include "frame/defs.h"
 #include "objects/core/camera.h"
 #include "platform/gpu/compositor.h"
 #include "platform/storage/files.h"
@@ -138,15 +139,27 @@ void AddScenery(int copies) {
     }
 }
 
-// The level's polygons whose bounds overlap the view.
+// Paths are no polygons, and invisible walls are never drawn.
+bool IsDrawnPolygon(const EdLine& line) {
+    const PolyMaterial* material = line.GetCurrentPolyMaterial();
+    return material != nullptr && material->initType != "path" &&
+           material->initFunctionName != "InitGameObjLine_Invisible";
+}
+
+// The level's drawn polygons whose bounds overlap the view. Polygons lie at depth 0, and the game scales the design
+// area about its centre: zoomed out, the view reaches as far past its left and top edges as past its right and bottom
+// ones. A window of any size shows that same area, letterboxed.
 int PolygonsInView() {
     const Level* level = Levels::GetCurrent();
     if (level == nullptr) return 0;
     const double scale = std::max(Game::camera.ScaleAtDepth(0), 1e-6);
-    const double left = Game::camera.x, top = Game::camera.y;
-    const double right = left + 800 / scale, bottom = top + 512 / scale;
+    const Point centre = Game::camera.RoundedPosition() + Point{Defs::displayarea_w2, Defs::displayarea_h2};
+    const double halfWidth = Defs::displayarea_w2 / scale, halfHeight = Defs::displayarea_h2 / scale;
+    const double left = centre.x - halfWidth, right = centre.x + halfWidth;
+    const double top = centre.y - halfHeight, bottom = centre.y + halfHeight;
     int count = 0;
     for (const auto& line : level->lines) {
+        if (!IsDrawnPolygon(*line)) continue;
         const auto contour = line->GetContour();
         if (contour.empty()) continue;
         const auto [minX, maxX] = std::ranges::minmax(contour | std::views::transform(&Point::x));

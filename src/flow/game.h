@@ -17,6 +17,7 @@ class EdLine;
 class GameObj;
 class HudController;
 class Main;
+struct ParsedParams;
 struct PhysObj_Material;
 class PhysObjs;
 
@@ -108,9 +109,11 @@ public:
 
     // Makes an object without bodies and runs its definition's init function. Gives null when the definition is
     // unknown or has no graphic.
+    // `parsed`, when given, is `params` split already.
     static GameObj* AddGameObjectAt(std::string_view typeName, double x, double y, double rotDeg, double scale,
                                     std::string_view instanceName = "", std::string_view params = "",
-                                    std::string_view id = "", bool xflip = false);
+                                    std::string_view id = "", bool xflip = false,
+                                    const std::shared_ptr<const ParsedParams>& parsed = nullptr);
     // The same with the definition's secondary init function.
     static GameObj* AddSecondaryGameObjectAt(std::string_view typeName, double x, double y, double rotDeg, double scale,
                                              std::string_view instanceName = "", std::string_view params = "",

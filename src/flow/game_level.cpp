@@ -10,6 +10,7 @@
 #include "flow/hud_controller.h"
 #include "flow/missions.h"
 #include "flow/pause_menu.h"
+#include "frame/defs.h"
 #include "frame/input/key_reader.h"
 #include "frame/input/mouse_control.h"
 #include "frame/input/multi_touch_handler.h"
@@ -41,6 +42,11 @@ constexpr int numDirtVariants = 3;
 
 constexpr int bonusSectionUpdates = 600;
 constexpr int playerDeadUpdates = 90;
+
+// What a frame draws besides the level's polygons and objects: the HUD, its text and the pieces that objects make.
+constexpr size_t otherDraws = 128;
+constexpr size_t otherQuads = 1024;
+constexpr size_t quadsAnObject = 2;  // with its shadow
 
 void OnMouseMove(const InputEvent& event) {
     if (!GameVars::footballGO) return;
@@ -86,6 +92,14 @@ void ClearWorld() {
     GameObjects::ClearAll();
 }
 
+// A polygon draws its fill and its edge. Room for the largest frame that the level can be expected to draw spares its
+// frames of play from allocating.
+void ReserveDrawList(const Level* level) {
+    if (level == nullptr) return;
+    const size_t quads = quadsAnObject * level->instances.size() + Defs::maxParticles + otherQuads;
+    Gpu::ReserveFrames(2 * level->lines.size() + otherDraws, 4 * quads, 6 * quads);
+}
+
 void StartClocks() {
     Game::pause = false;
     Game::levelTimer = 0;
@@ -113,6 +127,7 @@ void Game::StartLevel(bool walkthrough) {
     StartInput();
     MarkAsPlayed(Levels::GetCurrent());
     ClearWorld();
+    ReserveDrawList(Levels::GetCurrent());
     InitLevelState(levelState_LevelStart);
     StartClocks();
     InitBallPath();

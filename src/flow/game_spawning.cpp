@@ -28,25 +28,23 @@ struct Placement {
     std::string_view params;
     std::string_view id;
     bool xflip;
+    const ParsedParamList& parsed;
 };
 
 GameObj* MakeObject(std::string_view typeName, const Placement& at, std::string PhysObj::*initFunctionName) {
     PhysObj* definition = Game::objectDefs.FindByName(typeName);
     if (!definition || definition->graphics.empty()) return nullptr;
 
-    // The texts may belong to the last occupant of the very pool slot that is taken next.
-    std::string params(at.params);
-    std::string id(at.id);
+    GameObjects::InitTexts texts(at.params, at.id, at.parsed);
     GameObj* object =
         definition->staticGameObj ? GameObjects::AddStaticObj(at.x, at.y, 0) : GameObjects::AddObj(at.x, at.y, 0);
-    Utils::GetParams(params);
+    texts.GiveTo(*object);
+    texts.MakeCurrent(*object);
     object->zpos = GameLayers::GetZPosByName(Utils::GetParam("game_layer"));
     object->dobj = GraphicObjects::GetDisplayObjByName(definition->graphics.front().graphicName);
     object->frame = definition->graphics.front().frame;
     object->dir = Utils::DegToRad(at.rotDeg);
     object->scale = at.scale;
-    object->initParams = std::move(params);
-    object->id = std::move(id);
     object->xflip = at.xflip;
 
     if (!(definition->*initFunctionName).empty()) {
@@ -85,14 +83,14 @@ void SpawnAll(int mission) {
 
 GameObj* Game::AddGameObjectAt(std::string_view typeName, double x, double y, double rotDeg, double scale,
                                std::string_view /*instanceName*/, std::string_view params, std::string_view id,
-                               bool xflip) {
-    return MakeObject(typeName, {x, y, rotDeg, scale, params, id, xflip}, &PhysObj::initFunctionName);
+                               bool xflip, const ParsedParamList& parsed) {
+    return MakeObject(typeName, {x, y, rotDeg, scale, params, id, xflip, parsed}, &PhysObj::initFunctionName);
 }
 
 GameObj* Game::AddSecondaryGameObjectAt(std::string_view typeName, double x, double y, double rotDeg, double scale,
                                         std::string_view /*instanceName*/, std::string_view params, std::string_view id,
                                         bool xflip) {
-    return MakeObject(typeName, {x, y, rotDeg, scale, params, id, xflip}, &PhysObj::secondaryInitFunctionName);
+    return MakeObject(typeName, {x, y, rotDeg, scale, params, id, xflip, nullptr}, &PhysObj::secondaryInitFunctionName);
 }
 
 void Game::InitLevelPlayFromEditorObjects_NoMissionObjects() {

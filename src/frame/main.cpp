@@ -40,6 +40,11 @@ void RunUpdate() {
 
 }  // namespace
 
+// A new start of the app replaces the display tree, and this with it.
+Main::~Main() {
+    if (Game::main == this) Game::main = nullptr;
+}
+
 void Main::Start() {
     Lic::InitFromMain();
     Utils::GetRuntime11_3();

@@ -8,6 +8,8 @@ namespace quendral {
 // The main display object: it starts everything up in order and then runs the main loop.
 class Main : public Clip {
 public:
+    ~Main() override;
+
     // Call once it is in the display tree.
     void Start();
 

@@ -24,6 +24,14 @@ class Stringy;
 using ParamTable = std::map<std::string, std::string, std::less<>>;
 using ParamDictionary = std::shared_ptr<const ParamTable>;
 
+// A parameter string split once. Making it current again costs no parse and no allocation.
+struct ParsedParams {
+    ParamTable table;
+    std::vector<std::string> names;                  // every piece, in order
+    std::vector<std::optional<std::string>> values;  // absent for a flag
+};
+using ParsedParamList = std::shared_ptr<const ParsedParams>;
+
 class Utils {
 public:
     // Logging. The first is off unless Game::debugPrint is set; the second is the error log.
@@ -95,7 +103,9 @@ public:
     // Parameter strings: "a=1,flag,b=text". Every parse replaces the shared table, so read your values before
     // creating another object.
     static void GetParams(std::string_view text);
-    static void GetParams1(std::string_view text);  // fills the table only, pairing the pieces by position
+    static ParsedParamList ParseParams(std::string_view text);  // leaves the current table alone
+    static void UseParams(const ParsedParamList& parsed);       // as GetParams of the text that gave it
+    static void GetParams1(std::string_view text);              // fills the table only, pairing the pieces by position
     static bool GetParamExists(std::string_view key);
     static std::string GetParam(std::string_view key, std::string_view fallback = "");
     static std::string GetParamString(std::string_view key, std::string_view fallback = "");
@@ -108,9 +118,12 @@ public:
     static ParamDictionary CloneParamDictionary();
     static void PrintParams();
 
+    // The pieces of the latest GetParams, which GetParams1 leaves as they were.
+    static const std::vector<std::string>& ParamNames();
+    static const std::vector<std::optional<std::string>>& ParamValues();
+
     static inline ParamDictionary paramDictionary;
-    static inline std::vector<std::string> paramNames;                  // every piece, in order
-    static inline std::vector<std::optional<std::string>> paramValues;  // absent for a flag
+    static inline ParsedParamList paramLists;
 
     // Texts.
     static int HexStringToInt(std::string_view text);

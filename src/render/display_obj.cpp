@@ -61,6 +61,11 @@ void DisplayObj::Load(const XmlNode& element) {
             Log::Error(fmt::format("Graphic {}: frame {} names no texture page", origName, frames.size()));
         }
     }
+    // Labels follow the frames, so that a reader that knows only frames passes them by.
+    for (const XmlNode& child : element.Children("label")) {
+        labels.push_back(
+            {XmlHelper::GetAttrString(child.Attribute("name")), XmlHelper::GetAttrInt(child.Attribute("frame"))});
+    }
 }
 
 std::string DisplayObj::Save() const {
@@ -68,6 +73,10 @@ std::string DisplayObj::Save() const {
                        XmlHelper::Attr("name", name.value_or("null").c_str()) +
                        XmlHelper::Attr("origName", origName.c_str()) + ">\n";
     for (const auto& each : frames) text += each->Save();
+    for (const Label& label : labels) {
+        text += "<label" + XmlHelper::Attr("name", label.labelName.c_str()) +
+                XmlHelper::Attr("frame", label.frameIndex) + "/>\n";
+    }
     return text + "</object>\n";
 }
 

@@ -54,7 +54,7 @@ public:
     double GetYOffset(int i) const;
     double GetXOffsetXF(int i) const;
 
-    // The layout file holds no labels, so as shipped these answer "", 0 and false.
+    // A frame's label comes from the art, and the layout file keeps it.
     std::string_view GetLabelAtThisFrame(int i) const;
     int GetFrameIndexLabel(std::string_view label) const;
     bool DoesFrameIndexLabelExist(std::string_view label) const;

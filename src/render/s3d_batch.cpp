@@ -99,7 +99,8 @@ void s3d::DumpCurrentList() {
     if (vertices.empty() || indices.empty()) return;
 
     SetCurrentTexture();
-    if (useRingOfBuffers) return Gpu::Draw(vertices, indices);
+    // The batch programs place vertices as a joinable draw's must.
+    if (useRingOfBuffers) return Gpu::Draw(vertices, indices, true);
     Gpu::Draw(std::make_shared<GpuMesh>(std::vector(vertices.begin(), vertices.end()),
                                         std::vector(indices.begin(), indices.end())),
               0, Count(indices));

@@ -103,13 +103,19 @@ TEST(Params, TellFlagsEmptyValuesAndMissingKeysApart) {
     EXPECT_FALSE(Utils::GetParamBool("t", true));
     EXPECT_EQ(Utils::GetParam("d", "x"), "x");
     EXPECT_TRUE(Utils::GetParamExists(""));
-    EXPECT_THAT(Utils::paramNames, ElementsAre("a", "b", "c", "k", "a", "t"));
-    EXPECT_THAT(Utils::paramValues, ElementsAre("1", std::nullopt, "", "x", "2", "True"));
+    EXPECT_THAT(Utils::ParamNames(), ElementsAre("a", "b", "c", "k", "a", "t"));
+    EXPECT_THAT(Utils::ParamValues(), ElementsAre("1", std::nullopt, "", "x", "2", "True"));
 
     const ParamDictionary kept = Utils::paramDictionary;
     Utils::GetParams("");
     EXPECT_FALSE(Utils::GetParamExists("a"));
     EXPECT_EQ(Utils::GetParamIntDict(kept, "a"), 2);
+
+    const ParsedParamList parsed = Utils::ParseParams("a=5,b,");
+    EXPECT_FALSE(Utils::GetParamExists("a"));
+    Utils::UseParams(parsed);
+    EXPECT_EQ(Utils::GetParamNumber("a"), 5);
+    EXPECT_THAT(Utils::ParamNames(), ElementsAre("a", "b"));
 
     Utils::GetParams("a = 1");
     EXPECT_EQ(Utils::GetParamNumber("a "), 1);

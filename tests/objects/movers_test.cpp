@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "objects/core/camera.h"
 #include "objects/particles/particles.h"
 #include "objects/top_down_fixture.h"
@@ -175,15 +177,6 @@ TEST_F(Mover, WithoutALineOrABodyStaysWhereItWasPlaced) {
 
 class Animator : public TopDownTest {
 protected:
-    // The beacon's frames are 0 and 1 off, 2 to 4 turning on, 5 to 11 on, and 12 to 14 turning off.
-    static void GiveBeaconItsLabels() {
-        const auto clip = Art::Create("Beacon");
-        for (int frame = 0; frame < clip->TotalFrames(); ++frame, clip->NextFrame()) {
-            GraphicObjects::GetDisplayObjByName("Beacon")->labels.push_back(
-                {std::string(clip->CurrentFrameLabel()), frame});
-        }
-    }
-
     std::vector<double> FramesOf(const GameObj& object, int updates) {
         std::vector<double> frames;
         for (; updates > 0; --updates) {
@@ -207,8 +200,9 @@ TEST_F(Animator, RotatorKeepsItsAngleWithinOneTurnAtAnySpeed) {
     EXPECT_NEAR(angleAt("1e300"), pi, pi);
 }
 
+// The beacon's frames are 0 and 1 off, 2 to 4 turning on, 5 to 11 on, and 12 to 14 turning off; its labels come with
+// the shipped pages.
 TEST_F(Animator, ListedAnimationsPlayInTurnForEver) {
-    GiveBeaconItsLabels();
     Game::objectDefs.FindByName("object_beacon_sequence")->initFunctionParameters = "off_on=1,on_off=2";
     EXPECT_THAT(FramesOf(Place("object_beacon_sequence", {0, -200}), 6), ElementsAre(3, 4, 12, 14, 2, 3));
     EXPECT_EQ(FramesOf(Place("object_beacon", {0, -200}), 16).back(), 1);
@@ -216,10 +210,12 @@ TEST_F(Animator, ListedAnimationsPlayInTurnForEver) {
 
 TEST_F(Animator, SwitchedAnimationFinishesAChangeBeforeItTakesTheNext) {
     GameObj& beacon = Place("object_beacon_switched", {0, -200}, "switch=lever");
+    std::vector<DisplayObj::Label>& labels = GraphicObjects::GetDisplayObjByName("Beacon")->labels;
+    const auto shipped = std::exchange(labels, {});
     beacon.switchFunction(beacon);
     EXPECT_EQ(beacon.state, 2) << "without labels there is no change to play";
 
-    GiveBeaconItsLabels();
+    labels = shipped;
     beacon.switchFunction(beacon);
     beacon.switchFunction(beacon);
     EXPECT_THAT(FramesOf(beacon, 4), ElementsAre(13, 14, 0, 1));

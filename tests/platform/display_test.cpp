@@ -180,6 +180,11 @@ TEST(Art, PlacesOtherAssetsAndReportsBrokenOnes) {
     EXPECT_FALSE(Art::Exists("any"));
     EXPECT_THAT(Art::Names("test"), ElementsAre("Chip_part1", "Inner", "Loop", "Outer", "Torn"));
     EXPECT_EQ(Picture(*Art::Create("Chip_part1")).GetPixel32(7, 7), red);
+    // Any white space may come before the attribute, and a longer attribute that ends the same is not it.
+    Package::Put("art/test/tabbed.svg", "<svg\tdata-asset-name=\"Chip_part2\"><g/></svg>");
+    Package::Put("art/test/other.svg", "<svg my-data-asset-name=\"Chip_part3\"><g/></svg>");
+    EXPECT_EQ(Art::PathOf("Chip_part2"), "art/test/tabbed.svg");
+    EXPECT_FALSE(Art::Exists("Chip_part3"));
     EXPECT_TRUE(ErrorLogged("Loop.svg"));
     EXPECT_TRUE(ErrorLogged("Torn.svg"));
     Package::Reset();

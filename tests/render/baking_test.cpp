@@ -96,7 +96,7 @@ TEST_F(Baking, AnAuthoringRunsFilesLoadBackUnchanged) {
     const TempDir folder;
     App::SetExportFolder(folder.Path());
     GameSettings::saveTextureFiles = true;
-    Bake("a&\"b<", Box({-1, -2, 12, 4}, blue), Data::mod_separate);
+    Bake("a&\"b<", Box({-1, -2, 12, 4}, blue, "data-label='lit'"), Data::mod_separate);
     EXPECT_EQ(GraphicObjects::Add("nothing"), nullptr);
     EXPECT_TRUE(ErrorLogged("Graphic Objects - can't find obj: nothing"));
     auto font = std::make_unique<DisplayObj>();
@@ -111,6 +111,8 @@ TEST_F(Baking, AnAuthoringRunsFilesLoadBackUnchanged) {
         "\n"
         R"(<frame  xoffset="-1" xoffsetxf="NaN" yoffset="-2" sourceRectX="0" sourceRectY="0" sourceRectW="12" )"
         R"(sourceRectH="4" modifierScale="1" s3dTexPageIndex="2" u0="0" v0="0" u1="0.75" v1="1"/>)"
+        "\n"
+        R"(<label name="lit" frame="0"/>)"
         "\n</object>\n"
         R"(<object  flags="0" name="null" origName="font">)"
         "\n"
@@ -130,6 +132,7 @@ TEST_F(Baking, AnAuthoringRunsFilesLoadBackUnchanged) {
     EXPECT_FALSE(ErrorLogged("Texture page"));
     const DisplayObj* loaded = GraphicObjects::GetDisplayObjByName("a&\"b<");
     EXPECT_EQ(loaded->GetBitmapData(0), nullptr);
+    EXPECT_TRUE(loaded->DoesFrameIndexLabelExist("lit"));
     GameSettings::usedebug = true;
     EXPECT_EQ(loaded->GetBitmapData(0)->GetPixel32(11, 3), 0xff0000ff);
 }

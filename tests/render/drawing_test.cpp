@@ -123,8 +123,9 @@ TEST_F(Sprites, EnlargedSpritesHaveNoDarkRim) {
     EXPECT_GE(std::ranges::min(picture->Pixels()), 0xfffe0000);
 }
 
+// A batch that is full breaks, but the frame joins the parts again while 16-bit indices can serve them.
 TEST_F(Sprites, BatchesBreakOnlyAtAChangeOrWhenFull) {
-    for (const auto& [count, drawCalls] : {std::pair{2000, 1}, {2730, 1}, {2731, 2}, {6000, 3}}) {
+    for (const auto& [count, drawCalls] : {std::pair{2000, 1}, {2731, 1}, {16384, 1}, {16385, 2}}) {
         Open();
         sprite->RenderAt(0, nullptr, 20, 20);
         for (int i = 2; i < count; ++i) sprite->RenderAtRot(i % 3, nullptr, 100, 100, i);
@@ -144,8 +145,52 @@ TEST_F(Sprites, BatchesBreakOnlyAtAChangeOrWhenFull) {
     s3d::SetCurrentBlendMode(s3d::BLENDMODE_ALPHA);
     Fill(0, {30, 0, 10, 10});
     Close();
-    EXPECT_EQ(Compositor::DrawCallsLastFrame(), 5);
+    // The line keeps the page bound and joins the draw before it; the third square touches that one.
+    EXPECT_EQ(Compositor::DrawCallsLastFrame(), 3);
     EXPECT_TRUE(Shows(15, 5, blue)) << "a draw without texture must not change the page of those before it";
+}
+
+TEST_F(Sprites, ADrawJoinsAnEarlierOneOfItsStateOnlyPastDrawsThatItMisses) {
+    const int handle = s3d::MakeIndieTriangleList(Squares(1), Squares(1));
+    const struct {
+        std::function<void()> between;
+        int drawCalls;
+        Point overlap;  // where the last square must lie on top
+    } cases[] = {
+        {[&] {
+             Fill(1, {20, 0, 10, 10});
+         },
+         2,
+         {45, 5}},
+        {[&] {
+             Fill(1, {45, 0, 10, 10});
+         },
+         3,
+         {47, 5}},
+        {[&] {
+             Fill(1, {40, 8, 30, 30});
+         },
+         3,
+         {45, 9}},
+        {[&] { s3d::RenderPreUploadedTriangleList1(0, 0, {}, tiles->GetTexture(1), handle); }, 3, {45, 5}},
+        {[&] {
+             s3d::SetCurrentShader("alphamul");
+             Fill(1, {20, 0, 10, 10});
+             s3d::SetCurrentShader("normal");
+         },
+         2,
+         {45, 5}},
+    };
+    for (const auto& test : cases) {
+        Open();
+        Fill(0, {0, 0, 10, 10});
+        test.between();
+        Fill(0, {40, 0, 10, 10});
+        Close();
+        EXPECT_EQ(Compositor::DrawCallsLastFrame(), test.drawCalls) << &test - cases;
+        EXPECT_TRUE(Shows(5, 5, green)) << &test - cases;
+        EXPECT_TRUE(Shows(ToInt(test.overlap.x), ToInt(test.overlap.y), green)) << &test - cases;
+    }
 }
 
 TEST_F(Sprites, LinesAreBandsOfTheirOwnWidth) {

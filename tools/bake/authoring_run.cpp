@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/parallel.h"
 #include "platform/display/art.h"
+#include "platform/display/clip.h"
 #include "platform/storage/package.h"
 #include "platform/storage/xml.h"
 #include "render/graphic_objects.h"
@@ -53,6 +54,20 @@ Painted PaintAll(const std::filesystem::path& cacheFolder) {
     return painted;
 }
 
+// The painted pictures carry no labels, so they are read again from the few assets that have any, as a graphic baked
+// from its clip would keep them: by the clip's frame index, for the frames that were baked.
+void AddLabels(DisplayObj& graphic, const PreparingObject& entry) {
+    const auto path = Art::PathOf(entry.name);
+    if (!path || Package::Find(*path).value_or("").find("data-label") == std::string_view::npos) return;
+    const auto clip = Art::Create(entry.name);
+    for (int frame = 1; clip && frame <= clip->TotalFrames(); ++frame) {
+        if (!entry.modifier->BakesFrame(frame)) continue;
+        clip->GotoAndStop(frame);
+        if (const std::string_view label = clip->CurrentFrameLabel(); !label.empty())
+            graphic.labels.push_back({std::string(label), frame - 1});
+    }
+}
+
 void Register(const PreparingObject& entry, const std::vector<FramePicture>& pictures) {
     auto graphic = std::make_unique<DisplayObj>();
     graphic->name = graphic->origName = entry.name;
@@ -61,6 +76,7 @@ void Register(const PreparingObject& entry, const std::vector<FramePicture>& pic
         graphic->frames.emplace_back(std::make_unique<DisplayObjFrame>())
             ->CreateFromPicture(picture, *entry.modifier, graphic.get());
     }
+    AddLabels(*graphic, entry);
     GraphicObjects::Register(std::move(graphic));
 }
 

@@ -21,12 +21,24 @@ bool IsEar(const std::vector<Point>& corners, size_t u, size_t v, size_t w) {
 }  // namespace
 
 std::optional<std::vector<Point>> Triangulate::process(std::span<const Point> contour) {
-    if (contour.size() < 3) return std::nullopt;
-    std::vector<Point> corners(contour.begin(), contour.end());
-    if (!(area(contour) > 0)) std::ranges::reverse(corners);
-    const auto wrapped = [&corners](size_t index) { return index < corners.size() ? index : 0; };
-
     std::vector<Point> triangles;
+    if (!process(contour, triangles)) return std::nullopt;
+    return triangles;
+}
+
+bool Triangulate::process(std::span<const Point> contour, std::vector<Point>& triangles) {
+    if (contour.size() < 3) {
+        triangles.clear();
+        return false;
+    }
+    // Kept from call to call, like the caller's list, so that cutting allocates nothing once both have grown.
+    thread_local std::vector<Point> corners;
+    corners.assign(contour.begin(), contour.end());
+    const bool isClockwise = area(contour) > 0;
+    triangles.clear();  // only now, as the contour may lie in it
+    if (!isClockwise) std::ranges::reverse(corners);
+    const auto wrapped = [](size_t index) { return index < corners.size() ? index : 0; };
+
     size_t rejected = 0;
     for (size_t v = corners.size() - 1; corners.size() > 2;) {
         const size_t u = wrapped(v);
@@ -37,10 +49,11 @@ std::optional<std::vector<Point>> Triangulate::process(std::span<const Point> co
             corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(v));
             rejected = 0;
         } else if (++rejected > corners.size()) {
-            return std::nullopt;
+            triangles.clear();
+            return false;
         }
     }
-    return triangles;
+    return true;
 }
 
 double Triangulate::area(std::span<const Point> contour) {

@@ -15,6 +15,8 @@ public:
 
     // Three points a triangle, each clockwise on the screen; nothing when the contour cannot be cut.
     static std::optional<std::vector<Point>> process(std::span<const Point> contour);
+    // The same into `triangles`, which keeps its room; false and empty when the contour cannot be cut.
+    static bool process(std::span<const Point> contour, std::vector<Point>& triangles);
 
     // Positive for a contour that runs clockwise on the screen.
     static double area(std::span<const Point> contour);

@@ -14,25 +14,39 @@ const std::string* Find(const ParamDictionary& table, std::string_view key) {
 }  // namespace
 
 void Utils::GetParams(std::string_view text) {
-    // The text may itself be an entry of the lists that are about to be replaced.
-    const std::vector<std::string> pieces = text.empty() ? std::vector<std::string>() : Split(text, ',');
-    const bool trailingComma = text.ends_with(',');
+    UseParams(ParseParams(text));
+}
 
-    auto table = std::make_shared<ParamTable>();
-    paramNames.clear();
-    paramValues.clear();
+ParsedParamList Utils::ParseParams(std::string_view text) {
+    const std::vector<std::string> pieces = text.empty() ? std::vector<std::string>() : Split(text, ',');
+    auto parsed = std::make_shared<ParsedParams>();
     for (const std::string& piece : pieces) {
         const std::vector<std::string> parts = Split(piece, '=');
         const std::optional<std::string> value = parts.size() > 1 ? std::optional(parts[1]) : std::nullopt;
-        table->insert_or_assign(parts[0], value.value_or("true"));
-        paramNames.push_back(parts[0]);
-        paramValues.push_back(value);
+        parsed->table.insert_or_assign(parts[0], value.value_or("true"));
+        parsed->names.push_back(parts[0]);
+        parsed->values.push_back(value);
     }
-    if (trailingComma) {
-        paramNames.pop_back();
-        paramValues.pop_back();
+    if (text.ends_with(',')) {
+        parsed->names.pop_back();
+        parsed->values.pop_back();
     }
-    paramDictionary = std::move(table);
+    return parsed;
+}
+
+void Utils::UseParams(const ParsedParamList& parsed) {
+    paramLists = parsed;
+    paramDictionary = ParamDictionary(parsed, &parsed->table);
+}
+
+const std::vector<std::string>& Utils::ParamNames() {
+    static const std::vector<std::string> none;
+    return paramLists ? paramLists->names : none;
+}
+
+const std::vector<std::optional<std::string>>& Utils::ParamValues() {
+    static const std::vector<std::optional<std::string>> none;
+    return paramLists ? paramLists->values : none;
 }
 
 void Utils::GetParams1(std::string_view text) {
@@ -88,7 +102,7 @@ ParamDictionary Utils::CloneParamDictionary() {
 }
 
 void Utils::PrintParams() {
-    for (size_t i = 0; i < paramNames.size(); ++i) print(paramNames[i] + " " + paramValues[i].value_or(""));
+    for (size_t i = 0; i < ParamNames().size(); ++i) print(ParamNames()[i] + " " + ParamValues()[i].value_or(""));
 }
 
 }  // namespace quendral

@@ -1,5 +1,7 @@
 #include "objects/core/game_obj_base.h"
 
+#include <array>
+
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "frame/defs.h"
@@ -12,7 +14,15 @@ namespace quendral {
 
 void GameObj_Base::Init(int newType) {
     static_cast<BehaviourSlots&>(*this) = {};
+    // The texts are emptied in place, so that a reused record keeps their room and a new occupant needs no more.
+    std::string* const texts[] = {&id, &name, &collisionType, &collisionExtra, &initParams};
+    std::array<std::string, std::size(texts)> kept;
+    for (size_t i = 0; i < kept.size(); ++i) kept[i] = std::move(*texts[i]);
     static_cast<OccupantFields&>(*this) = {};
+    for (size_t i = 0; i < kept.size(); ++i) {
+        *texts[i] = std::move(kept[i]);
+        texts[i]->clear();
+    }
     type = newType;
     ForgetPhysics();
 }

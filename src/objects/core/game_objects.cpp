@@ -81,6 +81,32 @@ bool Any(const GameObj&) {
 
 }  // namespace
 
+GameObjects::InitTexts::InitTexts(std::string_view params, std::string_view id,
+                                  const std::shared_ptr<const ParsedParams>& parsed)
+    : parsed(parsed), params(params), id(id) {
+    if (parsed) return;
+    ownParams = params;
+    ownId = id;
+}
+
+void GameObjects::InitTexts::GiveTo(GameObj& object) {
+    if (parsed) {
+        object.initParams.assign(params);
+        object.id.assign(id);
+    } else {
+        object.initParams = std::move(ownParams);
+        object.id = std::move(ownId);
+    }
+}
+
+void GameObjects::InitTexts::MakeCurrent(const GameObj& object) const {
+    if (parsed) {
+        Utils::UseParams(parsed);
+    } else {
+        Utils::GetParams(object.initParams);
+    }
+}
+
 void GameObjects::InitOnce(int dynamicPoolSize) {
     RenderGrid::Clear();
     addList.clear();

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,27 @@
 
 namespace quendral {
 
+struct ParsedParams;
+
 class GameObjects {
 public:
+    // The parameter text and id of a new object. They may belong to the pool record that is about to be reused, so
+    // they are copied before it is taken, unless they come parsed with the level item that owns them.
+    class InitTexts {
+    public:
+        InitTexts(std::string_view params, std::string_view id, const std::shared_ptr<const ParsedParams>& parsed);
+        void GiveTo(GameObj& object);
+        // Makes the object's parameters the current table.
+        void MakeCurrent(const GameObj& object) const;
+
+    private:
+        std::shared_ptr<const ParsedParams> parsed;
+        std::string_view params;
+        std::string_view id;
+        std::string ownParams;
+        std::string ownId;
+    };
+
     // Records never move, but a pool may grow at any AddObj: walk it by index or with ForEachActive.
     using Pool = std::vector<std::unique_ptr<GameObj>>;
     using List = std::vector<GameObj*>;

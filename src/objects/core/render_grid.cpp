@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "flow/game.h"
 #include "flow/game_vars.h"
@@ -10,6 +11,7 @@
 #include "frame/utils.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
+#include "objects/core/game_objects.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/shape.h"
 #include "render/text/text_renderer.h"
@@ -62,30 +64,82 @@ void LayCells() {
     }
 }
 
-void FindCandidates(RenderGridCell& cell) {
+bool IsNear(const RenderGridItem& item, const RenderGridCell& cell) {
     const double left = cell.x0 - RenderGrid::BOUNDARY_SIZE;
     const double top = cell.y0 - RenderGrid::BOUNDARY_SIZE;
     const double right = cell.x0 + RenderGrid::CELL_SIZE + RenderGrid::BOUNDARY_SIZE;
     const double bottom = cell.y0 + RenderGrid::CELL_SIZE + RenderGrid::BOUNDARY_SIZE;
+    return item.grid_x1 >= left && item.grid_x0 <= right && item.grid_y1 >= top && item.grid_y0 <= bottom;
+}
+
+void FindCandidates(RenderGridCell& cell) {
     for (RenderGridItem& item : RenderGrid::items) {
-        if (item.grid_x1 >= left && item.grid_x0 <= right && item.grid_y1 >= top && item.grid_y0 <= bottom) {
-            cell.instobjs.push_back({&item});
+        if (IsNear(item, cell)) cell.instobjs.push_back({&item});
+    }
+}
+
+// The cells, one a row or column either way, whose reach may hold the span from low to high.
+std::pair<int, int> CellsReaching(double origin, double low, double high, int count) {
+    const double reach = RenderGrid::CELL_SIZE + RenderGrid::BOUNDARY_SIZE;
+    const int first = ToInt(std::floor((low - origin - reach) / RenderGrid::CELL_SIZE)) - 1;
+    const int last = ToInt(std::ceil((high - origin + RenderGrid::BOUNDARY_SIZE) / RenderGrid::CELL_SIZE)) + 1;
+    return {std::max(first, 0), std::min(last, count - 1)};
+}
+
+// Sizes the cells' lists for the candidates that the sweep will find, so that it allocates none.
+void MakeRoomInCells() {
+    using Grid = RenderGrid;
+    std::vector<int> counts(Grid::cells.size());
+    for (const RenderGridItem& item : Grid::items) {
+        const auto [column0, column1] = CellsReaching(Grid::minx, item.grid_x0, item.grid_x1, Grid::numCellsX);
+        const auto [row0, row1] = CellsReaching(Grid::miny, item.grid_y0, item.grid_y1, Grid::numCellsY);
+        for (int row = row0; row <= row1; ++row) {
+            for (int column = column0; column <= column1; ++column) {
+                const int index = row * Grid::numCellsX + column;
+                counts[index] += IsNear(item, Grid::cells[index]);
+            }
         }
     }
-    cell.objs.reserve(cell.instobjs.size());
+    for (size_t i = 0; i < counts.size(); ++i) {
+        Grid::cells[i].instobjs.reserve(counts[i]);
+        Grid::cells[i].objs.reserve(counts[i]);
+    }
 }
 
 GameObj* Create(const RenderGridItem& item) {
     if (item.lineObj) return PhysicsBase::InitLine(*item.lineObj);
     const EdObj& placed = *item.edObj;
     const PhysObj* definition = Game::objectDefs.FindByName(placed.typeName);
-    const std::string params = placed.objParameters->ToString();
     if (definition == nullptr || definition->bodies.empty()) {
         return Game::AddGameObjectAt(placed.typeName, placed.x, placed.y, placed.rot, placed.scale, placed.instanceName,
-                                     params, placed.id, placed.isXFlipped);
+                                     item.params, placed.id, placed.isXFlipped, item.parsed);
     }
     return PhysicsBase::AddPhysObjAt(placed.typeName, placed.x, placed.y, placed.rot, placed.scale, placed.instanceName,
-                                     params, placed.id, false, placed.isXFlipped);
+                                     item.params, placed.id, false, placed.isXFlipped, item.parsed);
+}
+
+// Gives the static records that the items will take the room for their texts and bodies, so that bringing an item
+// into play allocates none.
+void MakeRoomInStaticRecords() {
+    size_t paramsLength = 0;
+    size_t idLength = 0;
+    size_t bodies = 1;
+    for (const RenderGridItem& item : RenderGrid::items) {
+        paramsLength = std::max(paramsLength, item.params.size());
+        idLength = std::max(idLength, item.edObj ? item.edObj->id.size() : item.lineObj->id.size());
+        if (!item.edObj) continue;
+        if (const PhysObj* definition = item.edObj->FindDefinition()) {
+            bodies = std::max(bodies, definition->bodies.size());
+        }
+    }
+    // Objects of the objectives may take free records first.
+    const int records = GameObjects::CountStaticActive() + 2 * Count(RenderGrid::items);
+    for (int i = 0; i < std::min(records, Count(GameObjects::staticObjs)); ++i) {
+        GameObj& record = *GameObjects::staticObjs[i];
+        record.initParams.reserve(paramsLength);
+        record.id.reserve(idLength);
+        record.phys_bodies.reserve(bodies);
+    }
 }
 
 // False when there was nothing new to list.
@@ -121,7 +175,9 @@ void RenderGrid::InitForLevel() {
     if (const Level* background = Levels::GetCurrentBackgroundLevel()) Init_AddLevelObjects(*background);
     if (const Level* level = Levels::GetCurrent()) Init_AddLevelObjects(*level);
     if (items.empty()) return;
+    MakeRoomInStaticRecords();
     LayCells();
+    MakeRoomInCells();
     AddObjectsToCellsFirstTime();
 }
 
@@ -129,7 +185,11 @@ void RenderGrid::Init_AddLevelObjects(const Level& level) {
     for (const auto& placed : level.instances) {
         const PhysObj* definition = placed->FindDefinition();
         if (definition == nullptr || !definition->staticGameObj) continue;
-        AddItem({placed, nullptr, placed->x, placed->x, placed->y, placed->y}, placed->id);
+        std::string params = placed->objParameters->ToString();
+        ParsedParamList parsed = Utils::ParseParams(params);
+        AddItem({placed, nullptr, placed->x, placed->x, placed->y, placed->y, false, nullptr, std::move(params),
+                 std::move(parsed)},
+                placed->id);
     }
     for (const auto& line : level.lines) {
         const PolyMaterial* material = line->GetCurrentPolyMaterial();

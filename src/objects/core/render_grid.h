@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quendral {
@@ -12,6 +13,7 @@ class EdLine;
 class EdObj;
 class GameObj;
 struct Level;
+struct ParsedParams;
 
 // One static thing of the level: a placed object or a line.
 struct RenderGridItem {
@@ -23,6 +25,9 @@ struct RenderGridItem {
     double grid_y1 = 0;
     bool instantiated = false;  // its creation has been tried, whatever came of it
     GameObj* go = nullptr;
+    // A placed object's parameters, written out and split at the level's start.
+    std::string params;
+    std::shared_ptr<const ParsedParams> parsed;
 };
 
 struct RenderGridCell {

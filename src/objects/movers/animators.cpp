@@ -28,11 +28,11 @@ int PhaseAfter(int phase) {
 // The list is the definition's own parameters: pairs of an animation's name and its frames per update.
 void StartListedAnimation(GameObj& object, int index) {
     Utils::GetParams(object.initFunctionVarString);
-    object.numAnims = Count(Utils::paramNames);
+    object.numAnims = Count(Utils::ParamNames());
     if (object.numAnims == 0) return;
     object.currentAnim = index % object.numAnims;
-    const std::string& animation = Utils::paramNames[object.currentAnim];
-    object.frameVel = TextToNumber(Utils::paramValues[object.currentAnim].value_or(""));
+    const std::string& animation = Utils::ParamNames()[object.currentAnim];
+    object.frameVel = TextToNumber(Utils::ParamValues()[object.currentAnim].value_or(""));
     object.SetAnimRange(animation + "_start", animation + "_end");
 }
 

@@ -39,7 +39,7 @@ std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_
     const std::string_view tag = svg.substr(root, svg.find('>', root) - root);
     for (size_t at = tag.find(attribute); at != std::string_view::npos; at = tag.find(attribute, at + 1)) {
         const size_t quote = at + attribute.size() + 1;
-        if (tag[at - 1] != ' ' && tag[at - 1] != '\n') continue;
+        if (std::string_view(" \t\r\n").find(tag[at - 1]) == std::string_view::npos) continue;
         if (quote >= tag.size() || tag[quote - 1] != '=' || (tag[quote] != '"' && tag[quote] != '\'')) continue;
         const size_t end = tag.find(tag[quote], quote + 1);
         if (end != std::string_view::npos) return tag.substr(quote + 1, end - quote - 1);

@@ -59,11 +59,11 @@ void Gpu::BeginFrame() {
     GpuDevice::Get().recording.Clear();
 }
 
-void Gpu::Draw(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices) {
+void Gpu::Draw(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, bool joinable) {
     if (!state.program) return;
     GpuFrame& frame = GpuDevice::Get().recording;
     frame.draws.push_back(
-        {state, nullptr, Count(frame.vertices), Count(vertices), Count(frame.indices), Count(indices)});
+        {state, nullptr, Count(frame.vertices), Count(vertices), Count(frame.indices), Count(indices), joinable});
     frame.vertices.insert(frame.vertices.end(), vertices.begin(), vertices.end());
     frame.indices.insert(frame.indices.end(), indices.begin(), indices.end());
 }
@@ -75,10 +75,19 @@ void Gpu::Draw(const std::shared_ptr<GpuMesh>& mesh, int firstIndex, int indexCo
 
 void Gpu::EndFrame() {
     GpuDevice& device = GpuDevice::Get();
-    // Copied, not swapped: then each of the two grows to the largest frame in the same update.
-    device.finished = device.recording;
+    device.recording.JoinInto(device.finished);
     device.recording.Clear();
     device.layerChanged |= device.layerVisible;
+}
+
+void Gpu::ReserveFrames(size_t draws, size_t vertices, size_t indices) {
+    GpuDevice& device = GpuDevice::Get();
+    for (GpuFrame* frame : {&device.recording, &device.finished}) {
+        frame->draws.reserve(draws);
+        frame->vertices.reserve(vertices);
+        frame->indices.reserve(indices);
+    }
+    ReserveJoining(draws);
 }
 
 }  // namespace quendral

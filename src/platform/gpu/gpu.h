@@ -67,9 +67,14 @@ public:
 
     // Starts a frame, black, and forgets any unfinished one.
     static void BeginFrame();
-    static void Draw(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices);
+    // A joinable draw's program places each vertex at projection * rotScale * (position + offset). When the frame ends,
+    // such a draw joins an earlier one with the same state if nothing drawn in between reaches into its area, which
+    // leaves the picture as it was.
+    static void Draw(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, bool joinable = false);
     static void Draw(const std::shared_ptr<GpuMesh>& mesh, int firstIndex, int indexCount);
     static void EndFrame();
+    // Makes room for frames up to this size, so that they allocate nothing.
+    static void ReserveFrames(size_t draws, size_t vertices, size_t indices);
 
     static inline GpuState state;
 };

@@ -18,9 +18,13 @@ struct GpuFrame {
         int vertexCount = 0;
         int firstIndex = 0;
         int indexCount = 0;
+        bool joinable = false;
     };
 
     void Clear();
+
+    // Makes `joined` the same frame in as few draws as the joinable ones allow. Keeps the storage of both.
+    void JoinInto(GpuFrame& joined) const;
 
     // Into a viewport of the framebuffer, which must be bound, and is again afterwards.
     void Play(unsigned framebuffer, const Rect& viewport) const;
@@ -59,5 +63,8 @@ struct GpuDevice {
 };
 
 void SetViewport(const Rect& viewport);
+
+// Makes room to join frames of up to this many draws.
+void ReserveJoining(size_t draws);
 
 }  // namespace quendral

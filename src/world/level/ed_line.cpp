@@ -119,9 +119,15 @@ Point MeanOf(std::span<const Point> points) {
 }
 
 std::optional<std::vector<Point>> CutIntoTriangles(std::span<const Point> contour) {
-    auto triangles = Triangulate::process(contour);
-    if (!triangles) Utils::traceerror(fmt::format("object failed triangulating: {}", contour.size()));
+    std::vector<Point> triangles;
+    if (!CutIntoTriangles(contour, triangles)) return std::nullopt;
     return triangles;
+}
+
+bool CutIntoTriangles(std::span<const Point> contour, std::vector<Point>& triangles) {
+    if (Triangulate::process(contour, triangles)) return true;
+    Utils::traceerror(fmt::format("object failed triangulating: {}", contour.size()));
+    return false;
 }
 
 }  // namespace quendral

@@ -66,5 +66,6 @@ Point MeanOf(std::span<const Point> points);
 
 // Three points a triangle. Logs a contour that cannot be cut.
 std::optional<std::vector<Point>> CutIntoTriangles(std::span<const Point> contour);
+bool CutIntoTriangles(std::span<const Point> contour, std::vector<Point>& triangles);
 
 }  // namespace quendral

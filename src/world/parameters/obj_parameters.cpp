@@ -173,7 +173,8 @@ void ObjParameters::ValuesFromString(std::string_view text) {
 void ObjParameters::CreateAllFromString(std::string_view text) {
     Utils::GetParams(text);
     list.clear();
-    for (size_t i = 0; i < Utils::paramNames.size(); ++i) AddOrSet(Utils::paramNames[i], Utils::paramValues[i]);
+    const ParsedParamList parsed = Utils::paramLists;
+    for (size_t i = 0; i < parsed->names.size(); ++i) AddOrSet(parsed->names[i], parsed->values[i]);
 }
 
 void ObjParameters::AddMultiParameters(const ObjParameters* other) {

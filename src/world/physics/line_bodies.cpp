@@ -43,8 +43,11 @@ bool CheckPolygon(std::span<const Point> contour) {
 Body BuildPolygon(std::vector<Point> contour, const ShapeDef& def, bool isFixed) {
     if (contour.size() < 3 || !CheckPolygon(contour)) return {};
     const Body body = CreateCentredBody(contour);
-    const std::vector<PhysShape> triangles = AddTriangles(body, contour, def);
+    // Kept from line to line, so that building allocates nothing once it has grown.
+    thread_local std::vector<PhysShape> triangles;
+    AddTriangles(body, contour, def, triangles);
     if (isFixed) AddOutlineIfSolid(body, contour, triangles);
+    triangles.clear();
     return body;
 }
 

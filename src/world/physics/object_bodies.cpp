@@ -52,10 +52,9 @@ bool IsPolygon(const PhysObj_Shape& shape) {
     return shape.type == PhysObj_Shape::Type_Poly && shape.poly_points.size() >= 3;
 }
 
-std::vector<Point> Contour(const PhysObj_Shape& shape, const Matrix& transform) {
-    std::vector<Point> contour = shape.poly_points;
-    for (Point& point : contour) point = transform.TransformPoint(point);
-    return contour;
+void Contour(const PhysObj_Shape& shape, const Matrix& transform, std::vector<Point>& contour) {
+    contour.clear();
+    for (Point point : shape.poly_points) contour.push_back(transform.TransformPoint(point));
 }
 
 void AddShape(const Body& body, const PhysObj_Shape& shape, const Matrix& sizing, const PhysObj& definition) {
@@ -65,10 +64,14 @@ void AddShape(const Body& body, const PhysObj_Shape& shape, const Matrix& sizing
             Report(definition, "has a circle of no usable size");
         }
     } else if (IsPolygon(shape)) {
-        const std::vector<Point> contour = Contour(shape, sizing);
-        const std::vector<PhysShape> triangles = AddTriangles(body, contour, ShapeDefOf(shape));
+        // Kept from shape to shape, so that building allocates nothing once they have grown.
+        thread_local std::vector<Point> contour;
+        thread_local std::vector<PhysShape> triangles;
+        Contour(shape, sizing, contour);
+        AddTriangles(body, contour, ShapeDefOf(shape), triangles);
         if (triangles.empty()) Report(definition, "has a polygon that gives no shape");
         AddOutlineIfSolid(body, contour, triangles);
+        triangles.clear();
     }
 }
 
@@ -119,25 +122,23 @@ std::shared_ptr<GameObj> MakeIndependentObject(Point position) {
 
 GameObj* PhysicsBase::AddPhysObjAt(std::string_view definitionName, double x, double y, double rotDegrees, double scale,
                                    std::string_view /*instanceName*/, std::string_view params, std::string_view id,
-                                   bool independent, bool xflip) {
+                                   bool independent, bool xflip, const ParsedParamList& parsed) {
     PhysObj* definition = FindDefinition(definitionName, "AddPhysObjAt");
     if (definition == nullptr) return nullptr;
 
-    // Copied first: a removal function may pass texts of the very record that is about to be reused.
-    std::string ownParams(params);
-    std::string ownId(id);
+    // Taken first: a removal function may pass texts of the very record that is about to be reused.
+    GameObjects::InitTexts texts(params, id, parsed);
     const Point position{SoundNumber(*definition, x), SoundNumber(*definition, y)};
     const auto addToPool = definition->staticGameObj ? GameObjects::AddStaticObj : GameObjects::AddObj;
     GameObj& object = independent ? *independentObjects.emplace_back(MakeIndependentObject(position))
                                   : *addToPool(position.x, position.y, 0);
-    object.initParams = std::move(ownParams);
-    object.id = std::move(ownId);
+    texts.GiveTo(object);
     object.xflip = xflip;
     object.dir = Utils::DegToRad(SoundNumber(*definition, rotDegrees));
     object.scale = SoundScale(*definition, scale);
     TakeDefinition(object, *definition);
 
-    Utils::GetParams(object.initParams);
+    texts.MakeCurrent(object);
     object.zpos = GameLayers::GetZPosByName(Utils::GetParam("game_layer"));
     const BodyType type = Utils::GetParamBool("fixed") ? BodyType::Static : BodyType::Dynamic;
     for (const PhysObj_Body& body : definition->bodies) AddBody(object, body, type);
@@ -155,11 +156,12 @@ std::vector<PhysShape> PhysicsBase::AddPhysobjShapeToGameObj(GameObj* object, st
     if (definition == nullptr || object == nullptr) return added;
 
     const Matrix placing = Matrix().Translate(xoff, yoff).Scale(scale, scale);
+    std::vector<Point> contour;
     for (const PhysObj_Body& body : definition->bodies) {
         for (const PhysObj_Shape& shape : body.shapes) {
             if (!IsPolygon(shape)) continue;
-            const auto triangles = AddTriangles(object->GetBody(0), Contour(shape, placing), ShapeDefOf(shape));
-            added.insert(added.end(), triangles.begin(), triangles.end());
+            Contour(shape, placing, contour);
+            AddTriangles(object->GetBody(0), contour, ShapeDefOf(shape), added);
         }
     }
     return added;

@@ -14,6 +14,7 @@ class EdJoint;
 class EdLine;
 class GameObj;
 struct Level;
+struct ParsedParams;
 
 // One logic link of the running level, kept by id for the objects that are made after the joints.
 struct LogicLinkDef {
@@ -50,7 +51,8 @@ public:
     // Definitions. Both log a name that the library lacks, and make nothing.
     static GameObj* AddPhysObjAt(std::string_view definitionName, double x, double y, double rotDegrees, double scale,
                                  std::string_view instanceName = "", std::string_view params = "",
-                                 std::string_view id = "", bool independent = false, bool xflip = false);
+                                 std::string_view id = "", bool independent = false, bool xflip = false,
+                                 const std::shared_ptr<const ParsedParams>& parsed = nullptr);
 
     // Adds the definition's polygons to body 0. The offset is scaled with them, and the rotation is not applied.
     static std::vector<PhysShape> AddPhysobjShapeToGameObj(GameObj* object, std::string_view definitionName,

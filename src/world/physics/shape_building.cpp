@@ -4,13 +4,14 @@
 
 namespace quendral {
 
-std::vector<PhysShape> AddTriangles(const Body& body, std::span<const Point> contour, const ShapeDef& def) {
-    std::vector<PhysShape> shapes;
-    const std::vector<Point> corners = CutIntoTriangles(contour).value_or(std::vector<Point>());
+void AddTriangles(const Body& body, std::span<const Point> contour, const ShapeDef& def,
+                  std::vector<PhysShape>& shapes) {
+    // Kept from call to call, so that cutting allocates nothing once it has grown.
+    thread_local std::vector<Point> corners;
+    CutIntoTriangles(contour, corners);
     for (size_t i = 0; i + 3 <= corners.size(); i += 3) {
         if (PhysShape shape = body.AddPolygon(std::span(corners).subspan(i, 3), def)) shapes.push_back(shape);
     }
-    return shapes;
 }
 
 void AddOutlineIfSolid(const Body& body, std::span<const Point> contour, std::span<const PhysShape> triangles) {

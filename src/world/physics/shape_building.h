@@ -21,8 +21,10 @@ ShapeDef MakeShapeDef(const Source& source, const PhysObj_Material& material) {
             .materialName = material.name};
 }
 
-// Adds a simple polygon as triangles, leaving out slivers, and gives them. Logs a contour that cannot be cut.
-std::vector<PhysShape> AddTriangles(const Body& body, std::span<const Point> contour, const ShapeDef& def);
+// Adds a simple polygon as triangles, leaving out slivers, and appends them to `shapes`. Logs a contour that cannot be
+// cut.
+void AddTriangles(const Body& body, std::span<const Point> contour, const ShapeDef& def,
+                  std::vector<PhysShape>& shapes);
 
 // Gives a solid polygon of a static body its outline, so that cars slide along it.
 void AddOutlineIfSolid(const Body& body, std::span<const Point> contour, std::span<const PhysShape> triangles);
