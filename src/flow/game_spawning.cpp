@@ -1,5 +1,9 @@
 // Turns placed objects into game objects: at the level's start, and whenever an objective becomes current.
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "flow/game.h"
 #include "frame/utils.h"
 #include "objects/core/game_objects.h"
@@ -97,10 +101,33 @@ void Game::InitLevelPlayFromEditorObjects_JustCurrentMissionObjects(int objectiv
     SpawnAll(objectiveIndex + 1);
 }
 
+namespace {
+
+// The value that a parse of the parameter text would give the key, read in place: the last piece that names it wins,
+// and a bare name is "true".
+std::optional<std::string_view> ParamInText(std::string_view text, std::string_view key) {
+    std::optional<std::string_view> value;
+    if (text.empty()) return value;
+    for (size_t start = 0;;) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        std::string_view piece = text.substr(start, end - start);
+        const size_t equals = piece.find('=');
+        if (piece.substr(0, equals) == key) {
+            value = equals == piece.npos ? "true" : piece.substr(equals + 1, piece.find('=', equals + 1) - equals - 1);
+        }
+        if (end == text.size()) return value;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+// The parameters are read in place, and the table is left as it was: whatever reads it parses its own text first.
 void Game::RemoveMissionObjectsAfterMission(int objectiveIndex) {
     GameObjects::ForEachActive([objectiveIndex](GameObj& object) {
-        Utils::GetParams(object.initParams);
-        if (Utils::GetParamInt("mission") != objectiveIndex + 1 || !Utils::GetParamBool("removeaftermission")) return;
+        const auto mission = ParamInText(object.initParams, "mission");
+        if (ToInt(mission ? TextToNumber(*mission) : 0) != objectiveIndex + 1) return;
+        if (ParamInText(object.initParams, "removeaftermission") != "true") return;
         object.RemoveObject(object.phys_bodies.empty() ? object.removeFunction : &GameObj::RemovePhysObj);
     });
 }

@@ -66,9 +66,23 @@ bool TweenTrack::Update() {
     return step == steps.size();
 }
 
+void TweenTrack::Reset(double& newField) {
+    field = &newField;
+    steps.clear();
+    step = 0;
+    value.reset();
+}
+
+TweenTrack& Tweener::NewTrack(double& field) {
+    if (used == trackList.size()) trackList.emplace_back(field);
+    TweenTrack& track = trackList[used++];
+    track.Reset(field);
+    return track;
+}
+
 bool Tweener::Update() {
     bool finished = true;
-    for (TweenTrack& track : trackList) finished &= track.Update();
+    for (size_t i = 0; i < used; ++i) finished &= trackList[i].Update();
     return finished;
 }
 

@@ -34,6 +34,8 @@ struct TweenStep {
 class TweenTrack {
 public:
     explicit TweenTrack(double& field) : field(&field) {}
+    // Starts again with no steps on another field, keeping the room of the last steps.
+    void Reset(double& newField);
 
     // The value that a leading pause writes.
     TweenTrack& Set(double newValue);
@@ -55,13 +57,17 @@ private:
 class Tweener {
 public:
     // The track stays valid while more are added.
-    TweenTrack& NewTrack(double& field) { return trackList.emplace_back(field); }
+    TweenTrack& NewTrack(double& field);
 
     // True when every track has finished.
     bool Update();
 
+    // Ends every track. Their records are kept for the tracks that come next, so that starting again allocates nothing.
+    void Clear() { used = 0; }
+
 private:
     std::deque<TweenTrack> trackList;
+    size_t used = 0;  // the tracks in play, first in the list
 };
 
 }  // namespace quendral

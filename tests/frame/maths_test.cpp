@@ -56,6 +56,19 @@ TEST(Tweener, FinishesWithTheLastValueOfItsLongestTrack) {
     }
     EXPECT_EQ(held, 6);
     EXPECT_TRUE(Tweener().Update());
+
+    // Started again, it runs only the new track, from its own start, and leaves the old fields alone.
+    tweener.Clear();
+    EXPECT_TRUE(tweener.Update());
+    double fresh = 0;
+    tweener.NewTrack(fresh).AddStep(10, 20, 0.5);
+    alpha = scale = 7;
+    EXPECT_FALSE(tweener.Update());
+    EXPECT_DOUBLE_EQ(fresh, 10 + 10.0 / 30);
+    for (int update = 2; update <= 30; ++update) tweener.Update();
+    EXPECT_EQ(fresh, 20);
+    EXPECT_EQ(alpha, 7);
+    EXPECT_EQ(scale, 7);
 }
 
 TEST(Vec, KeepsItsAngleAndSpeedThroughComponents) {

@@ -117,6 +117,36 @@ TEST_F(TeamCar, OneThatGoesWithItsObjectiveLeavesTheTeamAndTakesItsPointer) {
     }
 }
 
+TEST_F(TeamCar, AnObjectGoesWithItsObjectiveAsItsParametersWouldParse) {
+    const struct {
+        const char* params;
+        bool removed;
+    } cases[] = {
+        {"mission=1,removeaftermission=true", true},
+        {"mission=1,removeaftermission", true},
+        {"removeaftermission,mission=1", true},
+        {"mission=2,mission=1,removeaftermission", true},
+        {"mission= 1,removeaftermission", true},
+        {"mission=1=2,removeaftermission=true=x", true},
+        {"mission=1", false},
+        {"mission=1,removeaftermission=false", false},
+        {"mission=2,removeaftermission", false},
+        {"mission=1,mission=2,removeaftermission", false},
+        {"mission=1,removeaftermission=TRUE", false},
+        {"missions=1,removeaftermission", false},
+        {"", false},
+    };
+    GameObj& object = Place("object_mine", {0, 300});
+    for (const auto& [params, removed] : cases) {
+        SCOPED_TRACE(params);
+        object.initParams = params;
+        object.killed = false;
+        Game::RemoveMissionObjectsAfterMission(0);
+        EXPECT_EQ(object.killed, removed);
+    }
+    object.killed = false;
+}
+
 TEST_F(TeamCar, TwoThatReachAFlagTogetherTakeItOnce) {
     Teleport(Car(1), {60, 0});
     Place("FlagPickup", {30, 0});

@@ -4,6 +4,7 @@
 #include "platform/core/listeners.h"
 #include "platform/core/matrix3d.h"
 #include "platform/core/numbers.h"
+#include "platform/core/recycling_allocator.h"
 #include "platform/core/text.h"
 
 namespace quendral {
@@ -76,6 +77,27 @@ TEST(Listeners, ChangesDuringADispatchFollowTheRules) {
     calls += '|';
     listeners.Dispatch();
     EXPECT_EQ(calls, "a|c");
+}
+
+TEST(RecyclingAllocator, GivesAFreedBlockToTheNextOfItsSizeOnly) {
+    struct Record {
+        double values[5];
+    };
+    RecyclingAllocator<Record> records;
+    Record* first = records.allocate(1);
+    records.deallocate(first, 1);
+    Record* pair = records.allocate(2);
+    EXPECT_NE(pair, first);
+    EXPECT_EQ(records.allocate(1), first);
+    records.deallocate(first, 1);
+    records.deallocate(pair, 2);
+
+    // Shared records and growing lists draw on the same blocks, and a list too long for them still works.
+    const auto shared = std::allocate_shared<Record>(records, Record{{1, 2, 3, 4, 5}});
+    EXPECT_EQ(shared->values[4], 5);
+    std::vector<int, RecyclingAllocator<int>> list;
+    for (int i = 0; i < 1000; ++i) list.push_back(i);
+    EXPECT_EQ(list[999], 999);
 }
 
 TEST(TickPacer, HoldsTheRateWhateverTheDisplayDoes) {

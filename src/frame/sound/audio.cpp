@@ -8,6 +8,7 @@
 #include "frame/utils.h"
 #include "platform/app/file_dialog.h"
 #include "platform/storage/files.h"
+#include "platform/storage/package.h"
 
 namespace quendral {
 namespace {
@@ -15,11 +16,8 @@ namespace {
 constexpr int slotCount = 32;
 
 constexpr const char* probeSound = "sfx_click";
-constexpr const char* registeredAtStart[] = {
-    "sfx_beep",       "sfx_click",        "sfx_crash1", "sfx_crash2", "sfx_crash3",
-    "sfx_crash4",     "sfx_crash5",       "sfx_land1",  "sfx_land2",  "sfx_land3",
-    "sfx_turboboost", "sfx_pickup_nitro", "sfx_tick",   "sfx_jump",   "sfx_won_race",
-};
+constexpr std::string_view soundFolder = "sound/";
+constexpr std::string_view soundSuffix = ".ogg";
 
 struct State {
     bool isInitialised = false;
@@ -89,7 +87,12 @@ void Audio::InitOnce() {
     const Sound* probe = GetSoundDefByName(probeSound);
     state.soundAllowed = probe != nullptr && probe->Play(1, 0, 0) != nullptr;
     muteSFX = muteMusic = !state.soundAllowed;
-    for (const char* name : registeredAtStart) GetSoundDefByName(name);
+    // Every packed sound is known from the start, so that playing one for the first time allocates nothing.
+    for (const std::string& file : Package::List(soundFolder)) {
+        if (!file.ends_with(soundSuffix)) continue;
+        GetSoundDefByName(
+            std::string_view(file).substr(soundFolder.size(), file.size() - soundFolder.size() - soundSuffix.size()));
+    }
 }
 
 void Audio::UpdateOncePerFrame() {

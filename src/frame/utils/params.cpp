@@ -18,7 +18,12 @@ void Utils::GetParams(std::string_view text) {
 }
 
 ParsedParamList Utils::ParseParams(std::string_view text) {
-    const std::vector<std::string> pieces = text.empty() ? std::vector<std::string>() : Split(text, ',');
+    if (text.empty()) {
+        // One for every empty text, such as the bullets' that guns make in play, since a list never changes.
+        static const auto none = std::make_shared<const ParsedParams>();
+        return none;
+    }
+    const std::vector<std::string> pieces = Split(text, ',');
     auto parsed = std::make_shared<ParsedParams>();
     for (const std::string& piece : pieces) {
         const std::vector<std::string> parts = Split(piece, '=');

@@ -1,9 +1,11 @@
 // Utils: small parsers, and the texts of places and times.
 #include <fmt/format.h>
 
+#include <array>
+#include <charconv>
+
 #include "frame/defs.h"
 #include "frame/utils.h"
-#include "frame/utils/stringy.h"
 #include "platform/core/text.h"
 
 namespace quendral {
@@ -17,6 +19,13 @@ int Hundredths(int count) {
 
 int Seconds(int count) {
     return count / updatesPerSecond;
+}
+
+// As std::to_string, after a 0 below 10 when asked, as AddLeadingZeroes does.
+void WriteNumber(std::string& text, int n, bool leadingZero) {
+    std::array<char, 16> digits;
+    text.assign(leadingZero && n < 10 ? "0" : "");
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr);
 }
 
 }  // namespace
@@ -70,10 +79,10 @@ std::string Utils::GetPlacePostfixString(int place) {
 }
 
 const std::string& Utils::CounterToMinutesSecondsMilisecondsString(int count, bool makeFullText) {
-    if (!stringy) stringy = std::make_shared<Stringy>("set up stringy");
-    minutesString = std::to_string(Seconds(count) / 60);
-    secondsString = AddLeadingZeroes(Seconds(count) % 60);
-    miliString = AddLeadingZeroes(Hundredths(count));
+    // Written over the last texts, so that a clock that shows them on every update allocates nothing.
+    WriteNumber(minutesString, Seconds(count) / 60, false);
+    WriteNumber(secondsString, Seconds(count) % 60, true);
+    WriteNumber(miliString, Hundredths(count), true);
     if (makeFullText) fullTimeString = minutesString + "." + secondsString + ":" + miliString;
     return fullTimeString;
 }

@@ -1,6 +1,7 @@
 #include "objects/core/game_objects.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/defs.h"
 #include "frame/utils.h"
@@ -204,7 +205,7 @@ void GameObjects::AddToAddList(std::function<void()> create) {
 
 void GameObjects::DoAddList() {
     for (size_t i = 0; i < addList.size(); ++i) {
-        const auto create = addList[i];  // it may queue more
+        const auto create = std::move(addList[i]);  // taken out, as it may queue more; the list is cleared before reuse
         create();
     }
 }

@@ -1,8 +1,8 @@
 // Guns, their bullets, and the tank, which carries a gun round a path.
 
+#include <array>
 #include <cmath>
-
-#include <fmt/format.h>
+#include <string_view>
 
 #include "flow/game_vars.h"
 #include "frame/defs.h"
@@ -26,6 +26,8 @@ constexpr int smallBullet = 0;
 constexpr int mediumBullet = 1;
 constexpr int largeBullet = 2;
 constexpr int tankTurretFrame = 7;
+constexpr std::array<std::string_view, 3> bulletDefinitions{"obj_enemy_bullet_0", "obj_enemy_bullet_1",
+                                                            "obj_enemy_bullet_2"};
 
 int BulletSize(std::string_view name) {
     if (name == "large") return largeBullet;
@@ -77,7 +79,7 @@ double Aim(GameObj& gun, const GameObj& target) {
 void Fire(const GameObj& gun, double angle) {
     const Point muzzle = gun.Position() + Polar(angle, muzzleDistance);
     const int size = gun.gunemplacement_bullet;
-    GameObj* bullet = PhysicsBase::AddPhysObjAt(fmt::format("obj_enemy_bullet_{}", size), muzzle.x, muzzle.y, 0, 1);
+    GameObj* bullet = PhysicsBase::AddPhysObjAt(bulletDefinitions[size], muzzle.x, muzzle.y, 0, 1);
     if (bullet != nullptr) bullet->EnemyBulletSetType({angle, 1}, size);
 }
 

@@ -12,6 +12,7 @@ constexpr int flagForAnyCar = -1;
 constexpr double deliveryRadius = 100;  // units
 constexpr double iconSpacing = 30;      // units
 constexpr double dropoffSpin = 0.01;    // radians per update
+constexpr int flagsExpected = 16;       // a drop-off point's room, made at its start; more only grow the list
 
 }  // namespace
 
@@ -68,6 +69,7 @@ void GameObj::InitFlagDropoffPoint() {
     dir = 0;
     dobj1 = GraphicObjects::GetDisplayObjByName("ArrowIcons");
     flagDroppedOffList.clear();
+    flagDroppedOffList.reserve(flagsExpected);
     GameVars::Voskel_SetDropoffPoint(this);
     updateFunction = &GameObj::UpdateFlagDropoffPoint;
     renderFunction = &GameObj::RenderFlagDropoffPoint;

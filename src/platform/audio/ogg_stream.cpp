@@ -37,9 +37,16 @@ struct OggStream::Decoder {
     bool open = false;
 };
 
+OggStream::OggStream() = default;
+
 OggStream::OggStream(std::string_view bytes) : bytes(bytes) {}
 
 OggStream::~OggStream() = default;
+
+void OggStream::Open(std::string_view newBytes) {
+    bytes = newBytes;
+    decoder.reset();
+}
 
 size_t OggStream::Read(std::span<SoundFrame> output) {
     if (!decoder) decoder = std::make_unique<Decoder>(bytes);

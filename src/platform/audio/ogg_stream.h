@@ -11,8 +11,12 @@ namespace quendral {
 // Decodes a mono or stereo Ogg Vorbis file of the output's rate, piece by piece. All the work is done in Read.
 class OggStream {
 public:
+    OggStream();
     explicit OggStream(std::string_view bytes);
     ~OggStream();
+
+    // Starts over on other bytes, or on none. Nothing is decoded until the next Read.
+    void Open(std::string_view newBytes);
 
     // Gives the number of frames filled, which is short only at the end. A damaged file has no frames.
     size_t Read(std::span<SoundFrame> output);

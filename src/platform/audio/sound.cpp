@@ -23,10 +23,28 @@ constexpr int bufferFrames = 1024;
 constexpr int briefChannels = 32;
 constexpr int channelCount = briefChannels + 40;
 
+// What a voice plays of a Sound: its Ogg bytes or its frames, so many times. It is kept with the voice, so that
+// starting a sound allocates nothing.
+struct Playback {
+    std::shared_ptr<const std::vector<SoundFrame>> frames;  // null when it plays Ogg bytes
+    OggStream ogg;
+    int times = 0;
+    size_t position = 0;
+
+    bool Fill(std::span<SoundFrame> output);
+    void Release() {
+        frames.reset();
+        ogg.Open({});
+    }
+};
+
 // Every mixer channel loops silence, which an effect replaces with what the channel's generator gives.
 struct Voice {
     std::shared_ptr<SoundChannel> channel;
+    // The channel of the voice's last sound, which the next one reuses when no one holds it any more.
+    std::shared_ptr<SoundChannel> spare;
     SoundGenerator generator;
+    Playback playback;
     std::atomic<bool> ended = false;
 };
 
@@ -44,27 +62,37 @@ void FillVoice(int, void* stream, int size, void* data) {
     voice.ended = !voice.generator({static_cast<SoundFrame*>(stream), size / sizeof(SoundFrame)});
 }
 
-std::shared_ptr<SoundChannel> Start(SoundGenerator generator, bool brief, double volume, double pan) {
+// The first voice of its kind that plays nothing, or null.
+Voice* FreeVoice(bool brief) {
     if (mixer == nullptr) return nullptr;
     for (int index = brief ? 0 : briefChannels; index < (brief ? briefChannels : channelCount); ++index) {
-        Voice& voice = mixer->voices[index];
-        if (voice.channel) continue;
-        voice.generator = std::move(generator);
-        voice.ended = false;
-        Mix_RegisterEffect(index, FillVoice, nullptr, &voice);
-        voice.channel = std::make_shared<SoundChannel>(index, volume, pan);
-        Mix_PlayChannel(index, mixer->carrier.get(), -1);
-        return voice.channel;
+        if (!mixer->voices[index].channel) return &mixer->voices[index];
     }
     return nullptr;
+}
+
+// Starts the voice on its generator.
+std::shared_ptr<SoundChannel> Start(Voice& voice, double volume, double pan) {
+    const int index = static_cast<int>(&voice - mixer->voices.data());
+    voice.ended = false;
+    Mix_RegisterEffect(index, FillVoice, nullptr, &voice);
+    if (voice.spare && voice.spare.use_count() == 1) {
+        voice.channel = std::move(voice.spare);
+        *voice.channel = SoundChannel(index, volume, pan);
+    } else {
+        voice.spare.reset();
+        voice.channel = std::make_shared<SoundChannel>(index, volume, pan);
+    }
+    Mix_PlayChannel(index, mixer->carrier.get(), -1);
+    return voice.channel;
 }
 
 int ToLevel(double gain, int fullLevel) {
     return ToInt(Round(std::clamp(gain, 0.0, 1.0) * fullLevel));
 }
 
-SoundGenerator RepeatFrames(std::shared_ptr<const std::vector<SoundFrame>> frames, int times) {
-    return [frames = std::move(frames), times, position = size_t{0}](std::span<SoundFrame> output) mutable {
+bool Playback::Fill(std::span<SoundFrame> output) {
+    if (frames) {
         for (SoundFrame& frame : output) {
             frame = (*frames)[position++];
             if (position < frames->size()) continue;
@@ -72,21 +100,16 @@ SoundGenerator RepeatFrames(std::shared_ptr<const std::vector<SoundFrame>> frame
             if (--times <= 0) return false;
         }
         return true;
-    };
-}
-
-SoundGenerator RepeatOgg(std::string_view ogg, int times) {
-    return [stream = std::make_shared<OggStream>(ogg), times](std::span<SoundFrame> output) mutable {
-        output = output.subspan(stream->Read(output));
-        while (!output.empty()) {
-            if (--times <= 0) return false;
-            stream->Rewind();
-            const size_t count = stream->Read(output);
-            if (count == 0) return false;
-            output = output.subspan(count);
-        }
-        return true;
-    };
+    }
+    output = output.subspan(ogg.Read(output));
+    while (!output.empty()) {
+        if (--times <= 0) return false;
+        ogg.Rewind();
+        const size_t count = ogg.Read(output);
+        if (count == 0) return false;
+        output = output.subspan(count);
+    }
+    return true;
 }
 
 }  // namespace
@@ -111,11 +134,16 @@ void SoundChannel::Stop() {
     Mix_HaltChannel(index);
     Voice& voice = mixer->voices[std::exchange(index, -1)];
     voice.generator = nullptr;
-    voice.channel.reset();
+    voice.playback.Release();
+    voice.spare = std::move(voice.channel);
 }
 
 std::shared_ptr<Sound> Sound::Find(std::string_view name) {
-    const auto bytes = Package::Find(fmt::format("sound/{}.ogg", name));
+    // Formatted in place: a name that has no asset is looked for again each time it is asked to play.
+    std::array<char, 96> path;
+    const auto formatted = fmt::format_to_n(path.data(), path.size(), "sound/{}.ogg", name);
+    const auto bytes = formatted.size <= path.size() ? Package::Find({path.data(), formatted.size})
+                                                     : Package::Find(fmt::format("sound/{}.ogg", name));
     if (!bytes) return nullptr;
     auto sound = std::make_shared<Sound>();
     sound->name = name;
@@ -136,8 +164,21 @@ std::shared_ptr<Sound> Sound::FromMp3(std::string_view bytes) {
 
 std::shared_ptr<SoundChannel> Sound::Play(int times, double volume, double pan) const {
     SoundOutput::requested.Dispatch(name);
-    auto generator = frames.empty() ? RepeatOgg(ogg, times) : RepeatFrames({shared_from_this(), &frames}, times);
-    return Start(std::move(generator), times <= 1, volume, pan);
+    Voice* voice = FreeVoice(times <= 1);
+    if (voice == nullptr) return nullptr;
+    Playback& playback = voice->playback;
+    playback.times = times;
+    playback.position = 0;
+    if (frames.empty()) {
+        playback.frames.reset();
+        playback.ogg.Open(ogg);
+    } else {
+        playback.frames = {shared_from_this(), &frames};
+        playback.ogg.Open({});
+    }
+    // Small enough to be kept inside the function.
+    voice->generator = [&playback](std::span<SoundFrame> output) { return playback.Fill(output); };
+    return Start(*voice, volume, pan);
 }
 
 std::vector<SoundFrame> Sound::Decode() const {
@@ -156,6 +197,10 @@ void SoundOutput::Open() {
     }
     static Mixer theMixer;
     mixer = &theMixer;
+    // Made now, so that starting a sound need not make one.
+    for (Voice& voice : mixer->voices) {
+        if (!voice.spare) voice.spare = std::make_shared<SoundChannel>(-1, 0, 0);
+    }
     Mix_AllocateChannels(channelCount);
     mixer->carrier.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(mixer->silence.data()), sizeof mixer->silence));
 }
@@ -182,7 +227,10 @@ void SoundOutput::Poll() {
 }
 
 std::shared_ptr<SoundChannel> SoundOutput::PlayGenerated(SoundGenerator generator, double volume, double pan) {
-    return Start(std::move(generator), false, volume, pan);
+    Voice* voice = FreeVoice(false);
+    if (voice == nullptr) return nullptr;
+    voice->generator = std::move(generator);
+    return Start(*voice, volume, pan);
 }
 
 }  // namespace quendral

@@ -13,6 +13,23 @@ bool Bubbles(DisplayEvent::Type type) {
     return type < DisplayEvent::Type::RollOver;
 }
 
+using Route = std::vector<std::shared_ptr<DisplayObject>>;
+
+// Lists that earlier dispatches have finished with, kept with their room so that the next needs no allocation. They
+// are never freed, as objects may still dispatch while the program ends.
+std::vector<Route>& SpareRoutes() {
+    static auto& spares = *new std::vector<Route>;
+    return spares;
+}
+
+Route TakeSpareRoute() {
+    auto& spares = SpareRoutes();
+    if (spares.empty()) return {};
+    Route route = std::move(spares.back());
+    spares.pop_back();
+    return route;
+}
+
 }  // namespace
 
 DisplayObject::~DisplayObject() {
@@ -71,8 +88,10 @@ void DisplayObject::RemoveListener(DisplayEvent::Type type, DisplayListener* lis
 }
 
 void DisplayObject::Dispatch(DisplayEvent& event) {
-    // The route is fixed, and held, before any listener can take the tree apart.
-    std::vector<std::shared_ptr<DisplayObject>> route{shared_from_this()};
+    // The route is fixed, and held, before any listener can take the tree apart. Its list is taken from the spares
+    // for the length of the dispatch, as a listener may dispatch again, and given back empty.
+    Route route = TakeSpareRoute();
+    route.push_back(shared_from_this());
     if (Bubbles(event.type)) {
         for (Clip* above = parent; above != nullptr; above = above->parent) route.push_back(above->shared_from_this());
     }
@@ -81,6 +100,8 @@ void DisplayObject::Dispatch(DisplayEvent& event) {
         object->Notify(event);
         if (event.stopped) break;
     }
+    route.clear();
+    SpareRoutes().push_back(std::move(route));
 }
 
 void DisplayObject::Notify(DisplayEvent& event) {

@@ -181,13 +181,14 @@ double Body::CrushFactor() const {
     return (sumOfSizes - sum.Length()) / Mass() * stepsPerSecond;
 }
 
-const std::any& Body::UserData() const {
-    static const std::any none;
-    return *this ? record->userData : none;
+const void* Body::UserData(const void* kind) const {
+    return *this && record->userDataKind == kind ? record->userData.get() : nullptr;
 }
 
-void Body::SetUserData(std::any data) const {
-    if (*this) record->userData = std::move(data);
+void Body::SetUserData(std::shared_ptr<const void> data, const void* kind) const {
+    if (!*this) return;
+    record->userData = std::move(data);
+    record->userDataKind = kind;
 }
 
 }  // namespace quendral

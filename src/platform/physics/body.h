@@ -1,10 +1,10 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <span>
 
 #include "platform/core/geometry.h"
+#include "platform/core/recycling_allocator.h"
 #include "platform/physics/phys_shape.h"
 
 namespace quendral {
@@ -84,11 +84,26 @@ public:
     // when pinned.
     double CrushFactor() const;
 
-    const std::any& UserData() const;
-    void SetUserData(std::any data) const;
+    // What the owner hangs on the body, asked for by its type: null for another type or none. Its memory is recycled
+    // with the body's.
+    template <typename T>
+    const T* UserData() const {
+        return static_cast<const T*>(UserData(&userDataKind<T>));
+    }
+    template <typename T>
+    void SetUserData(T data) const {
+        if (*this) SetUserData(std::allocate_shared<T>(RecyclingAllocator<T>(), std::move(data)), &userDataKind<T>);
+    }
 
 private:
     friend struct RecordAccess;
+
+    // Only the address counts: one for each type.
+    template <typename T>
+    static constexpr char userDataKind = 0;
+
+    const void* UserData(const void* kind) const;
+    void SetUserData(std::shared_ptr<const void> data, const void* kind) const;
 
     std::shared_ptr<BodyRecord> record;
 };

@@ -44,7 +44,7 @@ bool IsConvexAndThick(std::span<const Point> corners) {
 }
 
 PhysShape AddShape(BodyRecord& body, ShapeGeometry geometry, const ShapeDef& def) {
-    auto shape = std::make_shared<ShapeRecord>(std::move(geometry));
+    auto shape = std::allocate_shared<ShapeRecord>(RecyclingAllocator<ShapeRecord>(), std::move(geometry));
     shape->def = def;
     shape->body = &body;
     shape->serial = body.space->nextSerial++;

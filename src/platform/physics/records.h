@@ -4,7 +4,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/recycling_allocator.h"
 #include "platform/physics/space.h"
 
 namespace quendral {
@@ -94,10 +94,11 @@ struct BodyRecord : std::enable_shared_from_this<BodyRecord> {
     SpaceRecord* space;  // null once the space has gone
     b2Body* engine;
     std::uint64_t serial;
-    std::vector<PhysShape> shapes;
+    std::vector<PhysShape, RecyclingAllocator<PhysShape>> shapes;
     std::optional<MassData> shapeMass;
     bool isBullet = false;
-    std::any userData;
+    std::shared_ptr<const void> userData;
+    const void* userDataKind = nullptr;  // tells the type of the user data
 
     // The values last set. They are given back in place of the engine's floats for as long as those are unchanged, so
     // that a body placed at 100 is not found at 99.999998.

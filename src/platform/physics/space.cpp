@@ -97,7 +97,7 @@ SpaceRecord::SpaceRecord() {
     world.SetContinuousPhysics(false);
     world.SetAllowSleeping(false);
     world.SetContactFilter(this);
-    worldBody = Body(std::make_shared<BodyRecord>(*this, BodyType::Static));
+    worldBody = Body(std::allocate_shared<BodyRecord>(RecyclingAllocator<BodyRecord>(), *this, BodyType::Static));
     Live(worldBody)->engine->SetEnabled(true);
     contacts.reserve(reservedContacts);
     touching.reserve(reservedContacts);
@@ -179,7 +179,7 @@ Body Space::WorldBody() const {
 
 Body Space::CreateBody(BodyType type, Point position, double rotation) const {
     if (!record) return {};
-    Body body(std::make_shared<BodyRecord>(*record, type));
+    Body body(std::allocate_shared<BodyRecord>(RecyclingAllocator<BodyRecord>(), *record, type));
     body.SetPosition(position);
     body.SetRotation(rotation);
     return body;

@@ -57,7 +57,7 @@ void UIX_GameObj::WriteBack() const {
 
 void UIX_GameObj::Begin(UpdateFunction function) {
     updateFunction = function;
-    tweener = {};
+    tweener.Clear();
     timer = 0;
 }
 

@@ -117,8 +117,7 @@ GameObj* PhysicsBase::InitLine(EdLine& line, bool makeObject) {
     if (makeObject) {
         object = AddLineObject(isPolygon && material.isStaticObj, body.Position());
         object->InitPhysicsLineObject_Phys(line, body);
-        body.SetUserData(
-            PhysObj_BodyUserData{.bodyName = "wall", .gameObjectIndex = object->listIndex, .gameObject = object});
+        body.SetUserData(PhysObj_BodyUserData{.gameObjectIndex = object->listIndex, .gameObject = object});
     } else {
         body.SetUserData(physicsMaterial.Clone());
     }

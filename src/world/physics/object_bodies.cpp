@@ -86,9 +86,7 @@ void AddBody(GameObj& object, const PhysObj_Body& source, BodyType type) {
     if (!body) return;
 
     const bool hasSlot = !object.isStaticObject && !object.isIndependant;
-    body.SetUserData(PhysObj_BodyUserData{.type = definition.name,
-                                          .bodyName = source.name,
-                                          .gameObjectIndex = hasSlot ? object.listIndex : -1,
+    body.SetUserData(PhysObj_BodyUserData{.gameObjectIndex = hasSlot ? object.listIndex : -1,
                                           .gameObject = &object,
                                           .independantGO = object.isIndependant ? &object : nullptr});
     body.SetBullet(PhysicsBase::useBullet);

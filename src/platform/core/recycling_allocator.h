@@ -1,0 +1,64 @@
+// Memory for small things that come and go all the time, such as the records behind the physics handles.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <new>
+#include <utility>
+
+namespace quendral {
+namespace recycling {
+
+inline constexpr std::size_t granule = 16;
+inline constexpr std::size_t largest = 512;  // bytes; larger blocks come from the heap and go back to it
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// The freed blocks of each size, a list for each thread. They are kept for the next block of that size and never given
+// back, so once the number alive has stopped growing, nothing more is taken from the heap.
+inline thread_local constinit std::array<FreeBlock*, largest / granule> freeBlocks{};
+
+constexpr std::size_t SizeClass(std::size_t bytes) {
+    return (bytes + granule - 1) / granule - 1;
+}
+
+inline void* Take(std::size_t bytes) {
+    if (bytes == 0 || bytes > largest) return ::operator new(bytes);
+    FreeBlock*& first = freeBlocks[SizeClass(bytes)];
+    if (first == nullptr) return ::operator new((SizeClass(bytes) + 1) * granule);
+    return std::exchange(first, first->next);
+}
+
+inline void Give(void* block, std::size_t bytes) noexcept {
+    if (bytes == 0 || bytes > largest) return ::operator delete(block);
+    FreeBlock*& first = freeBlocks[SizeClass(bytes)];
+    first = new (block) FreeBlock{first};
+}
+
+}  // namespace recycling
+
+// An allocator over those blocks, for containers and std::allocate_shared.
+template <typename T>
+class RecyclingAllocator {
+public:
+    using value_type = T;
+
+    RecyclingAllocator() = default;
+    template <typename U>
+    explicit(false) RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(recycling::Take(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept { recycling::Give(block, count * sizeof(T)); }
+
+    template <typename U>
+    friend bool operator==(const RecyclingAllocator&, const RecyclingAllocator<U>&) {
+        return true;
+    }
+};
+
+}  // namespace quendral
