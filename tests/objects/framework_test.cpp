@@ -291,6 +291,28 @@ TEST_F(Grid, AStripThatLivesInTheDynamicPoolIsDrawnOnce) {
     EXPECT_EQ(std::ranges::count(GameObjects::zorderVect, &strip, &GameObj::linkedPhysLine), 1);
 }
 
+// The lists are uploaded as the level starts, and a fault of the outline is still reported when the line comes near.
+TEST_F(Grid, BringsLinesIntoPlayWithTheListsUploadedAtTheStart) {
+    PolyMaterials::GetByName("poly_water_edged")->isStaticObj = true;
+    PolyMaterials::GetByName("poly_grass")->initType = "nophysics";
+    const EdLine& edged = AddLine("poly_water_edged", {2000, 0, 100, 100});
+    EdLine& crossed = AddLine("poly_grass", {2000, 200, 100, 100});
+    std::swap(crossed.points[1], crossed.points[2]);
+    Game::RestartLevel();
+    EXPECT_FALSE(ErrorLogged("failed triangulating"));
+    const size_t lists = s3d::triangleLists.size();
+
+    while (StaticsMadeByAnUpdateAt({2000, 0}) > 0) {
+    }
+    const auto item = std::ranges::find(RenderGrid::items, &edged, [](auto& each) { return each.lineObj.get(); });
+    ASSERT_NE(item->go, nullptr);
+    EXPECT_EQ(item->go->s3dTriListIndex, item->lineDrawing.fillList);
+    EXPECT_EQ(item->go->s3dTriListIndex1, item->lineDrawing.edgeList);
+    EXPECT_NE(s3d::GetTriangleList(item->go->s3dTriListIndex1), nullptr);
+    EXPECT_EQ(s3d::triangleLists.size(), lists + 1);  // the crossed outline's, made as it came near
+    EXPECT_TRUE(ErrorLogged("failed triangulating"));
+}
+
 TEST_F(Lines, ARecordThatHadAnEdgeStripGivesNoneToItsNextLine) {
     GameObjects::ClearAll();
     GameObj* edged = PhysicsBase::InitLine(AddLine("poly_water_edged", {100, 0, 100, 100}));

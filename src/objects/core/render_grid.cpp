@@ -107,7 +107,12 @@ void MakeRoomInCells() {
 }
 
 GameObj* Create(const RenderGridItem& item) {
-    if (item.lineObj) return PhysicsBase::InitLine(*item.lineObj);
+    if (item.lineObj) {
+        LineDrawing::Offer(*item.lineObj, item.lineDrawing);
+        GameObj* object = PhysicsBase::InitLine(*item.lineObj);
+        LineDrawing::Withdraw();
+        return object;
+    }
     const EdObj& placed = *item.edObj;
     const PhysObj* definition = Game::objectDefs.FindByName(placed.typeName);
     if (definition == nullptr || definition->bodies.empty()) {
@@ -175,6 +180,9 @@ void RenderGrid::InitForLevel() {
     if (const Level* background = Levels::GetCurrentBackgroundLevel()) Init_AddLevelObjects(*background);
     if (const Level* level = Levels::GetCurrent()) Init_AddLevelObjects(*level);
     if (items.empty()) return;
+    for (RenderGridItem& item : items) {
+        if (item.lineObj) item.lineDrawing = LineDrawing::Prepare(*item.lineObj);
+    }
     MakeRoomInStaticRecords();
     LayCells();
     MakeRoomInCells();

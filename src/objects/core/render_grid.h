@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "objects/lines/line_drawing.h"
+
 namespace quendral {
 
 class BitmapData;
@@ -28,6 +30,8 @@ struct RenderGridItem {
     // A placed object's parameters, written out and split at the level's start.
     std::string params;
     std::shared_ptr<const ParsedParams> parsed;
+    // A line's fill and edge, uploaded at the level's start.
+    PreparedLineDrawing lineDrawing;
 };
 
 struct RenderGridCell {

@@ -1,5 +1,10 @@
 // A line's fill and edge strip are uploaded once, in world coordinates. Each frame only a matrix places them.
 
+#include "objects/lines/line_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "flow/game.h"
 #include "frame/defs.h"
 #include "frame/utils.h"
@@ -7,6 +12,7 @@
 #include "objects/core/game_obj.h"
 #include "render/display_obj.h"
 #include "render/s3d.h"
+#include "world/definitions/poly_materials.h"
 #include "world/level/ed_line.h"
 
 namespace quendral {
@@ -60,9 +66,55 @@ void DrawFillAndEdge(const GameObj& object, double depthScale) {
     s3d::SetCurrentBlendMode(s3d::BLENDMODE_ALPHA);
 }
 
+bool HasFinitePoints(const EdLine& line) {
+    return std::ranges::all_of(line.points,
+                               [](Point point) { return std::isfinite(point.x) && std::isfinite(point.y); });
+}
+
+// The lists that were prepared for the line, if they are what an edge of this width needs.
+const PreparedLineDrawing* PreparedFor(const EdLine& line, int edgeWidth) {
+    const PreparedLineDrawing* prepared = LineDrawing::OfferFor(line);
+    if (prepared == nullptr || !prepared->made) return nullptr;
+    const bool fits = edgeWidth == 0 || prepared->fillList == noList || edgeWidth == prepared->edgeWidth;
+    return fits ? prepared : nullptr;
+}
+
 }  // namespace
 
+PreparedLineDrawing LineDrawing::Prepare(EdLine& line) {
+    const PolyMaterial* material = line.GetCurrentPolyMaterial();
+    // Left to the object: the lines that make none, and the faults that it reports.
+    if (line.type != 0 || material == nullptr || !HasFinitePoints(line)) return {};
+    if (!line.DoTriangulation(EdLine::textureScale, false)) return {};
+    line.CalcBoundingRectangle();
+    PreparedLineDrawing prepared{.fillList = Upload(line.triangleList, line.uvList), .made = true};
+    prepared.edgeWidth = TextToInt(material->initFunctionParameters);
+    if (prepared.fillList == noList || prepared.edgeWidth == 0) return prepared;
+    line.MakeLineTriangleList(prepared.edgeWidth);
+    prepared.edgeList = Upload(line.lineTriangleList, line.lineUvList);
+    return prepared;
+}
+
+void LineDrawing::Offer(const EdLine& line, const PreparedLineDrawing& prepared) {
+    offeredLine = &line;
+    offered = &prepared;
+}
+
+void LineDrawing::Withdraw() {
+    offeredLine = nullptr;
+    offered = nullptr;
+}
+
+const PreparedLineDrawing* LineDrawing::OfferFor(const EdLine& line) {
+    return &line == offeredLine ? offered : nullptr;
+}
+
 void GameObj::PreRenderPhysicsLineObject_Movable_Gpu_OwnBuffer() {
+    if (const PreparedLineDrawing* prepared = PreparedFor(*linkedPhysLine, solidEdgeWidth)) {
+        s3dTriListIndex = prepared->fillList;
+        s3dTriListIndex1 = solidEdgeWidth == 0 ? noList : prepared->edgeList;
+        return;
+    }
     s3dTriListIndex = UploadFill(*linkedPhysLine);
     s3dTriListIndex1 = noList;
     // A strip without width would cost a draw call and show nothing.

@@ -67,14 +67,19 @@ std::vector<Point> EdLine::GetContour() const {
     return samples;
 }
 
-void EdLine::DoTriangulation(double scale) {
+bool EdLine::DoTriangulation(double scale, bool reportFailure) {
     triangleList = GetContour();
+    bool isCut = true;
     if (triangleList.size() >= 3) {
         // A contour that cannot be cut is still shown, by its points in threes, so that the fault can be seen.
-        if (auto triangles = CutIntoTriangles(triangleList)) triangleList = std::move(*triangles);
+        std::vector<Point> triangles;
+        isCut =
+            reportFailure ? CutIntoTriangles(triangleList, triangles) : Triangulate::process(triangleList, triangles);
+        if (isCut) triangleList = std::move(triangles);
     }
     triangleList.resize(triangleList.size() - triangleList.size() % 3);
     uvList = Scaled(triangleList, scale);
+    return isCut;
 }
 
 void EdLine::MakeLineTriangleList(double width) {

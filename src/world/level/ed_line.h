@@ -36,8 +36,9 @@ public:
     // What fills and bodies are made from: the points, or a spline's samples without that repeat.
     std::vector<Point> GetContour() const;
 
-    // The fill, and a strip round the outside. With too few points the lists are empty.
-    void DoTriangulation(double scale = textureScale);
+    // The fill, and a strip round the outside. With too few points the lists are empty. False when the contour could
+    // not be cut, which is logged only if `reportFailure`.
+    bool DoTriangulation(double scale = textureScale, bool reportFailure = true);
     void MakeLineTriangleList(double width);
 
     void Reverse();
