@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "frame/sound/active_sound_effect_item.h"
+#include "frame/sound/pitch_control.h"
 #include "platform/core/numbers.h"
 #include "platform/storage/files.h"
 #include "platform/storage/package.h"
@@ -80,16 +81,24 @@ TEST_F(SoundManager, MusicAskedForWhileMutedOrWhileItFadesOutDoesNotStart) {
     EXPECT_NEAR(Volume("music_ingame1"), 0.3, 1e-9);
 }
 
-TEST_F(SoundManager, AfterAPauseTheMusicReturnsAndTheLoopsDoNot) {
+TEST_F(SoundManager, AfterAPauseTheMusicAndTheLoopsReturnAsTheyWere) {
     Start();
     Audio::PlayMusic("music_ingame1");
-    Audio::Loop("sfx_engine_loop_1", Audio::endlessLoops);
-    EXPECT_EQ(Volume("sfx_engine_loop_1"), 1);
+    Audio::Loop("sfx_engine_loop_1", Audio::endlessLoops, 0, 0.4);
+    Audio::StartPitchControlSound("sfx_engine_loop_2", 0.5);
+    Audio::SetSoundPitch("sfx_engine_loop_2", 1.5);
     Audio::PauseEverything();
+    Audio::PauseEverything();  // a second one keeps what the first stopped
     EXPECT_EQ(Volume("music_ingame1"), -1);
+    EXPECT_EQ(Volume("sfx_engine_loop_1"), -1);
     Audio::UnPauseEverything();
     EXPECT_EQ(Volume("music_ingame1"), 0);
-    EXPECT_EQ(Volume("sfx_engine_loop_1"), -1);
+    EXPECT_EQ(Volume("sfx_engine_loop_1"), 0.4);
+    const ActiveSoundEffectItem* shifted = Audio::GetActiveSoundByName("sfx_engine_loop_2");
+    ASSERT_NE(shifted, nullptr);
+    ASSERT_NE(shifted->pitchControl, nullptr);
+    EXPECT_EQ(shifted->pitchControl->Rate(), 1.5);
+    EXPECT_EQ(shifted->volume, 0.5);
 }
 
 TEST_F(SoundManager, WithoutADeviceTheGameStaysMuted) {

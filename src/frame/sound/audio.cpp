@@ -1,12 +1,18 @@
 #include "frame/sound/audio.h"
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/sound/active_sound_effect_item.h"
+#include "frame/sound/pitch_control.h"
 #include "frame/utils.h"
 #include "platform/app/file_dialog.h"
+#include "platform/audio/sound.h"
+#include "platform/core/numbers.h"
 #include "platform/storage/files.h"
 #include "platform/storage/package.h"
 
@@ -25,6 +31,14 @@ struct State {
     std::map<std::string, std::shared_ptr<Sound>, std::less<>> soundDefs;
     std::array<ActiveSoundEffectItem, slotCount> activeSounds;
     std::vector<std::string> activeMusicList;
+    // The looping effects that a pause stopped, to be started again where they were.
+    struct PausedLoop {
+        std::string name;
+        double volume;
+        double pan;
+        double rate;  // NaN for a loop that is not pitch-shifted
+    };
+    std::vector<PausedLoop> pausedLoops;
     std::shared_ptr<SoundChannel> loadedSoundChannel;
 };
 
@@ -82,6 +96,7 @@ void Audio::InitOnce() {
     DontPlayLocalAnyMore();
     state.soundDefs.clear();
     state.activeMusicList.clear();
+    state.pausedLoops.clear();
     state.isInitialised = true;
 
     const Sound* probe = GetSoundDefByName(probeSound);
@@ -195,18 +210,33 @@ void Audio::UnMuteAll(bool music) {
     ForEachSlot(music, &ActiveSoundEffectItem::UnMute);
 }
 
+// A second pause before the first has ended finds nothing playing, and keeps what the first one stopped.
 void Audio::PauseEverything() {
     State& state = TheState();
+    for (const ActiveSoundEffectItem& slot : state.activeSounds) {
+        if (!slot.active || slot.isMusic) continue;
+        state.pausedLoops.push_back({slot.name, slot.volume, slot.sc ? slot.sc->Pan() : 0,
+                                     slot.pitchControl ? slot.pitchControl->Rate() : notANumber});
+    }
     StopAllSFX();
-    state.activeMusicList.clear();
     for (const ActiveSoundEffectItem& slot : state.activeSounds) {
         if (slot.active) state.activeMusicList.push_back(slot.name);
     }
     StopAllMusic();
 }
 
+// Every effect that loops in the game loops for ever, so the stopped ones start again as endless loops.
 void Audio::UnPauseEverything() {
-    for (const std::string& name : std::exchange(TheState().activeMusicList, {})) PlayMusic(name);
+    State& state = TheState();
+    for (const std::string& name : std::exchange(state.activeMusicList, {})) PlayMusic(name);
+    for (const State::PausedLoop& loop : std::exchange(state.pausedLoops, {})) {
+        if (std::isnan(loop.rate)) {
+            Loop(loop.name, endlessLoops, loop.pan, loop.volume, true);
+        } else {
+            StartPitchControlSound(loop.name, loop.volume, true);
+            SetSoundPitch(loop.name, loop.rate);
+        }
+    }
 }
 
 void Audio::PlayLocalFile(std::function<void()> onDone) {
