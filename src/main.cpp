@@ -1,4 +1,4 @@
-#include "frame/launch.h"
+#include "frame/start/launch.h"
 #include "platform/core/log.h"
 
 int main(int argc, char** argv) {

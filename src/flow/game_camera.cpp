@@ -6,7 +6,7 @@
 #include "flow/game_vars.h"
 #include "frame/defs.h"
 #include "frame/input/mouse_control.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "frame/vars.h"
 #include "objects/core/camera.h"

@@ -2,8 +2,8 @@
 
 #include "flow/game.h"
 #include "frame/input/mouse_control.h"
-#include "frame/screen_size.h"
 #include "frame/sound/audio.h"
+#include "frame/start/screen_size.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_objects.h"
 #include "world/level/levels.h"

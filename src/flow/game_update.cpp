@@ -16,7 +16,7 @@
 #include "sideview/bike_defs.h"
 #include "sideview/bike_editor.h"
 #include "sideview/walkthrough/walkthrough.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 #include "world/level/levels.h"
 #include "world/physics/physics_base.h"
 

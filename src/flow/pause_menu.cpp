@@ -9,9 +9,9 @@
 #include "frame/input/mouse_control.h"
 #include "frame/sound/audio.h"
 #include "platform/app/app.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

@@ -21,7 +21,7 @@
 #include "services/adverts/ad_mediator.h"
 #include "services/edition/lic.h"
 #include "services/mobile_specific.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 
 namespace quendral {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
 #include "render/display_obj.h"
+#include "render/gpu/s3d_tex.h"
 #include "render/pages/texture_pages.h"
-#include "render/s3d_tex.h"
 #include "render/text/bitmap_font.h"
 
 namespace quendral {

@@ -4,7 +4,7 @@
 #include "platform/display/bitmap_data.h"
 #include "platform/display/graphics.h"
 #include "render/display_obj_frame.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 
 namespace quendral {
 namespace {

@@ -1,14 +1,14 @@
 #include "services/mobile_specific.h"
 
 #include "flow/game.h"
-#include "frame/deployment.h"
 #include "frame/main.h"
 #include "frame/sound/audio.h"
+#include "frame/start/deployment.h"
 #include "platform/app/app.h"
 #include "platform/device/device.h"
 #include "platform/display/stage.h"
 #include "platform/input/key_codes.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 #include "services/adverts/ad_holder.h"
 
 namespace quendral {

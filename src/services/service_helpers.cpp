@@ -1,6 +1,6 @@
 #include "services/service_helpers.h"
 
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "platform/app/app.h"
 #include "platform/core/numbers.h"

@@ -1,7 +1,7 @@
 #include "services/tracking.h"
 
 #include "flow/game_settings.h"
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "platform/device/device.h"
 #include "services/edition/lic.h"
 

@@ -9,7 +9,7 @@
 #include "flow/game_vars.h"
 #include "frame/input/key_reader.h"
 #include "frame/main.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "objects/core/game_obj.h"
 #include "platform/app/app.h"

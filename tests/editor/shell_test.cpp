@@ -7,7 +7,7 @@
 #include "frame/external_data.h"
 #include "platform/app/app.h"
 #include "platform/storage/files.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 #include "world/definitions/phys_objs.h"
 #include "world/level/levels.h"
 

@@ -10,7 +10,7 @@
 #include "objects/core/game_objects.h"
 #include "objects/core/obj_3d.h"
 #include "platform/display/graphics.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 #include "support/running_game.h"
 #include "ui/pages/uix.h"
 #include "world/physics/physics_base.h"

@@ -22,8 +22,8 @@
 #include "platform/storage/xml.h"
 #include "support/fixtures.h"
 #include "support/running_game.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
-#include "ui/screens/ui.h"
 #include "world/definitions/phys_objs.h"
 #include "world/level/levels.h"
 

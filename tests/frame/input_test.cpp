@@ -3,7 +3,7 @@
 #include "frame/input/key_reader.h"
 #include "frame/input/mouse_control.h"
 #include "frame/input/multi_touch_handler.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "platform/display/stage.h"
 
 namespace quendral {

@@ -6,7 +6,7 @@
 #include "frame/engine_debug.h"
 #include "frame/maths/seeded_random.h"
 #include "frame/maths/vec.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/vars.h"
 #include "frame/xml_helper.h"
 #include "platform/core/log.h"

@@ -4,9 +4,9 @@
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/gpu/compositor.h"
+#include "render/gpu/s3d_post_process.h"
 #include "render/pages/preparing.h"
 #include "render/pages/texture_pages.h"
-#include "render/s3d_post_process.h"
 #include "render_fixture.h"
 #include "support/fixtures.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "flow/game_settings.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/display/art.h"

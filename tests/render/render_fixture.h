@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/display/bitmap_data.h"
+#include "render/gpu/s3d.h"
 #include "render/graphic_objects.h"
 #include "render/pages/preparing_data.h"
-#include "render/s3d.h"
 
 namespace quendral {
 

@@ -2,14 +2,14 @@
 #include <thread>
 
 #include "flow/game.h"
-#include "frame/deployment.h"
 #include "frame/main.h"
 #include "frame/sound/audio.h"
+#include "frame/start/deployment.h"
 #include "platform/core/log.h"
 #include "platform/display/text_field.h"
 #include "platform/input/key_codes.h"
 #include "platform/net/http.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 #include "services/adverts/ad_holder.h"
 #include "services/adverts/ad_mediator.h"
 #include "services/adverts/lic_ads.h"
@@ -17,7 +17,7 @@
 #include "services/deployed.h"
 #include "services/mobile_specific.h"
 #include "support/running_game.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 
 namespace quendral {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "flow/game.h"
 #include "flow/game_vars.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "platform/core/log.h"
 #include "platform/net/http.h"
 #include "services/deployed.h"
@@ -13,8 +13,8 @@
 #include "services/scores/leaderboards.h"
 #include "support/fixtures.h"
 #include "support/running_game.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

@@ -6,7 +6,7 @@
 #include "sideview/runs/player_recordings.h"
 #include "sideview/runs/run_explorer_screen.h"
 #include "support/loopback_peer.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 
 namespace quendral {
 namespace {

@@ -8,7 +8,7 @@
 #include "sideview/flat_course.h"
 #include "sideview/walkthrough/walkthrough_recording.h"
 #include "sideview/walkthrough/walkthrough_screens.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 
 namespace quendral {
 namespace {

@@ -9,7 +9,7 @@
 #include "support/fixtures.h"
 #include "support/running_game.h"
 #include "support/stage_input.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 
 namespace quendral {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/storage/package.h"
 #include "support/loopback_peer.h"
 #include "support/running_game.h"
+#include "ui/core/ui.h"
 #include "ui/screens/extra/high_scores_screen.h"
-#include "ui/screens/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

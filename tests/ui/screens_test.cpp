@@ -14,9 +14,9 @@
 #include "render/display_obj.h"
 #include "support/fixtures.h"
 #include "support/running_game.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/screens/confirmation_screens.h"
-#include "ui/screens/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

@@ -9,7 +9,7 @@
 #include "platform/display/bitmap_data.h"
 #include "platform/storage/files.h"
 #include "playtest/commands.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

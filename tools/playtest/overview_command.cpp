@@ -9,7 +9,7 @@
 #include "objects/core/render_grid.h"
 #include "platform/display/bitmap_data.h"
 #include "playtest/commands.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 
 namespace quendral {
 namespace {

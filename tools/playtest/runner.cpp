@@ -8,7 +8,7 @@
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "frame/defs.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"

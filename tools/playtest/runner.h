@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/launch.h"
+#include "frame/start/launch.h"
 #include "platform/core/geometry.h"
 #include "platform/core/listeners.h"
 

@@ -3,12 +3,12 @@
 #include "flow/game.h"
 #include "flow/hud_controller.h"
 #include "flow/pause_menu.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "platform/display/stage.h"
 #include "playtest/runner.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix_page_instance.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

@@ -14,8 +14,8 @@
 #include "playtest/editor_state.h"
 #include "playtest/screen_probe.h"
 #include "sideview/vehicle/stunts.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix_instance.h"
-#include "ui/screens/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

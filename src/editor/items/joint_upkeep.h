@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "editor/shell/editor_level.h"
+#include "editor/level/editor_level.h"
 
 namespace quendral {
 

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "editor/shell/editor_level.h"
+#include "editor/level/editor_level.h"
 #include "platform/display/display_event.h"
 
 namespace quendral {

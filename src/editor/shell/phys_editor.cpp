@@ -1,7 +1,7 @@
 #include "editor/shell/phys_editor.h"
 
 #include "editor/modes/pages/edit_mode_ui.h"
-#include "editor/shell/editor_pointer.h"
+#include "editor/view/editor_pointer.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
 #include "editor/widgets/editor_layers.h"
@@ -18,9 +18,9 @@
 #include "platform/gpu/compositor.h"
 #include "platform/storage/files.h"
 #include "services/edition/lic_def.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/pages/uix_page_instance.h"
-#include "ui/screens/ui.h"
 #include "world/level/levels.h"
 #include "world/physics/physics_base.h"
 

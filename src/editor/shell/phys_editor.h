@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "editor/shell/editor_canvas.h"
+#include "editor/level/editor_level.h"
+#include "editor/level/editor_pieces.h"
+#include "editor/level/editor_undo.h"
 #include "editor/shell/editor_files.h"
 #include "editor/shell/editor_hud.h"
-#include "editor/shell/editor_level.h"
 #include "editor/shell/editor_modes.h"
-#include "editor/shell/editor_picking.h"
-#include "editor/shell/editor_pieces.h"
-#include "editor/shell/editor_scene.h"
-#include "editor/shell/editor_undo.h"
-#include "editor/shell/editor_view.h"
 #include "editor/shell/global_menu.h"
+#include "editor/view/editor_canvas.h"
+#include "editor/view/editor_picking.h"
+#include "editor/view/editor_scene.h"
+#include "editor/view/editor_view.h"
 #include "editor/widgets/menu_bar.h"
 
 namespace quendral {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "editor/shell/editor_canvas.h"
 #include "editor/shell/editor_hud.h"
+#include "editor/view/editor_canvas.h"
 #include "frame/defs.h"
 #include "frame/input/key_reader.h"
 #include "platform/core/numbers.h"

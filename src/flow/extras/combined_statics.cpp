@@ -6,7 +6,7 @@
 #include "objects/core/game_objects.h"
 #include "objects/core/render_grid.h"
 #include "render/display_obj.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 
 namespace quendral {
 namespace {

@@ -7,7 +7,7 @@
 #include "frame/utils.h"
 #include "objects/core/game_objects.h"
 #include "sideview/runs/player_recordings.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

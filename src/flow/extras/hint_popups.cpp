@@ -4,10 +4,10 @@
 
 #include "flow/game.h"
 #include "frame/main.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "platform/display/art.h"
 #include "platform/display/text_field.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 
 namespace quendral {
 namespace {

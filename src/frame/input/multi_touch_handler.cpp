@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "frame/defs.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "platform/display/stage.h"
 

@@ -13,7 +13,7 @@
 #include "objects/core/behaviour_table.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
-#include "render/s3d_post_process.h"
+#include "render/gpu/s3d_post_process.h"
 #include "world/definitions/phys_obj.h"
 
 namespace quendral {

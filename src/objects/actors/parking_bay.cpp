@@ -7,7 +7,7 @@
 #include "frame/utils.h"
 #include "objects/core/behaviour_table.h"
 #include "objects/core/game_obj.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 
 namespace quendral {
 namespace {

@@ -6,7 +6,7 @@
 #include "flow/game_vars.h"
 #include "frame/defs.h"
 #include "frame/maths/ease.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "objects/core/behaviour_table.h"
 #include "objects/core/camera.h"

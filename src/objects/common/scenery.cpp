@@ -8,7 +8,7 @@
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
 #include "render/display_obj.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 
 namespace quendral {
 namespace {

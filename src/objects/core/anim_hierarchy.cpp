@@ -9,8 +9,8 @@
 #include "platform/core/text.h"
 #include "platform/display/clip.h"
 #include "render/display_obj.h"
+#include "render/gpu/s3d.h"
 #include "render/graphic_objects.h"
-#include "render/s3d.h"
 
 namespace quendral {
 namespace {

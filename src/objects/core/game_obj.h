@@ -5,14 +5,14 @@
 // Declare here only what goes into a slot or is called from another file.
 #pragma once
 
-#include "objects/common/breakables.h"
-#include "objects/common/explosions.h"
-#include "objects/common/joints.h"
 #include "objects/common/overlays.h"
-#include "objects/common/side_view_targets.h"
-#include "objects/common/switches.h"
 #include "objects/core/game_obj_base.h"
+#include "objects/destruction/breakables.h"
+#include "objects/destruction/explosions.h"
+#include "objects/destruction/side_view_targets.h"
 #include "objects/lines/line_objects.h"
+#include "objects/switches/joints.h"
+#include "objects/switches/switches.h"
 
 // Top-down vehicles, hazards and actors.
 #include "objects/actors/actor_fields.h"

@@ -10,7 +10,7 @@
 #include "platform/display/bitmap_data.h"
 #include "platform/display/shape.h"
 #include "render/display_obj.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 #include "world/level/ed_line.h"
 
 namespace quendral {

@@ -11,7 +11,7 @@
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
 #include "render/display_obj.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 #include "world/definitions/poly_materials.h"
 #include "world/level/ed_line.h"
 

@@ -4,7 +4,7 @@
 
 #include "flow/game_vars.h"
 #include "frame/utils.h"
-#include "objects/common/breakables.h"
+#include "objects/destruction/breakables.h"
 #include "render/graphic_objects.h"
 
 namespace quendral {

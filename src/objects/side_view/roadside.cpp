@@ -9,8 +9,8 @@
 #include "objects/core/behaviour_table.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
+#include "render/gpu/s3d.h"
 #include "render/graphic_objects.h"
-#include "render/s3d.h"
 #include "sideview/bike_defs.h"
 #include "world/physics/physics_base.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
-#include "render/s3d_tex.h"
+#include "render/gpu/s3d_tex.h"
 
 namespace quendral {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "frame/defs.h"
-#include "frame/deployment.h"
-#include "frame/screen_size.h"
+#include "frame/start/deployment.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "platform/core/numbers.h"
 #include "platform/device/device.h"

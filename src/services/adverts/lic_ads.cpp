@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "frame/deployment.h"
-#include "frame/screen_size.h"
+#include "frame/start/deployment.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "platform/app/app.h"
 #include "platform/core/numbers.h"

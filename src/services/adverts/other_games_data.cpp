@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "platform/core/text.h"
 #include "services/adverts/other_games.h"
 #include "services/edition/lic_def.h"

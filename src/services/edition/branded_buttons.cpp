@@ -1,6 +1,6 @@
 // The page nodes and clips whose visibility, caption and link depend on the edition.
 
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "frame/utils.h"
 #include "platform/core/numbers.h"
 #include "services/edition/lic.h"

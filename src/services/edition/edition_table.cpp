@@ -1,7 +1,7 @@
 // The records of all editions.
 
 #include "flow/game_settings.h"
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "services/edition/lic_def.h"
 
 namespace quendral {

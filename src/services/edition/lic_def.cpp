@@ -1,6 +1,6 @@
 #include "services/edition/lic_def.h"
 
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "platform/core/text.h"
 #include "platform/device/device.h"
 #include "platform/display/stage.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "frame/vars.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"

@@ -1,6 +1,6 @@
 #include "services/edition/treska_stuff.h"
 
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "platform/device/device.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/clip.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "services/service_helpers.h"

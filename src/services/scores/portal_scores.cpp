@@ -4,13 +4,13 @@
 
 #include "flow/game.h"
 #include "flow/game_vars.h"
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "frame/utils.h"
 #include "services/edition/lic.h"
 #include "services/scores/leaderboards.h"
 #include "services/service_helpers.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "flow/game.h"
-#include "frame/deployment.h"
+#include "frame/start/deployment.h"
 #include "frame/utils.h"
 #include "platform/app/file_dialog.h"
 #include "platform/core/text.h"

@@ -7,8 +7,8 @@
 #include "objects/core/game_obj.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
+#include "render/gpu/s3d.h"
 #include "render/graphic_objects.h"
-#include "render/s3d.h"
 #include "sideview/bike_defs.h"
 #include "sideview/bike_editor.h"
 

@@ -9,7 +9,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/clip.h"
 #include "sideview/walkthrough/walkthrough_recording.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

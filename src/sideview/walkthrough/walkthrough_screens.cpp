@@ -2,15 +2,15 @@
 
 #include "flow/game.h"
 #include "flow/game_vars.h"
-#include "frame/screen_size.h"
 #include "frame/sound/audio.h"
+#include "frame/start/screen_size.h"
 #include "platform/app/app.h"
 #include "platform/core/numbers.h"
 #include "platform/display/art.h"
 #include "render/text/text_strings.h"
 #include "services/edition/lic.h"
 #include "sideview/walkthrough/walkthrough.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "ui/screens/ui_screen_instance.h"
+#include "ui/core/ui_screen_instance.h"
 
 namespace quendral {
 

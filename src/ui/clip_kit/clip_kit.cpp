@@ -7,7 +7,7 @@
 #include "platform/core/numbers.h"
 #include "platform/display/clip.h"
 #include "render/text/text_strings.h"
-#include "ui/screens/ui.h"
+#include "ui/core/ui.h"
 
 namespace quendral {
 namespace {

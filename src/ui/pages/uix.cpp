@@ -9,11 +9,11 @@
 #include "frame/xml_helper.h"
 #include "platform/app/file_dialog.h"
 #include "platform/core/log.h"
+#include "render/gpu/s3d.h"
 #include "render/graphic_objects.h"
-#include "render/s3d.h"
 #include "services/edition/lic.h"
+#include "ui/core/ui.h"
 #include "ui/pages/layout_format.h"
-#include "ui/screens/ui.h"
 #include "world/parameters/object_parameters.h"
 
 namespace quendral {

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/xml_helper.h"
 #include "platform/display/stage.h"
 #include "render/display_obj.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
 #include "render/text/text_renderer.h"
 #include "ui/pages/layout_format.h"
 #include "ui/pages/uix.h"

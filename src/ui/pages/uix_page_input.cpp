@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "platform/display/stage.h"
 #include "ui/pages/uix.h"
 #include "ui/pages/uix_input_text.h"

@@ -6,11 +6,11 @@
 #include "frame/maths/ease.h"
 #include "platform/core/log.h"
 #include "platform/display/stage.h"
-#include "render/s3d.h"
+#include "render/gpu/s3d.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/pages/uix_game_obj.h"
 #include "ui/pages/uix_input_text.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

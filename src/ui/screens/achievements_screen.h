@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/screens/ui_screen_instance.h"
+#include "ui/core/ui_screen_instance.h"
 
 namespace quendral {
 

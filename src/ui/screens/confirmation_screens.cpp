@@ -3,8 +3,8 @@
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "flow/save/save_data.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 

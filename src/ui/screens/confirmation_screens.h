@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/ui_screen_instance.h"
+#include "ui/core/ui_screen_instance.h"
 
 namespace quendral {
 

@@ -4,9 +4,9 @@
 
 #include "flow/game_vars.h"
 #include "frame/sound/audio.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/pages/uix_game_obj.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 

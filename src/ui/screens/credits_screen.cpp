@@ -1,7 +1,7 @@
 #include "ui/screens/credits_screen.h"
 
-#include "frame/deployment.h"
 #include "frame/sound/audio.h"
+#include "frame/start/deployment.h"
 #include "services/edition/lic.h"
 #include "services/edition/lic_def.h"
 

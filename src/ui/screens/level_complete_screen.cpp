@@ -12,8 +12,8 @@
 #include "services/adverts/ad_mediator.h"
 #include "services/edition/lic_def.h"
 #include "services/edition/treska_stuff.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "services/edition/lic_def.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/pages/uix_game_obj.h"
-#include "ui/screens/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

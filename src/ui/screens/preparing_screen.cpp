@@ -4,15 +4,15 @@
 
 #include "flow/game.h"
 #include "flow/game_vars.h"
-#include "frame/screen_size.h"
+#include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "platform/core/memory.h"
 #include "platform/core/numbers.h"
 #include "platform/display/art.h"
 #include "render/pages/preparing.h"
 #include "render/pages/texture_pages.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

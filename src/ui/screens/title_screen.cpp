@@ -2,13 +2,13 @@
 
 #include "flow/game_vars.h"
 #include "frame/sound/audio.h"
+#include "render/gpu/s3d.h"
 #include "render/graphic_objects.h"
-#include "render/s3d.h"
 #include "services/edition/lic_def.h"
 #include "services/edition/lic_drubbin.h"
 #include "services/edition/treska_stuff.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "editor/shell/editor_undo.h"
+#include "editor/level/editor_undo.h"
 #include "frame/utils.h"
 
 namespace quendral {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "editor/shell/editor_level.h"
+#include "editor/level/editor_level.h"
 
 namespace quendral {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "editor/shell/editor_level.h"
+#include "editor/level/editor_level.h"
 
 namespace quendral {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/shell/editor_level.h"
+#include "editor/level/editor_level.h"
 
 namespace quendral {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/screens/ui_screen_instance.h"
+#include "ui/core/ui_screen_instance.h"
 
 namespace quendral {
 

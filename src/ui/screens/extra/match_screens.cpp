@@ -5,9 +5,9 @@
 #include "flow/game_vars.h"
 #include "frame/sound/audio.h"
 #include "platform/core/numbers.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/pages/uix_game_obj.h"
-#include "ui/screens/ui.h"
 #include "world/level/levels.h"
 
 namespace quendral {

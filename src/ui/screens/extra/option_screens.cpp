@@ -7,9 +7,9 @@
 #include "frame/sound/audio.h"
 #include "frame/utils.h"
 #include "render/text/text_strings.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/pages/uix_game_obj.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

@@ -1,7 +1,7 @@
 // The shops, the choice of language and the help pages. The campaign's own menus lead to none of them.
 #pragma once
 
-#include "ui/screens/ui_screen_instance.h"
+#include "ui/core/ui_screen_instance.h"
 
 namespace quendral {
 

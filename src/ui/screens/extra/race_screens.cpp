@@ -10,9 +10,9 @@
 #include "objects/core/game_obj.h"
 #include "services/adverts/ad_holder.h"
 #include "services/edition/lic_def.h"
+#include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/pages/uix_game_obj.h"
-#include "ui/screens/ui.h"
 
 namespace quendral {
 namespace {

@@ -1,7 +1,7 @@
 // The screens around a race or a chosen car. The campaign's own menus lead to none of them.
 #pragma once
 
-#include "ui/screens/ui_screen_instance.h"
+#include "ui/core/ui_screen_instance.h"
 
 namespace quendral {
 

@@ -1,0 +1,101 @@
+#include "editor/view/editor_picking.h"
+
+#include <ranges>
+
+#include "editor/items/joint_upkeep.h"
+#include "editor/modes/lines/edit_mode_lines.h"
+#include "editor/shell/editor_modes.h"
+#include "editor/view/editor_view.h"
+#include "editor/widgets/editor_layers.h"
+#include "flow/game.h"
+#include "frame/defs.h"
+#include "platform/display/bitmap_data.h"
+#include "world/definitions/phys_objs.h"
+#include "world/definitions/poly_materials.h"
+
+namespace quendral {
+namespace {
+
+constexpr double pointHoverReach = 3;  // world units
+
+// Draws the object so that the point falls on a bitmap of one black pixel.
+bool ArtCovers(const PhysObj& definition, const EdObj& object, Point viewPoint, BitmapData& pixel) {
+    const Point position = EditorView::GetMapPos(object.x, object.y) - viewPoint;
+    definition.RenderAt(position.x, position.y, object.rot, object.scale * EditorView::zoom, pixel,
+                        {.xflip = object.isXFlipped});
+    return pixel.Pixels()[0] != 0xff000000;
+}
+
+}  // namespace
+
+bool EditorPicking::LineHolds(EdLine& line, double x, double y) {
+    if (!EditorLayers::IsVisible(line.GetCurrentLayer())) return false;
+    const PolyMaterial* material = line.GetCurrentPolyMaterial();
+    const bool outlineOnly = material != nullptr && material->edType == "outline" && line.GetNumPoints() != 2;
+    return outlineOnly ? line.PointOnLine(x, y) : line.PointInPoly(x, y);
+}
+
+std::shared_ptr<EdJoint> EditorPicking::HitTestJoint(double x, double y) {
+    return JointUpkeep::GetJointAtPosition(ToInt(x), ToInt(y));
+}
+
+std::shared_ptr<EdObj> EditorPicking::HitTestPhysObjGraphics(double viewX, double viewY, bool onlyPhysical) {
+    if (!Defs::screenRect.Contains(viewX, viewY)) return nullptr;
+    BitmapData pixel(1, 1, false, 0);
+    for (const auto& object : EditorLevel::GetCurrentLevelInstances() | std::views::reverse) {
+        const PhysObj* definition = Game::objectDefs.FindByName(object->typeName);
+        if (definition == nullptr || (onlyPhysical && !definition->hasPhysics)) continue;
+        if (EditorLayers::IsLocked(object->GetCurrentLayer())) continue;
+        if (ArtCovers(*definition, *object, {std::floor(viewX), std::floor(viewY)}, pixel)) return object;
+    }
+    return nullptr;
+}
+
+int EditorPicking::FindLineIndexAt(double x, double y) {
+    const EdLineList& lines = EditorLevel::GetCurrentLevelLines();
+    for (int i = 0; i < Count(lines); ++i) {
+        if (LineHolds(*lines[i], x, y)) return i;
+    }
+    return -1;
+}
+
+std::shared_ptr<EdLine> EditorPicking::HitTestLineArea(double x, double y) {
+    EditorModes::editModeObj_Lines->Lines_SelectLineByArea(x, y);
+    const int index = EditorModes::editModeObj_Lines->currentLineIndex;
+    return index >= 0 ? EditorLevel::GetCurrentLevelLines()[index] : nullptr;
+}
+
+EdItemPtr EditorPicking::HitTestAnyObject(double x, double y, double viewX, double viewY) {
+    if (auto joint = HitTestJoint(x, y)) return joint;
+    return HitTestAnyObjectNoJoints(x, y, viewX, viewY);
+}
+
+EdItemPtr EditorPicking::HitTestAnyObjectNoJoints(double x, double y, double viewX, double viewY) {
+    if (auto object = HitTestPhysObjGraphics(viewX, viewY)) return object;
+    return HitTestLineArea(x, y);
+}
+
+EdItemList EditorPicking::DragBoxAnyObject(const Rect& area) {
+    EdItemList caught = EditorLevel::GetAllObjectsList();
+    std::erase_if(caught, [&area](const auto& item) { return !item->HitTestRectangle(area); });
+    return caught;
+}
+
+EdObjList EditorPicking::ObjectsHitTestRectangle(const Rect& area) {
+    EdObjList caught = EditorLevel::GetCurrentLevelInstances();
+    std::erase_if(caught, [&area](const auto& object) { return !object->HitTestRectangle(area); });
+    return caught;
+}
+
+void EditorPicking::Lines_GetCurrentPointUnderCursor(double x, double y) {
+    const EdLineList& lines = EditorLevel::GetCurrentLevelLines();
+    for (hoverLineIndex = 0; hoverLineIndex < Count(lines); ++hoverLineIndex) {
+        const std::vector<Point>& points = lines[hoverLineIndex]->points;
+        for (hoverPointIndex = 0; hoverPointIndex < Count(points); ++hoverPointIndex) {
+            if ((points[hoverPointIndex] - Point{x, y}).Length() < pointHoverReach) return;
+        }
+    }
+    hoverLineIndex = hoverPointIndex = -1;
+}
+
+}  // namespace quendral
