@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/core/numbers.h"
