@@ -128,6 +128,9 @@ void Game::StartLevel(bool walkthrough) {
     MarkAsPlayed(Levels::GetCurrent());
     ClearWorld();
     ReserveDrawList(Levels::GetCurrent());
+    // A page that the menus began to upload would otherwise arrive in a frame of play, and on a software renderer
+    // handing a large page to the GPU takes longer than a frame.
+    s3d::FinishTextureUploads();
     InitLevelState(levelState_LevelStart);
     StartClocks();
     InitBallPath();

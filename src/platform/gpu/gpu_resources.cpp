@@ -77,12 +77,22 @@ void GpuTexture::Upload(const PageFile& page) {
 }
 
 void GpuTexture::FinishReadyUploads() {
+    FinishUploads(false);
+}
+
+void GpuTexture::FinishAllUploads() {
+    FinishUploads(true);
+}
+
+void GpuTexture::FinishUploads(bool waitForAll) {
     auto& uploading = GpuDevice::Get().uploading;
     if (uploading.empty()) return;
-    std::erase_if(uploading, [](const std::weak_ptr<GpuTexture>& entry) {
+    std::erase_if(uploading, [waitForAll](const std::weak_ptr<GpuTexture>& entry) {
         const auto waiting = entry.lock();
         if (!waiting || !waiting->unpacking.valid()) return true;
-        if (waiting->unpacking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!waitForAll && waiting->unpacking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
         waiting->FinishUpload();
         return true;
     });

@@ -41,6 +41,8 @@ public:
 
     // Hands the GPU what has been unpacked meanwhile, which frees the unpacked copies.
     static void FinishReadyUploads();
+    // The same, but waits for every unpacking that is under way.
+    static void FinishAllUploads();
 
     // These bind to the active texture unit. A texture repeats if its sides are powers of two.
     void Bind(GpuFilter filter);
@@ -51,6 +53,7 @@ public:
     const int height;
 
 private:
+    static void FinishUploads(bool waitForAll);
     void FinishUpload();
 
     unsigned texture = 0;

@@ -122,6 +122,10 @@ void s3d::StartAsyncTextureUploadByPageIndex(int id) {
     StartAsyncTextureUpload(TexturePages::GetTexture(id));
 }
 
+void s3d::FinishTextureUploads() {
+    if (isInitialised) GpuTexture::FinishAllUploads();
+}
+
 void s3d::SetCurrentTexture() {
     s3dTex* tx = currentState.tx;
     if (tx == nullptr) return;

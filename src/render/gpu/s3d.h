@@ -49,6 +49,8 @@ public:
     // A missing texture or page is passed over.
     static void StartAsyncTextureUpload(s3dTex* tx);
     static void StartAsyncTextureUploadByPageIndex(int id);
+    // Waits for the uploads under way and hands them to the GPU, so that none of them lands in a later frame.
+    static void FinishTextureUploads();
 
     // Binds the current texture, uploading it first if need be.
     static void SetCurrentTexture();
