@@ -128,6 +128,7 @@ void Game::StartLevel(bool walkthrough) {
     MarkAsPlayed(Levels::GetCurrent());
     ClearWorld();
     ReserveDrawList(Levels::GetCurrent());
+    if (const Level* level = Levels::GetCurrent()) PhysicsBase::ReserveRecordsFor(*level);
     InitLevelState(levelState_LevelStart);
     StartClocks();
     InitBallPath();
