@@ -139,7 +139,7 @@ GameObj* PhysicsBase::AddPhysObjAt(std::string_view definitionName, double x, do
     TakeDefinition(object, *definition);
 
     texts.MakeCurrent(object);
-    object.zpos = GameLayers::GetZPosByName(Utils::GetParam("game_layer"));
+    object.zpos = GameLayers::GetZPosByName(Utils::GetParamView("game_layer"));
     const BodyType type = Utils::GetParamBool("fixed") ? BodyType::Static : BodyType::Dynamic;
     for (const PhysObj_Body& body : definition->bodies) AddBody(object, body, type);
     GameObjects::UpdateSingleGOsFromPhysics(&object);

@@ -66,7 +66,7 @@ void PhysicsBase::ReserveRecordsFor(const Level& level) {
     RecordCounts counts;
     for (const auto& placed : level.instances) counts.AddObject(*placed);
     for (const auto& line : level.lines) counts.AddLine(*line);
-    Space::ReserveRecords(counts.bodies, counts.shapes, counts.corners);
+    current_space.ReserveRecords(counts.bodies, counts.shapes, counts.corners);
 }
 
 void PhysicsBase::Init() {
