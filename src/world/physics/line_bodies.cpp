@@ -43,8 +43,7 @@ bool CheckPolygon(std::span<const Point> contour) {
 Body BuildPolygon(std::vector<Point>& contour, const ShapeDef& def, bool isFixed) {
     if (contour.size() < 3 || !CheckPolygon(contour)) return {};
     const Body body = CreateCentredBody(contour);
-    // Kept from line to line, so that building allocates nothing once it has grown.
-    thread_local std::vector<PhysShape> triangles;
+    std::vector<PhysShape>& triangles = ReusedShapeLists().pieces;
     AddTriangles(body, contour, def, triangles);
     if (isFixed) AddOutlineIfSolid(body, contour, triangles);
     triangles.clear();
@@ -54,8 +53,7 @@ Body BuildPolygon(std::vector<Point>& contour, const ShapeDef& def, bool isFixed
 // Quads under (or, for a negative depth, over) the starts of the segments that run to the right. The last segment
 // therefore gets none, which stored levels allow for.
 Body BuildStrip(std::span<const Point> points, const ShapeDef& def, double depth) {
-    // Kept from line to line, as the contours are.
-    thread_local std::vector<Point> vertices;
+    std::vector<Point>& vertices = ReusedShapeLists().strip;
     vertices.clear();
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         if (points[i + 1].x > points[i].x) vertices.push_back(points[i]);
@@ -80,10 +78,9 @@ const char* FindFault(const EdLine& line) {
     return nullptr;
 }
 
-// The line's contour, in a list kept from line to line, so that a line of straight segments allocates nothing once it
-// has grown.
+// The line's contour, in the reused list, so that a line of straight segments allocates nothing.
 std::vector<Point>& ContourOf(const EdLine& line) {
-    thread_local std::vector<Point> contour;
+    std::vector<Point>& contour = ReusedShapeLists().contour;
     if (line.IsSpline()) {
         contour = line.GetContour();
     } else {

@@ -64,9 +64,8 @@ void AddShape(const Body& body, const PhysObj_Shape& shape, const Matrix& sizing
             Report(definition, "has a circle of no usable size");
         }
     } else if (IsPolygon(shape)) {
-        // Kept from shape to shape, so that building allocates nothing once they have grown.
-        thread_local std::vector<Point> contour;
-        thread_local std::vector<PhysShape> triangles;
+        std::vector<Point>& contour = ReusedShapeLists().contour;
+        std::vector<PhysShape>& triangles = ReusedShapeLists().pieces;
         Contour(shape, sizing, contour);
         AddTriangles(body, contour, ShapeDefOf(shape), triangles);
         if (triangles.empty()) Report(definition, "has a polygon that gives no shape");

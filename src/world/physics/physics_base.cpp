@@ -1,5 +1,7 @@
 #include "world/physics/physics_base.h"
 
+#include <algorithm>
+
 #include "world/definitions/phys_obj.h"
 #include "world/definitions/poly_materials.h"
 #include "world/level/ed_line.h"
@@ -7,6 +9,7 @@
 #include "world/level/level.h"
 #include "world/parameters/object_parameters.h"
 #include "world/physics/phys_contacts.h"
+#include "world/physics/shape_building.h"
 
 namespace quendral {
 namespace {
@@ -29,10 +32,12 @@ struct RecordCounts {
     size_t bodies = 0;
     size_t shapes = 0;
     size_t corners = 0;
+    size_t mostCorners = 0;  // of one polygon or strip
 
     // A polygon of n corners is cut into n - 2 triangles, and a solid one also gets its outline.
     void AddPolygon(size_t corners) {
         if (corners < 3) return;
+        mostCorners = std::max(mostCorners, corners);
         shapes += corners - 1;
         this->corners += 3 * (corners - 2) + corners;
     }
@@ -55,6 +60,7 @@ struct RecordCounts {
         if (line.type != 0 || material == nullptr || material->initType == "nophysics") return;
         const size_t points = line.GetContour().size();
         ++bodies;
+        mostCorners = std::max(mostCorners, points);
         shapes += points;
         corners += 4 * points;
     }
@@ -67,6 +73,7 @@ void PhysicsBase::ReserveRecordsFor(const Level& level) {
     for (const auto& placed : level.instances) counts.AddObject(*placed);
     for (const auto& line : level.lines) counts.AddLine(*line);
     current_space.ReserveRecords(counts.bodies, counts.shapes, counts.corners);
+    ReserveShapeLists(counts.mostCorners);
 }
 
 void PhysicsBase::Init() {
