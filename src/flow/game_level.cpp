@@ -128,6 +128,7 @@ void Game::StartLevel(bool walkthrough) {
     MarkAsPlayed(Levels::GetCurrent());
     ClearWorld();
     ReserveDrawList(Levels::GetCurrent());
+    if (const Level* level = Levels::GetCurrent()) PhysicsBase::ReserveRecordsFor(*level);
     // A page that the menus began to upload would otherwise arrive in a frame of play, and on a software renderer
     // handing a large page to the GPU takes longer than a frame.
     s3d::FinishTextureUploads();

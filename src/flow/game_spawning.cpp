@@ -40,7 +40,7 @@ GameObj* MakeObject(std::string_view typeName, const Placement& at, std::string 
         definition->staticGameObj ? GameObjects::AddStaticObj(at.x, at.y, 0) : GameObjects::AddObj(at.x, at.y, 0);
     texts.GiveTo(*object);
     texts.MakeCurrent(*object);
-    object->zpos = GameLayers::GetZPosByName(Utils::GetParam("game_layer"));
+    object->zpos = GameLayers::GetZPosByName(Utils::GetParamView("game_layer"));
     object->dobj = GraphicObjects::GetDisplayObjByName(definition->graphics.front().graphicName);
     object->frame = definition->graphics.front().frame;
     object->dir = Utils::DegToRad(at.rotDeg);

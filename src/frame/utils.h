@@ -109,6 +109,8 @@ public:
     static bool GetParamExists(std::string_view key);
     static std::string GetParam(std::string_view key, std::string_view fallback = "");
     static std::string GetParamString(std::string_view key, std::string_view fallback = "");
+    // The same without a copy. It stays valid until the table is next filled.
+    static std::string_view GetParamView(std::string_view key, std::string_view fallback = "");
     static double GetParamNumber(std::string_view key, double fallback = 0);
     static int GetParamInt(std::string_view key, int fallback = 0);
     static bool GetParamBool(std::string_view key, bool fallback = false);  // only exactly "true" is true

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 #include "platform/app/tick_pacer.h"
 #include "platform/core/listeners.h"
 #include "platform/core/matrix3d.h"
@@ -98,6 +102,33 @@ TEST(RecyclingAllocator, GivesAFreedBlockToTheNextOfItsSizeOnly) {
     std::vector<int, RecyclingAllocator<int>> list;
     for (int i = 0; i < 1000; ++i) list.push_back(i);
     EXPECT_EQ(list[999], 999);
+}
+
+TEST(RecyclingAllocator, CutsNewBlocksOfAnySizeFromTheRoomReserved) {
+    // Without the blocks that other tests freed on this thread; they are put back at the end.
+    const auto freedBefore = std::exchange(recycling::freeBlocks, {});
+    constexpr std::size_t room = 4096;
+    recycling::Reserve(room);
+    char* const first = static_cast<char*>(recycling::Take(40));
+    std::vector<std::pair<char*, std::size_t>> blocks{{first, 48}};
+    for (std::size_t bytes : {16, 100, 512, 7, 300}) {
+        blocks.emplace_back(static_cast<char*>(recycling::Take(bytes)), (bytes + 15) / 16 * 16);
+    }
+    // Side by side, within the room, and each whole.
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+        EXPECT_EQ(blocks[i].first, blocks[i - 1].first + blocks[i - 1].second);
+    EXPECT_LE(blocks.back().first + blocks.back().second, first + room);
+    for (const auto& [block, bytes] : blocks) std::memset(block, 0xab, bytes);
+
+    // Room that is left counts, and a freed block goes before the room.
+    recycling::Reserve(64);
+    char* const next = static_cast<char*>(recycling::Take(64));
+    EXPECT_EQ(next, blocks.back().first + blocks.back().second);
+    recycling::Give(blocks[1].first, 16);
+    EXPECT_EQ(recycling::Take(16), blocks[1].first);
+    for (const auto& [block, bytes] : blocks) recycling::Give(block, bytes);
+    recycling::Give(next, 64);
+    recycling::freeBlocks = freedBefore;
 }
 
 TEST(TickPacer, HoldsTheRateWhateverTheDisplayDoes) {

@@ -72,6 +72,11 @@ std::string Utils::GetParam(std::string_view key, std::string_view fallback) {
     return value != nullptr ? *value : std::string(fallback);
 }
 
+std::string_view Utils::GetParamView(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find(paramDictionary, key);
+    return value != nullptr ? std::string_view(*value) : fallback;
+}
+
 std::string Utils::GetParamString(std::string_view key, std::string_view fallback) {
     return GetParam(key, fallback);
 }

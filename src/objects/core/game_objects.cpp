@@ -17,6 +17,8 @@ constexpr int farthestNearest = 999999;
 GameObj& Grow(GameObjects::Pool& pool) {
     GameObj& object = *pool.emplace_back(std::make_unique<GameObj>());
     object.listIndex = Count(pool) - 1;
+    // Room for the one body that most objects have, so that an object's first use of the record allocates nothing.
+    object.phys_bodies.reserve(1);
     return object;
 }
 

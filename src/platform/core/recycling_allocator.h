@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -20,15 +21,37 @@ struct FreeBlock {
 // back, so once the number alive has stopped growing, nothing more is taken from the heap.
 inline thread_local constinit std::array<FreeBlock*, largest / granule> freeBlocks{};
 
+// Where new blocks are cut from when no freed one fits: the unused end of the thread's last reserved chunk. Chunks are
+// never given back either; each begins with a pointer to the one before.
+struct Chunks {
+    void* last = nullptr;
+    char* next = nullptr;
+    char* end = nullptr;
+};
+inline thread_local constinit Chunks chunks{};
+
 constexpr std::size_t SizeClass(std::size_t bytes) {
     return (bytes + granule - 1) / granule - 1;
+}
+
+// Makes sure that blocks of `bytes` in all can be cut without going to the heap. The memory is touched here, so that
+// cutting it later costs no fault of the system's either.
+inline void Reserve(std::size_t bytes) {
+    if (static_cast<std::size_t>(chunks.end - chunks.next) >= bytes) return;
+    const std::size_t size = (bytes + granule - 1) / granule * granule + granule;
+    char* chunk = static_cast<char*>(::operator new(size));
+    std::memset(chunk, 0, size);
+    *reinterpret_cast<void**>(chunk) = chunks.last;
+    chunks = {chunk, chunk + granule, chunk + size};
 }
 
 inline void* Take(std::size_t bytes) {
     if (bytes == 0 || bytes > largest) return ::operator new(bytes);
     FreeBlock*& first = freeBlocks[SizeClass(bytes)];
-    if (first == nullptr) return ::operator new((SizeClass(bytes) + 1) * granule);
-    return std::exchange(first, first->next);
+    if (first != nullptr) return std::exchange(first, first->next);
+    const std::size_t size = (SizeClass(bytes) + 1) * granule;
+    if (static_cast<std::size_t>(chunks.end - chunks.next) < size) return ::operator new(size);
+    return std::exchange(chunks.next, chunks.next + size);
 }
 
 inline void Give(void* block, std::size_t bytes) noexcept {

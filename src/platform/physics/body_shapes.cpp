@@ -16,8 +16,9 @@ constexpr double minMass = 1e-9;
 constexpr double minInertiaShare = 1e-5;
 
 // Clockwise, without the corners that all but repeat the one before. Empty when less than a triangle is left.
-std::vector<Point> CleanContour(std::span<const Point> contour) {
-    std::vector<Point> corners;
+Corners CleanContour(std::span<const Point> contour) {
+    Corners corners;
+    corners.reserve(contour.size());
     for (Point corner : contour) {
         if (!Accept(corner, maxShapeExtent, "corner")) return {};
         if (corners.empty() || (corner - corners.back()).Length() >= minFeatureSize) corners.push_back(corner);
@@ -98,13 +99,13 @@ PhysShape Body::AddCircle(Point centre, double radius, const ShapeDef& def) cons
 }
 
 PhysShape Body::AddPolygon(std::span<const Point> convexCorners, const ShapeDef& def) const {
-    std::vector<Point> corners = CleanContour(convexCorners);
+    Corners corners = CleanContour(convexCorners);
     if (!*this || corners.size() > b2_maxPolygonVertices || !IsConvexAndThick(corners)) return {};
     return AddShape(*record, {.kind = ShapeKind::Polygon, .vertices = std::move(corners)}, def);
 }
 
 PhysShape Body::AddOutline(std::span<const Point> contour, std::span<const PhysShape> pieces) const {
-    std::vector<Point> corners = CleanContour(contour);
+    Corners corners = CleanContour(contour);
     const bool ownsPieces = std::ranges::all_of(pieces, [this](const auto& piece) { return piece.GetBody() == *this; });
     if (!*this || corners.empty() || pieces.empty() || !ownsPieces) return {};
     for (const PhysShape& piece : pieces) Live(piece)->isBehindOutline = true;

@@ -75,7 +75,9 @@ void ShapeRecord::BuildFixture() {
         circle.m_radius = ToMetres(radius);
         create(circle);
     } else {
-        std::vector<b2Vec2> corners;
+        // Kept from outline to outline, so that building one allocates nothing once it has grown.
+        thread_local std::vector<b2Vec2> corners;
+        corners.clear();
         for (Point vertex : vertices) corners.push_back(ToMetres(vertex));
         b2ChainShape loop;
         loop.CreateLoop(corners.data(), Count(corners));

@@ -50,9 +50,12 @@ struct MassData {
     double inertia = 0;  // about the centre
 };
 
+// A shape's corners, from the blocks that the physics records come from.
+using Corners = std::vector<Point, RecyclingAllocator<Point>>;
+
 struct ShapeGeometry {
     ShapeKind kind = ShapeKind::Polygon;
-    std::vector<Point> vertices;
+    Corners vertices;
     Point centre;
     double radius = 0;
 };

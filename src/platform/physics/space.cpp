@@ -15,6 +15,11 @@ constexpr double maxJointSetting = 1e4;  // of a frequency, damping, rate or rat
 constexpr size_t reservedContacts = 256;
 constexpr size_t reservedShapes = 32;
 
+// What a shared record takes beside the record itself, and the user data that a body may carry.
+constexpr size_t sharedRecordOverhead = 32;
+constexpr size_t userDataBytes = 64;
+constexpr size_t spareBodies = 64;
+
 bool Owns(const SpaceRecord* space, const Body& body) {
     return body && Live(body)->space == space;
 }
@@ -183,6 +188,16 @@ Body Space::CreateBody(BodyType type, Point position, double rotation) const {
     body.SetPosition(position);
     body.SetRotation(rotation);
     return body;
+}
+
+void Space::ReserveRecords(size_t bodies, size_t shapes, size_t corners) const {
+    if (record) record->bodies.reserve(bodies + bodies / 2 + spareBodies);
+    // A body's list of shapes grows by doubling, and the lists that it outgrows are kept for other bodies.
+    const size_t bodyBytes = sizeof(BodyRecord) + sharedRecordOverhead + userDataBytes;
+    const size_t shapeBytes = sizeof(ShapeRecord) + sharedRecordOverhead + 2 * sizeof(PhysShape);
+    const size_t bytes = bodies * bodyBytes + shapes * shapeBytes + corners * sizeof(Point);
+    constexpr size_t spare = 64 << 10;
+    recycling::Reserve(bytes + bytes / 2 + spare);
 }
 
 void Space::Add(const Body& body) const {

@@ -41,6 +41,11 @@ public:
     // The new body takes part once it is added.
     Body CreateBody(BodyType type, Point position, double rotation = 0) const;
 
+    // Makes room, on this thread and in this space's list, for so many bodies, shapes and shape corners and more
+    // besides for what play adds, so that building and adding them takes nothing from the heap. Room left from before
+    // counts.
+    void ReserveRecords(size_t bodies, size_t shapes, size_t corners) const;
+
     // Adding or removing twice is harmless, and so is passing what belongs to another space.
     void Add(const Body& body) const;
     void Remove(const Body& body) const;

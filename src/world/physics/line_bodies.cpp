@@ -40,11 +40,10 @@ bool CheckPolygon(std::span<const Point> contour) {
     return false;
 }
 
-Body BuildPolygon(std::vector<Point> contour, const ShapeDef& def, bool isFixed) {
+Body BuildPolygon(std::vector<Point>& contour, const ShapeDef& def, bool isFixed) {
     if (contour.size() < 3 || !CheckPolygon(contour)) return {};
     const Body body = CreateCentredBody(contour);
-    // Kept from line to line, so that building allocates nothing once it has grown.
-    thread_local std::vector<PhysShape> triangles;
+    std::vector<PhysShape>& triangles = ReusedShapeLists().pieces;
     AddTriangles(body, contour, def, triangles);
     if (isFixed) AddOutlineIfSolid(body, contour, triangles);
     triangles.clear();
@@ -54,7 +53,8 @@ Body BuildPolygon(std::vector<Point> contour, const ShapeDef& def, bool isFixed)
 // Quads under (or, for a negative depth, over) the starts of the segments that run to the right. The last segment
 // therefore gets none, which stored levels allow for.
 Body BuildStrip(std::span<const Point> points, const ShapeDef& def, double depth) {
-    std::vector<Point> vertices;
+    std::vector<Point>& vertices = ReusedShapeLists().strip;
+    vertices.clear();
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         if (points[i + 1].x > points[i].x) vertices.push_back(points[i]);
     }
@@ -78,12 +78,23 @@ const char* FindFault(const EdLine& line) {
     return nullptr;
 }
 
+// The line's contour, in the reused list, so that a line of straight segments allocates nothing.
+std::vector<Point>& ContourOf(const EdLine& line) {
+    std::vector<Point>& contour = ReusedShapeLists().contour;
+    if (line.IsSpline()) {
+        contour = line.GetContour();
+    } else {
+        contour.assign(line.points.begin(), line.points.end());
+    }
+    return contour;
+}
+
 Body BuildBody(const EdLine& line, const PolyMaterial& material, const PhysObj_Material& physicsMaterial) {
     const ShapeDef def = MakeShapeDef(material, physicsMaterial);
-    const Body body =
-        material.initType == "poly"
-            ? BuildPolygon(line.GetContour(), def, material.fixed)
-            : BuildStrip(line.GetContour(), def, material.initType == "surface" ? stripDepth : -stripDepth);
+    std::vector<Point>& contour = ContourOf(line);
+    const Body body = material.initType == "poly"
+                          ? BuildPolygon(contour, def, material.fixed)
+                          : BuildStrip(contour, def, material.initType == "surface" ? stripDepth : -stripDepth);
     if (body && body.Shapes().empty()) Report(line, "is too small or thin for any shape");
     if (!material.fixed && body.HasMass()) body.SetType(BodyType::Dynamic);
     return body;

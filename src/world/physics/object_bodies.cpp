@@ -64,9 +64,8 @@ void AddShape(const Body& body, const PhysObj_Shape& shape, const Matrix& sizing
             Report(definition, "has a circle of no usable size");
         }
     } else if (IsPolygon(shape)) {
-        // Kept from shape to shape, so that building allocates nothing once they have grown.
-        thread_local std::vector<Point> contour;
-        thread_local std::vector<PhysShape> triangles;
+        std::vector<Point>& contour = ReusedShapeLists().contour;
+        std::vector<PhysShape>& triangles = ReusedShapeLists().pieces;
         Contour(shape, sizing, contour);
         AddTriangles(body, contour, ShapeDefOf(shape), triangles);
         if (triangles.empty()) Report(definition, "has a polygon that gives no shape");
@@ -139,7 +138,7 @@ GameObj* PhysicsBase::AddPhysObjAt(std::string_view definitionName, double x, do
     TakeDefinition(object, *definition);
 
     texts.MakeCurrent(object);
-    object.zpos = GameLayers::GetZPosByName(Utils::GetParam("game_layer"));
+    object.zpos = GameLayers::GetZPosByName(Utils::GetParamView("game_layer"));
     const BodyType type = Utils::GetParamBool("fixed") ? BodyType::Static : BodyType::Dynamic;
     for (const PhysObj_Body& body : definition->bodies) AddBody(object, body, type);
     GameObjects::UpdateSingleGOsFromPhysics(&object);

@@ -1,7 +1,15 @@
 #include "world/physics/physics_base.h"
 
+#include <algorithm>
+
+#include "world/definitions/phys_obj.h"
+#include "world/definitions/poly_materials.h"
+#include "world/level/ed_line.h"
+#include "world/level/ed_obj.h"
+#include "world/level/level.h"
 #include "world/parameters/object_parameters.h"
 #include "world/physics/phys_contacts.h"
+#include "world/physics/shape_building.h"
 
 namespace quendral {
 namespace {
@@ -19,7 +27,54 @@ void AddSpringKinds(const std::string& prefix) {
     ObjectParameters::AddParamNumber(prefix + "_soft_frequency", 0.5, true, false, 0, 0, 0.1);
 }
 
+// What building the physics of a level's objects and lines takes at most.
+struct RecordCounts {
+    size_t bodies = 0;
+    size_t shapes = 0;
+    size_t corners = 0;
+    size_t mostCorners = 0;  // of one polygon or strip
+
+    // A polygon of n corners is cut into n - 2 triangles, and a solid one also gets its outline.
+    void AddPolygon(size_t corners) {
+        if (corners < 3) return;
+        mostCorners = std::max(mostCorners, corners);
+        shapes += corners - 1;
+        this->corners += 3 * (corners - 2) + corners;
+    }
+
+    void AddObject(const EdObj& placed) {
+        const PhysObj* definition = placed.FindDefinition();
+        if (definition == nullptr) return;
+        for (const PhysObj_Body& body : definition->bodies) {
+            ++bodies;
+            for (const PhysObj_Shape& shape : body.shapes) {
+                if (shape.type == PhysObj_Shape::Type_Circle) ++shapes;
+                if (shape.type == PhysObj_Shape::Type_Poly) AddPolygon(shape.poly_points.size());
+            }
+        }
+    }
+
+    // A strip has a quad for each segment; a polygon about as many corners.
+    void AddLine(const EdLine& line) {
+        const PolyMaterial* material = line.GetCurrentPolyMaterial();
+        if (line.type != 0 || material == nullptr || material->initType == "nophysics") return;
+        const size_t points = line.GetContour().size();
+        ++bodies;
+        mostCorners = std::max(mostCorners, points);
+        shapes += points;
+        corners += 4 * points;
+    }
+};
+
 }  // namespace
+
+void PhysicsBase::ReserveRecordsFor(const Level& level) {
+    RecordCounts counts;
+    for (const auto& placed : level.instances) counts.AddObject(*placed);
+    for (const auto& line : level.lines) counts.AddLine(*line);
+    current_space.ReserveRecords(counts.bodies, counts.shapes, counts.corners);
+    ReserveShapeLists(counts.mostCorners);
+}
 
 void PhysicsBase::Init() {
     current_space = phys_space0 = Space::Create({0, phys_Gravity});

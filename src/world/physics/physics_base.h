@@ -43,6 +43,10 @@ public:
     // One step of 1/60 s, then the hit functions of everything that touched.
     static void TimeStep();
 
+    // Makes room for the physics records of the level's objects and lines, so that bringing them into play, and most of
+    // what play spawns, takes nothing from the heap.
+    static void ReserveRecordsFor(const Level& level);
+
     // Level lines. InitLine gives nullptr when it makes no game object.
     static GameObj* InitLine(EdLine& line, bool makeObject = true);
     static void InitNonStaticLines(Level* level, bool makeObject = true);

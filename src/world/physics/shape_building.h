@@ -21,6 +21,18 @@ ShapeDef MakeShapeDef(const Source& source, const PhysObj_Material& material) {
             .materialName = material.name};
 }
 
+// Lists kept from shape to shape on this thread, so that building shapes allocates nothing once they have grown.
+struct ShapeBuildingLists {
+    std::vector<Point> contour;
+    std::vector<Point> corners;  // of the triangles that a contour is cut into
+    std::vector<Point> strip;    // the starts of a strip's segments
+    std::vector<PhysShape> pieces;
+};
+ShapeBuildingLists& ReusedShapeLists();
+
+// Grows them to hold what a polygon or strip of so many corners needs.
+void ReserveShapeLists(size_t corners);
+
 // Adds a simple polygon as triangles, leaving out slivers, and appends them to `shapes`. Logs a contour that cannot be
 // cut.
 void AddTriangles(const Body& body, std::span<const Point> contour, const ShapeDef& def,
