@@ -131,6 +131,17 @@ TEST(RecyclingAllocator, CutsNewBlocksOfAnySizeFromTheRoomReserved) {
     recycling::freeBlocks = freedBefore;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+TEST(RecyclingAllocatorDeathTest, TheSanitizerStillSeesFreedBlocksAndTheUncutRoom) {
+    recycling::Reserve(1024);
+    auto* const block = static_cast<volatile char*>(recycling::Take(32));
+    block[31] = 1;
+    EXPECT_DEATH(static_cast<void>(block[40]), "use-after-poison");
+    recycling::Give(const_cast<char*>(block), 32);
+    EXPECT_DEATH(static_cast<void>(block[8]), "use-after-poison");
+}
+#endif
+
 TEST(TickPacer, HoldsTheRateWhateverTheDisplayDoes) {
     constexpr double period = 1000 / 60.0;
     const struct {

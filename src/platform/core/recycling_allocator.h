@@ -1,6 +1,8 @@
 // Memory for small things that come and go all the time, such as the records behind the physics handles.
 #pragma once
 
+#include <sanitizer/asan_interface.h>
+
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -22,7 +24,8 @@ struct FreeBlock {
 inline thread_local constinit std::array<FreeBlock*, largest / granule> freeBlocks{};
 
 // Where new blocks are cut from when no freed one fits: the unused end of the thread's last reserved chunk. Chunks are
-// never given back either; each begins with a pointer to the one before.
+// never given back either; each begins with a pointer to the one before. Under the address sanitizer, the uncut room
+// and every freed block but its link are marked unreadable, so that a stray pointer into them is still caught.
 struct Chunks {
     void* last = nullptr;
     char* next = nullptr;
@@ -43,14 +46,19 @@ inline void Reserve(std::size_t bytes) {
     std::memset(chunk, 0, size);
     *reinterpret_cast<void**>(chunk) = chunks.last;
     chunks = {chunk, chunk + granule, chunk + size};
+    ASAN_POISON_MEMORY_REGION(chunks.next, size - granule);
 }
 
 inline void* Take(std::size_t bytes) {
     if (bytes == 0 || bytes > largest) return ::operator new(bytes);
     FreeBlock*& first = freeBlocks[SizeClass(bytes)];
-    if (first != nullptr) return std::exchange(first, first->next);
     const std::size_t size = (SizeClass(bytes) + 1) * granule;
+    if (first != nullptr) {
+        ASAN_UNPOISON_MEMORY_REGION(first, size);
+        return std::exchange(first, first->next);
+    }
     if (static_cast<std::size_t>(chunks.end - chunks.next) < size) return ::operator new(size);
+    ASAN_UNPOISON_MEMORY_REGION(chunks.next, size);
     return std::exchange(chunks.next, chunks.next + size);
 }
 
@@ -58,6 +66,9 @@ inline void Give(void* block, std::size_t bytes) noexcept {
     if (bytes == 0 || bytes > largest) return ::operator delete(block);
     FreeBlock*& first = freeBlocks[SizeClass(bytes)];
     first = new (block) FreeBlock{first};
+    // The link stays readable, for the leak checker follows it.
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(FreeBlock),
+                              (SizeClass(bytes) + 1) * granule - sizeof(FreeBlock));
 }
 
 }  // namespace recycling
