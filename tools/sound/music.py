@@ -65,11 +65,11 @@ class Score:
                     self.note(channel, note + shift, bar * BAR + step, length, velocity)
 
     def drums(self, bars, patterns):
-        """One character a sixteenth: accented (>), plain (x), or a roll of two strokes (r)."""
+        """One character a sixteenth: accented (>), plain (o), or a roll of two strokes (r)."""
         for bar in bars:
             for drum, pattern in patterns.items():
                 for step, mark in enumerate(pattern):
-                    strokes = {">": [(0, 104)], "x": [(0, 72)], "r": [(0, 56), (0.5, 62)]}.get(mark, [])
+                    strokes = {">": [(0, 104)], "o": [(0, 72)], "r": [(0, 56), (0.5, 62)]}.get(mark, [])
                     for offset, velocity in strokes:
                         self.note(DRUMS, drum, bar * BAR + step + offset, 0.5, velocity)
 
@@ -117,9 +117,9 @@ def menus():
     for bar, chords in ((0, march_chords), (8, march_chords), (16, trio_chords), (24, march_chords)):
         score.accompany(tuba, bar, chords, "1...v...1...v...", 0, 96, 3)
         score.accompany(horns, bar, chords, "..c...c...c...c.", 0, 70)
-    score.drums([bar for bar in range(32) if bar % 4 != 3], {KICK: "x.......x.......", SNARE: "x..xx.x.x.rrx.x."})
-    score.drums(range(3, 32, 4), {KICK: "x.......x...x...", SNARE: "x..xx.x.rrrr>.rr"})
-    score.drums(range(0, 32, 8), {CRASH: "x"})
+    score.drums([bar for bar in range(32) if bar % 4 != 3], {KICK: "o.......o.......", SNARE: "o..oo.o.o.rro.o."})
+    score.drums(range(3, 32, 4), {KICK: "o.......o...o...", SNARE: "o..oo.o.rrrr>.rr"})
+    score.drums(range(0, 32, 8), {CRASH: "o"})
     return score.render(32)
 
 
@@ -150,10 +150,10 @@ def in_game():
     score.accompany(strings, 8, theme_chords, "c..c..c.....c...", 0, 86)
     score.accompany(strings, 16, lift_chords + " " + lull_chords, "c", 0, 78, 17)
     score.accompany(strings, 32, theme_chords, "c..c..c...c.c.c.", 12, 84)
-    groove = {KICK: ">.....x.>.x.....", SNARE: "....>..x....>.rr", HAT: "x.x.x.x.x.x.x...", OPEN_HAT: "..............x."}
+    groove = {KICK: ">.....o.>.o.....", SNARE: "....>..o....>.rr", HAT: "o.o.o.o.o.o.o...", OPEN_HAT: "..............o."}
     score.drums([bar for bar in range(40) if bar % 8 != 7 and bar // 8 != 3], groove)
-    score.drums(range(24, 31), {KICK: ">.......>.......", SNARE: "x.xxx.x.x.rrx.x.", LOW_TOM: "......x.......x."})
-    score.drums(range(7, 40, 8), {KICK: ">.....x.>.......", SNARE: "....>.rr>xxx", HIGH_TOM: "............>x", LOW_TOM: "..............>x"})
+    score.drums(range(24, 31), {KICK: ">.......>.......", SNARE: "o.ooo.o.o.rro.o.", LOW_TOM: "......o.......o."})
+    score.drums(range(7, 40, 8), {KICK: ">.....o.>.......", SNARE: "....>.rr>ooo", HIGH_TOM: "............>o", LOW_TOM: "..............>o"})
     score.drums(range(0, 40, 8), {CRASH: ">"})
     return score.render(40)
 

@@ -15,9 +15,6 @@
 namespace quendral {
 namespace {
 
-// Graphic names in hierarchy data carry this token where the limb's prefix goes, as in "passengerXXX".
-constexpr std::string_view limbPrefixToken = "XXX";
-
 Point Placed(double x, double y, double scale, double radians) {
     return Matrix().Scale(scale, scale).Rotate(radians).TransformPoint({x, y});
 }
@@ -51,6 +48,9 @@ const ColorTransform* Tint(const AnimHierarchyFramePart& part) {
 
 void AnimHierarchy::Init(DisplayObj* graphic, Clip& clip, std::string_view limb_preface,
                          std::span<const std::string> parts, std::span<const std::string> clips) {
+    // In hierarchy data a limb's graphic name holds three capital X's where the limb's prefix goes: with the prefix
+    // "2", "passenger" followed by the three names "passenger2".
+    const std::string limbPrefixMark(3, 'X');
     dobj = graphic;
     frames.assign(clip.TotalFrames(), {});
     for (int frame = 0; frame < Count(frames); ++frame) {
@@ -58,7 +58,7 @@ void AnimHierarchy::Init(DisplayObj* graphic, Clip& clip, std::string_view limb_
         for (size_t k = 0; k < parts.size(); ++k) {
             Part& part = frames[frame].parts.emplace_back(SampleLimb(clip, parts[k], limb_preface));
             if (k >= clips.size()) continue;
-            part.dobjName = ReplaceFirst(clips[k], limbPrefixToken, limb_preface);
+            part.dobjName = ReplaceFirst(clips[k], limbPrefixMark, limb_preface);
             part.dobj = GraphicObjects::GetDisplayObjByName(part.dobjName);
         }
     }
