@@ -54,8 +54,8 @@ constexpr struct {
 } numberedKeys[] = {{"", 0, 9, K::KEY_0}, {"num", 0, 9, K::KEY_NUM_0}, {"f", 1, 12, K::KEY_F1}};
 
 const Command& FindCommand(std::string_view name) {
-    for (const auto table : {InputCommands(), GameCommands(), OverviewCommands(), DriveCommands(), SideViewCommands(),
-                             EditorCommands(), StateCommands()}) {
+    for (const auto table : {InputCommands(), GameCommands(), OverviewCommands(), DriveCommands(), ExploreCommands(),
+                             SideViewCommands(), EditorCommands(), StateCommands()}) {
         const auto found = std::ranges::find(table, name, &Command::name);
         if (found != table.end()) return *found;
     }

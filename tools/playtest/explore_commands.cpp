@@ -1,0 +1,338 @@
+// The explorer: it drives the team of a level along random legs, pushing and arming whatever it meets, and then asks
+// whether the level can still be won from where they left it. See docs/level_design.md.
+#include <fmt/format.h>
+
+#include <random>
+
+#include "flow/game.h"
+#include "flow/game_vars.h"
+#include "frame/defs.h"
+#include "objects/core/game_obj.h"
+#include "objects/core/game_objects.h"
+#include "platform/core/numbers.h"
+#include "platform/core/random.h"
+#include "platform/input/key_codes.h"
+#include "playtest/commands.h"
+#include "playtest/driver.h"
+#include "world/definitions/poly_materials.h"
+#include "world/level/ed_line.h"
+#include "world/level/ed_obj.h"
+#include "world/level/levels.h"
+
+namespace quendral {
+namespace {
+
+constexpr std::string_view carNames[] = {"scout", "radar", "heavy"};
+constexpr int swapKeys[] = {KeyCodes::KEY_F1, KeyCodes::KEY_F2, KeyCodes::KEY_F3};
+
+constexpr int defaultLegs = 14;
+constexpr int shortestLeg = 60;   // frames
+constexpr int longestLeg = 420;   // frames
+constexpr double legRadius = 40;  // units
+constexpr double nearest = 150;   // of a leg to open ground, units
+constexpr double furthest = 700;  // units
+constexpr double jitter = 40;     // about a point of interest, units
+constexpr double shareOfClock = 0.6;
+constexpr int longestStart = 600;  // frames
+constexpr int settling = 8 * 60;   // frames: longer than any fuse
+constexpr int tryFrames = 60;      // for each direction of the test that a car still moves
+constexpr double leastMove = 8;    // units
+
+// One side of a need: "ID gone", "ID exists", "ID open" (a barrier open or a pad pressed), "ID shut", "ID in X Y X2 Y2"
+// or "flags N" (brought home). An ID is an object's or a line's id in the level, or the name of a car.
+struct Atom {
+    std::string id;
+    std::string test;
+    Rect area;
+    int count = 0;
+};
+
+// Met when any of its atoms holds.
+using Need = std::vector<Atom>;
+
+std::vector<Need> needs;
+
+GameObj* FindCar(std::string_view name) {
+    for (int slot = 0; slot < Count(carNames); ++slot) {
+        if (carNames[slot] == name) return GameVars::voskelGOs[slot];
+    }
+    return nullptr;
+}
+
+const GameObj* Find(std::string_view id) {
+    if (const GameObj* car = FindCar(id)) return car;
+    if (const GameObj* object = GameObjects::GetGameObjById(id)) return object;
+    return GameObjects::GetGameObjByLineName(id);
+}
+
+bool Holds(const Atom& atom) {
+    if (atom.test == "flags") return GameVars::numFlagsCaptured >= atom.count;
+    const GameObj* object = Find(atom.id);
+    if (atom.test == "gone") return object == nullptr;
+    if (object == nullptr) return false;
+    if (atom.test == "exists") return true;
+    if (atom.test == "open") return object->switchFlag;
+    if (atom.test == "shut") return !object->switchFlag;
+    return atom.area.Contains(object->Position());
+}
+
+std::string Describe(const Atom& atom) {
+    if (atom.test == "flags") return fmt::format("flags {}", atom.count);
+    if (atom.test != "in") return atom.id + " " + atom.test;
+    const Rect& area = atom.area;
+    return fmt::format("{} in {} {} {} {}", atom.id, area.x, area.y, area.x + area.width, area.y + area.height);
+}
+
+std::string Describe(const Need& need) {
+    std::string text;
+    for (const Atom& atom : need) text += (text.empty() ? "" : " or ") + Describe(atom);
+    return text;
+}
+
+Atom ReadAtom(const Arguments& arguments, int& index) {
+    Atom atom{.id = arguments.Word(index)};
+    if (atom.id == "flags") {
+        atom.test = "flags";
+        atom.count = arguments.Int(index + 1);
+        index += 2;
+        return atom;
+    }
+    if (index + 1 >= arguments.Size()) throw ScriptError("a need ends too soon");
+    atom.test = arguments.Word(index + 1);
+    index += 2;
+    if (atom.test == "in") {
+        const Point from = arguments.Position(index);
+        const Point to = arguments.Position(index + 2);
+        atom.area = {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+        index += 4;
+    } else if (atom.test != "gone" && atom.test != "exists" && atom.test != "open" && atom.test != "shut") {
+        throw ScriptError(fmt::format("\"{}\" is no test of a need", atom.test));
+    }
+    return atom;
+}
+
+void AddNeed(Runner&, const Arguments& arguments) {
+    Need need;
+    for (int index = 0; index < arguments.Size();) {
+        need.push_back(ReadAtom(arguments, index));
+        if (index < arguments.Size() && arguments.Word(index++) != "or") throw ScriptError("atoms are joined by or");
+    }
+    needs.push_back(need);
+}
+
+bool IsNamed(std::string_view id) {
+    return std::ranges::any_of(needs, [id](const Need& need) {
+        return std::ranges::any_of(need, [id](const Atom& atom) { return atom.id == id; });
+    });
+}
+
+// Bombs, rocks and bridges change for good, so every one of them must be in a need.
+void RequireNeedsForLastingThings() {
+    const Level& level = *Levels::GetCurrent();
+    for (const auto& object : level.instances) {
+        if (object->typeName != "object_bomb_pushable" && object->typeName != "object_bomb_receiver") continue;
+        if (object->id.empty() || !IsNamed(object->id))
+            throw ScriptError(fmt::format("no need names the {} at {} {}", object->typeName, object->x, object->y));
+    }
+    for (const auto& line : level.lines) {
+        const PolyMaterial* material = line->GetCurrentPolyMaterial();
+        if (material == nullptr || material->initFunctionName != "InitBreakableBridge") continue;
+        if (line->id.empty() || !IsNamed(line->id)) {
+            const Point centre = line->CalculateCentre();
+            throw ScriptError(fmt::format("no need names the bridge at {:.0f} {:.0f}", centre.x, centre.y));
+        }
+    }
+}
+
+bool LevelIsInPlay() {
+    return Game::gameState == Game::gameState_Play && Game::levelState == Game::levelState_Play;
+}
+
+class Exploration {
+public:
+    Exploration(Runner& runner, int level, int seed) : runner(runner), level(level), seed(seed), chance(seed) {}
+
+    // Empty when the level can still be won.
+    std::string Run(int legs) {
+        Start();
+        for (int leg = 0; leg < legs && LevelIsInPlay() && GameVars::raceTimer < clockLimit; ++leg) DriveLeg();
+        runner.Hold({});
+        for (int frame = 0; frame < settling && LevelIsInPlay(); ++frame) runner.Run();
+        // Time lost on the way may run the clock out, which shows nothing about the level's needs.
+        if (std::string fault = CheckNeeds(); !fault.empty() || !LevelIsInPlay())
+            return fault.empty() ? Ended() : fault;
+        return CheckCarsMove();
+    }
+
+    const std::string& Log() const { return log; }
+
+    // Empty for a level won or timed out.
+    static std::string Ended() {
+        if (Game::levelSuccessFlag || GameVars::raceTimer >= GameVars::raceTimerMax) return "";
+        return fmt::format("the level ended without success, in state {} after {:.0f} of {:.0f} s", Game::levelState,
+                           GameVars::raceTimer / Defs::fps, GameVars::raceTimerMax / Defs::fps);
+    }
+
+private:
+    void Start() {
+        Random::Seed(seed);
+        ExecuteLine(runner, fmt::format("level {}", level));
+        for (int frame = 0; frame < longestStart && !LevelIsInPlay(); ++frame) runner.Run();
+        if (!LevelIsInPlay()) throw ScriptError("the level did not start");
+        clockLimit = ToInt(GameVars::raceTimerMax * shareOfClock);
+        interesting.clear();
+        for (const auto& object : Levels::GetCurrent()->instances) {
+            const std::string& type = object->typeName;
+            if (type.starts_with("object_pad") || type.starts_with("object_barrier") ||
+                type.starts_with("object_bomb") || type.starts_with("object_parked") || type.starts_with("Flag")) {
+                interesting.push_back({object->id, {object->x, object->y}});
+            }
+        }
+    }
+
+    void SwapTo(int slot) {
+        if (GameVars::currentCarIndex == slot) return;
+        runner.Press(swapKeys[slot]);
+        log += fmt::format("press f{}\n", slot + 1);
+    }
+
+    Point Target(const GameObj& car) {
+        std::uniform_real_distribution<double> unit(0, 1);
+        if (!interesting.empty() && unit(chance) < 0.45) {
+            const auto& [id, place] =
+                interesting[std::uniform_int_distribution<size_t>(0, interesting.size() - 1)(chance)];
+            const GameObj* live = id.empty() ? nullptr : GameObjects::GetGameObjById(id);
+            const Point centre = live != nullptr ? live->Position() : place;
+            return centre + Point{(unit(chance) * 2 - 1) * jitter, (unit(chance) * 2 - 1) * jitter};
+        }
+        const double angle = unit(chance) * twoPi;
+        const double distance = std::lerp(nearest, furthest, unit(chance));
+        return car.Position() + Point{std::cos(angle), std::sin(angle)} * distance;
+    }
+
+    void DriveLeg() {
+        std::vector<int> slots;
+        for (int slot = 0; slot < Count(carNames); ++slot) {
+            if (GameVars::voskelGOs[slot] != nullptr) slots.push_back(slot);
+        }
+        if (slots.empty()) throw ScriptError("the level has no vehicle");
+        SwapTo(slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(chance)]);
+        const GameObj& car = *GameVars::playerGO;
+        const Point target = Target(car);
+        const bool backwards = std::uniform_real_distribution<double>(0, 1)(chance) < 0.2;
+        const int frames = std::uniform_int_distribution<int>(shortestLeg, longestLeg)(chance);
+        log += fmt::format("{} {:.0f} {:.0f} for at most {} frames\n", backwards ? "reverse" : "drive", target.x,
+                           target.y, frames);
+        const Driver driver(car.Position(), target, legRadius);
+        for (int frame = 0; frame < frames && LevelIsInPlay() && !driver.HasArrived(car.Position()); ++frame) {
+            const DrivingKeys keys = driver.KeysFor(car, backwards);
+            std::set<int> held;
+            if (keys.up) held.insert(KeyCodes::KEY_UP);
+            if (keys.down) held.insert(KeyCodes::KEY_DOWN);
+            if (keys.left) held.insert(KeyCodes::KEY_LEFT);
+            if (keys.right) held.insert(KeyCodes::KEY_RIGHT);
+            runner.Hold(held);
+            runner.Run();
+        }
+        runner.Hold({});
+    }
+
+    static std::string CheckNeeds() {
+        int flagsLeft = GameObjects::CountByName("flag");
+        for (const GameObj* car : GameVars::voskelGOs) {
+            if (car != nullptr && car->carriesFlag) ++flagsLeft;
+        }
+        if (GameVars::numFlagsCaptured + flagsLeft < GameVars::totalFlags) return "a flag is lost";
+        for (const Need& need : needs) {
+            if (!std::ranges::any_of(need, Holds)) return "unmet need: " + Describe(need);
+        }
+        return "";
+    }
+
+    // Each car is tried from rest, forwards and backwards, straight and with either lock, and then rocked to and fro
+    // as a player would rock it out of a corner, until one way moves it.
+    std::string CheckCarsMove() {
+        for (int slot = 0; slot < Count(carNames) && LevelIsInPlay(); ++slot) {
+            const GameObj* car = GameVars::voskelGOs[slot];
+            if (car == nullptr) continue;
+            SwapTo(slot);
+            if (!CanMove(*car) && LevelIsInPlay())
+                return fmt::format("the {} is stuck at {:.0f} {:.0f}", carNames[slot], car->xpos, car->ypos);
+        }
+        return "";
+    }
+
+    bool CanMove(const GameObj& car) {
+        using K = KeyCodes;
+        const std::vector<std::set<int>> ways[] = {{{K::KEY_UP}},
+                                                   {{K::KEY_DOWN}},
+                                                   {{K::KEY_UP, K::KEY_LEFT}},
+                                                   {{K::KEY_UP, K::KEY_RIGHT}},
+                                                   {{K::KEY_DOWN, K::KEY_LEFT}},
+                                                   {{K::KEY_DOWN, K::KEY_RIGHT}},
+                                                   {{K::KEY_UP, K::KEY_LEFT}, {K::KEY_DOWN, K::KEY_RIGHT}},
+                                                   {{K::KEY_UP, K::KEY_RIGHT}, {K::KEY_DOWN, K::KEY_LEFT}}};
+        for (const auto& way : ways) {
+            const Point from = car.Position();
+            // A single set of keys is held for a try; a pair is swapped every half try, six times over.
+            const int turns = way.size() == 1 ? 1 : 12;
+            for (int turn = 0; turn < turns && LevelIsInPlay(); ++turn) {
+                runner.Hold(way[turn % way.size()]);
+                for (int frame = 0; frame < tryFrames / Count(way) && LevelIsInPlay(); ++frame) {
+                    runner.Run();
+                    if ((car.Position() - from).Length() > leastMove) {
+                        runner.Hold({});
+                        return true;
+                    }
+                }
+            }
+            runner.Hold({});
+            runner.Run(tryFrames);
+        }
+        return false;
+    }
+
+    Runner& runner;
+    int level;
+    int seed;
+    std::mt19937 chance;
+    int clockLimit = 0;
+    std::vector<std::pair<std::string, Point>> interesting;
+    std::string log;
+};
+
+// explore LEVEL RUNS [LEGS]: the runs take the seeds from the runner's own on. Their needs are those given before.
+void Explore(Runner& runner, const Arguments& arguments) {
+    const int level = arguments.Int(0);
+    const int runs = arguments.Int(1);
+    const int legs = arguments.Size() > 2 ? arguments.Int(2) : defaultLegs;
+    if (!HasIndex(Levels::list, level - 1)) throw ScriptError("there is no such level");
+    if (runs < 1 || legs < 1) throw ScriptError("runs and legs must be at least 1");
+    int deadEnds = 0;
+    for (int run = 0; run < runs; ++run) {
+        const int seed = runner.Seed() + run;
+        Exploration exploration(runner, level, seed);
+        if (run == 0) RequireNeedsForLastingThings();
+        const std::string fault = exploration.Run(legs);
+        if (fault.empty()) continue;
+        ++deadEnds;
+        fmt::print("level {}, seed {}: {}\n{}\n", level, seed, fault, exploration.Log());
+    }
+    fmt::print("level {}: {} runs of {} legs, {} dead ends\n", level, runs, legs, deadEnds);
+    std::fflush(stdout);
+    needs.clear();
+    if (deadEnds > 0) throw ScriptError(fmt::format("{} of {} runs reached a dead end", deadEnds, runs));
+}
+
+constexpr Command commands[] = {
+    {"need", 2, Command::any, AddNeed},
+    {"explore", 2, 3, Explore},
+};
+
+}  // namespace
+
+std::span<const Command> ExploreCommands() {
+    return commands;
+}
+
+}  // namespace quendral
