@@ -22,7 +22,7 @@
 namespace quendral {
 namespace {
 
-constexpr std::string_view carNames[] = {"scout", "radar", "heavy"};
+constexpr std::string_view carNames[] = {"scout", "radar", "heavy"};  // by slot
 constexpr int swapKeys[] = {KeyCodes::KEY_F1, KeyCodes::KEY_F2, KeyCodes::KEY_F3};
 
 constexpr int defaultLegs = 14;
@@ -38,13 +38,10 @@ constexpr int settling = 8 * 60;   // frames: longer than any fuse
 constexpr int tryFrames = 60;      // for each direction of the test that a car still moves
 constexpr double leastMove = 8;    // units
 
-// One side of a need: "ID gone", "ID exists", "ID open" (a barrier open or a pad pressed), "ID shut", "ID in X Y X2 Y2"
-// or "flags N" (brought home). An ID is an object's or a line's id in the level, or the name of a car.
+// One side of a need: "ID gone" or "ID exists", for the id of an object or a line of the level.
 struct Atom {
     std::string id;
-    std::string test;
-    Rect area;
-    int count = 0;
+    bool exists = false;
 };
 
 // Met when any of its atoms holds.
@@ -52,70 +49,27 @@ using Need = std::vector<Atom>;
 
 std::vector<Need> needs;
 
-GameObj* FindCar(std::string_view name) {
-    for (int slot = 0; slot < Count(carNames); ++slot) {
-        if (carNames[slot] == name) return GameVars::voskelGOs[slot];
-    }
-    return nullptr;
-}
-
-const GameObj* Find(std::string_view id) {
-    if (const GameObj* car = FindCar(id)) return car;
-    if (const GameObj* object = GameObjects::GetGameObjById(id)) return object;
-    return GameObjects::GetGameObjByLineName(id);
-}
-
 bool Holds(const Atom& atom) {
-    if (atom.test == "flags") return GameVars::numFlagsCaptured >= atom.count;
-    const GameObj* object = Find(atom.id);
-    if (atom.test == "gone") return object == nullptr;
-    if (object == nullptr) return false;
-    if (atom.test == "exists") return true;
-    if (atom.test == "open") return object->switchFlag;
-    if (atom.test == "shut") return !object->switchFlag;
-    return atom.area.Contains(object->Position());
-}
-
-std::string Describe(const Atom& atom) {
-    if (atom.test == "flags") return fmt::format("flags {}", atom.count);
-    if (atom.test != "in") return atom.id + " " + atom.test;
-    const Rect& area = atom.area;
-    return fmt::format("{} in {} {} {} {}", atom.id, area.x, area.y, area.x + area.width, area.y + area.height);
+    const bool found =
+        GameObjects::GetGameObjById(atom.id) != nullptr || GameObjects::GetGameObjByLineName(atom.id) != nullptr;
+    return found == atom.exists;
 }
 
 std::string Describe(const Need& need) {
     std::string text;
-    for (const Atom& atom : need) text += (text.empty() ? "" : " or ") + Describe(atom);
+    for (const Atom& atom : need)
+        text += fmt::format("{}{} {}", text.empty() ? "" : " or ", atom.id, atom.exists ? "exists" : "gone");
     return text;
 }
 
-Atom ReadAtom(const Arguments& arguments, int& index) {
-    Atom atom{.id = arguments.Word(index)};
-    if (atom.id == "flags") {
-        atom.test = "flags";
-        atom.count = arguments.Int(index + 1);
-        index += 2;
-        return atom;
-    }
-    if (index + 1 >= arguments.Size()) throw ScriptError("a need ends too soon");
-    atom.test = arguments.Word(index + 1);
-    index += 2;
-    if (atom.test == "in") {
-        const Point from = arguments.Position(index);
-        const Point to = arguments.Position(index + 2);
-        atom.area = {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
-        index += 4;
-    } else if (atom.test != "gone" && atom.test != "exists" && atom.test != "open" && atom.test != "shut") {
-        throw ScriptError(fmt::format("\"{}\" is no test of a need", atom.test));
-    }
-    return atom;
-}
-
 void AddNeed(Runner&, const Arguments& arguments) {
+    if (arguments.Size() % 3 != 2) throw ScriptError("a need is ID gone or ID exists, joined by or");
     Need need;
-    for (int index = 0; index < arguments.Size();) {
-        need.push_back(ReadAtom(arguments, index));
-        if (index < arguments.Size() && arguments.Word(index++) != "or") throw ScriptError("atoms are joined by or");
+    for (int index = 0; index < arguments.Size(); index += 3) {
+        if (index > 0 && arguments.Word(index - 1) != "or") throw ScriptError("atoms are joined by or");
+        const std::string& test = arguments.Word(index + 1);
+        if (test != "gone" && test != "exists") throw ScriptError(fmt::format("\"{}\" is no test of a need", test));
+        need.push_back({arguments.Word(index), test == "exists"});
     }
     needs.push_back(need);
 }
@@ -155,6 +109,7 @@ public:
     // Empty when the level can still be won.
     std::string Run(int legs) {
         Start();
+        RequireNeedsForLastingThings();
         for (int leg = 0; leg < legs && LevelIsInPlay() && GameVars::raceTimer < clockLimit; ++leg) DriveLeg();
         runner.Hold({});
         for (int frame = 0; frame < settling && LevelIsInPlay(); ++frame) runner.Run();
@@ -312,7 +267,6 @@ void Explore(Runner& runner, const Arguments& arguments) {
     for (int run = 0; run < runs; ++run) {
         const int seed = runner.Seed() + run;
         Exploration exploration(runner, level, seed);
-        if (run == 0) RequireNeedsForLastingThings();
         const std::string fault = exploration.Run(legs);
         if (fault.empty()) continue;
         ++deadEnds;
