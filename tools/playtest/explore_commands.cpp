@@ -2,6 +2,7 @@
 // whether the level can still be won from where they left it. See docs/level_design.md.
 #include <fmt/format.h>
 
+#include <map>
 #include <random>
 
 #include "flow/game.h"
@@ -22,16 +23,20 @@
 namespace quendral {
 namespace {
 
+// The things that legs are driven to, by the start of their definitions' names.
+constexpr std::string_view interestingKinds[] = {"object_pad",           "object_barrier", "object_bomb_pushable",
+                                                 "object_bomb_receiver", "object_parked",  "Flag"};
 constexpr std::string_view carNames[] = {"scout", "radar", "heavy"};  // by slot
 constexpr int swapKeys[] = {KeyCodes::KEY_F1, KeyCodes::KEY_F2, KeyCodes::KEY_F3};
 
 constexpr int defaultLegs = 14;
-constexpr int shortestLeg = 60;   // frames
-constexpr int longestLeg = 420;   // frames
-constexpr double legRadius = 40;  // units
-constexpr double nearest = 150;   // of a leg to open ground, units
-constexpr double furthest = 700;  // units
-constexpr double jitter = 40;     // about a point of interest, units
+constexpr int shortestLeg = 60;        // frames
+constexpr int longestLeg = 420;        // frames
+constexpr double legRadius = 40;       // units
+constexpr double nearest = 150;        // of a leg to open ground, units
+constexpr double furthest = 700;       // units
+constexpr double shareOfThings = 0.5;  // of the legs, the rest going to open ground
+constexpr double jitter = 40;          // about a point of interest, units
 constexpr double shareOfClock = 0.6;
 constexpr int longestStart = 600;  // frames
 constexpr int settling = 8 * 60;   // frames: longer than any fuse
@@ -137,11 +142,9 @@ private:
         clockLimit = ToInt(GameVars::raceTimerMax * shareOfClock);
         interesting.clear();
         for (const auto& object : Levels::GetCurrent()->instances) {
-            const std::string& type = object->typeName;
-            if (type.starts_with("object_pad") || type.starts_with("object_barrier") ||
-                type.starts_with("object_bomb") || type.starts_with("object_parked") || type.starts_with("Flag")) {
-                interesting.push_back({object->id, {object->x, object->y}});
-            }
+            const auto kind = std::ranges::find_if(
+                interestingKinds, [&object](std::string_view prefix) { return object->typeName.starts_with(prefix); });
+            if (kind != std::end(interestingKinds)) interesting[*kind].push_back({object->id, {object->x, object->y}});
         }
     }
 
@@ -153,9 +156,12 @@ private:
 
     Point Target(const GameObj& car) {
         std::uniform_real_distribution<double> unit(0, 1);
-        if (!interesting.empty() && unit(chance) < 0.45) {
-            const auto& [id, place] =
-                interesting[std::uniform_int_distribution<size_t>(0, interesting.size() - 1)(chance)];
+        if (!interesting.empty() && unit(chance) < shareOfThings) {
+            // A kind first, so that a level's one bomb is sought as often as its many parked cars.
+            auto kind = interesting.begin();
+            std::advance(kind, std::uniform_int_distribution<size_t>(0, interesting.size() - 1)(chance));
+            const auto& things = kind->second;
+            const auto& [id, place] = things[std::uniform_int_distribution<size_t>(0, things.size() - 1)(chance)];
             const GameObj* live = id.empty() ? nullptr : GameObjects::GetGameObjById(id);
             const Point centre = live != nullptr ? live->Position() : place;
             return centre + Point{(unit(chance) * 2 - 1) * jitter, (unit(chance) * 2 - 1) * jitter};
@@ -252,7 +258,7 @@ private:
     int seed;
     std::mt19937 chance;
     int clockLimit = 0;
-    std::vector<std::pair<std::string, Point>> interesting;
+    std::map<std::string_view, std::vector<std::pair<std::string, Point>>> interesting;
     std::string log;
 };
 
