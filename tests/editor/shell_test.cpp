@@ -6,6 +6,7 @@
 #include "editor/modes/pages/edit_mode_ui.h"
 #include "editor/open_editor.h"
 #include "editor/widgets/editor_layers.h"
+#include "editor/widgets/menu_bar.h"
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "platform/app/app.h"
@@ -212,6 +213,30 @@ TEST_F(Shell, UndoGivesBackEachChangeBetweenSharedSnapshots) {
         PhysEditor::DoUndo();
         EXPECT_EQ(PhysEditor::ExportLevelAsXml(), before);
     }
+}
+
+TEST_F(Shell, TheGlobalMenuClosesWithTheDialogOfItsEntry) {
+    const auto menu = [] { return PhysEditor::menuBar->menus.at(0); };
+    ASSERT_EQ(menu()->name, "GLOBAL");
+    // Unlike the runner's menu command, these clicks leave the menu as a hand leaves it.
+    const auto click = [&](std::string_view caption) {
+        const auto widget = menu()->mc->GetChildByName(caption);
+        const Point at = widget->LocalToGlobal(widget->Bounds().Centre());
+        return fmt::format("click {} {}\n", at.x, at.y);
+    };
+    ASSERT_TRUE(game.Play(click("GLOBAL") + click("New Level") + "expect editor.dialog == true"));
+    EXPECT_TRUE(menu()->isOpen);
+    ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levels == 4"));
+    EXPECT_FALSE(menu()->isOpen);
+
+    ASSERT_TRUE(game.Play(click("GLOBAL") + click("Name Level") + "dialog preview\nexpect editor.dialog == true"));
+    EXPECT_TRUE(menu()->isOpen);
+    ASSERT_TRUE(game.Play("dialog no"));
+    EXPECT_FALSE(menu()->isOpen);
+
+    ASSERT_TRUE(game.Play(click("GLOBAL") + click("Render Grid")));
+    EXPECT_TRUE(PhysEditor::gridMode_active);
+    EXPECT_TRUE(menu()->isOpen);
 }
 
 TEST_F(Shell, RenumberingLevelsKeepsTheirBackgrounds) {
