@@ -64,10 +64,15 @@ int64_t NumberAt(std::string_view bytes, size_t at, size_t length) {
     return number;
 }
 
+// Nothing for a side of 0, which a file may state and fill in later.
+std::optional<int64_t> Area(int64_t width, int64_t height) {
+    return width > 0 && height > 0 ? std::optional(width * height) : std::nullopt;
+}
+
 // The header chunk comes first: its length and name, then the width and height.
 std::optional<int64_t> PngPixels(std::string_view bytes) {
     if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    return NumberAt(bytes, 16, 4) * NumberAt(bytes, 20, 4);
+    return Area(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4));
 }
 
 // Walks the segments up to the first frame header, which holds the height and width after the sample precision.
@@ -83,7 +88,7 @@ std::optional<int64_t> JpegPixels(std::string_view bytes) {
             return std::nullopt;
         } else if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
             if (at + 9 > bytes.size()) return std::nullopt;
-            return NumberAt(bytes, at + 5, 2) * NumberAt(bytes, at + 7, 2);
+            return Area(NumberAt(bytes, at + 7, 2), NumberAt(bytes, at + 5, 2));
         } else {
             const int64_t length = NumberAt(bytes, at + 2, 2);
             if (length < 2) return std::nullopt;

@@ -34,7 +34,8 @@ void BindAuthorButton(DisplayObject& button, std::function<void(const std::strin
 // The most pixels that a downloaded picture may have, 2048 x 2048 (16 MiB decoded).
 constexpr int64_t maxPicturePixels = int64_t{2048} * 2048;
 
-// The pixels that a PNG or JPEG file says it holds, read from its header alone; nothing for any other data.
+// The pixels that a PNG or JPEG file says it holds, read from its header alone; nothing for any other data and for a
+// header that leaves a side open.
 std::optional<int64_t> PicturePixels(std::string_view bytes);
 
 struct DownloadedPicture {

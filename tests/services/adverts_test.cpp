@@ -116,14 +116,15 @@ TEST_F(LoadingScreen, OffersContinueAfterBothTheDownloadAndTheAdvert) {
     }
 }
 
-TEST_F(LoadingScreen, SendsTheRemoteNetworkItsRecordAndShowsOnlyAPicture) {
-    for (const bool picture : {true, false}) {
-        peer.Serve("/vantrel", picture ? Png() : "#!/bin/sh");
+TEST_F(LoadingScreen, SendsTheRemoteNetworkItsRecordAndShowsOnlyAPictureOfBoundedSize) {
+    const std::string huge = ReadFile("tests/fixtures/deployed/huge.png").value();
+    for (const std::string& reply : {Png(), "#!/bin/sh"s, huge}) {
+        peer.Serve("/vantrel", reply);
         StartEdition(LicDef::LICENSOR_NOBRANDING);
         LicDef::GetCurrentSku()->adtype = LicDef::ADTYPE_VANTRELADS;
         LicAds::ShowAd(Count());
         FinishRequests();
-        EXPECT_EQ(OnScreen("adBox")->Width(), picture ? 300 : 0);
+        EXPECT_EQ(OnScreen("adBox")->Width(), reply == Png() ? 300 : 0);
     }
     EXPECT_EQ(peer.Requests().at(0).form, (Form{{"publisherCode", "publisher1"},
                                                 {"gameId", "7"},
@@ -289,6 +290,7 @@ TEST_F(Adverts, APictureStatesItsSizeInItsHeader) {
         {ReadFile("tests/fixtures/deployed/huge.png").value(), 4096 * 4096},
         {jpegStart + frame, 3000 * 2000},
         {jpegStart + "\xff\xda\0\2"s + frame, std::nullopt},
+        {jpegStart + frame.substr(0, 6) + "\0\0"s + frame.substr(8), std::nullopt},
         {jpegStart + frame.substr(0, 6), std::nullopt},
         {jpegStart.substr(0, 10), std::nullopt},
         {Png().substr(0, 20), std::nullopt},

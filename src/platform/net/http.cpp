@@ -107,7 +107,7 @@ private:
         if (result != CURLE_OK || status / 100 != 3 || target == nullptr || current == nullptr) return false;
         if (!request.follows || request.redirects == maxRedirects) return false;
         if (!Http::MayRedirect(current, target)) {
-            Log::Info("A web reply that sent its request to another host or scheme was refused.");
+            Log::Info("A redirect away from the scheme, host or port of its request was not followed.");
             return false;
         }
         ++request.redirects;
