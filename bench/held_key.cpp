@@ -1,6 +1,7 @@
 // The editor's cost of a held key on the level with the most objects: it opens level 4 in the object mode, selects an
 // object, holds 7 (turn) for a minute of ticks, and prints the growth of resident memory and the time on the thread of
-// the editor's ticks, and of the whole frames, which also draw the editor's view. Run it from the source folder.
+// the editor's ticks, and of the whole frames, which also draw the editor's view, beside frames with no key held. Run
+// it from the source folder.
 //   held_key [TICKS]
 #include <fmt/format.h>
 
@@ -66,9 +67,17 @@ std::string Spread(std::vector<double> times) {
                        times[times.size() * 99 / 100], times.back());
 }
 
+constexpr int idleTicks = 600;
+
 int Measure(int ticks) {
     Runner runner(*RunnerOptions::Parse({"--developer", "--no-draw"}));
     runner.Play(selectObject, "select");
+    std::vector<double> idleTimes;
+    for (int tick = 0; tick < idleTicks; ++tick) {
+        const double start = ThreadMilliseconds();
+        runner.Run();
+        idleTimes.push_back(ThreadMilliseconds() - start);
+    }
     const double before = ResidentMegabytes();
     runner.Hold({KeyCodes::KEY_7});
     std::vector<double> frameTimes;
@@ -85,6 +94,7 @@ int Measure(int ticks) {
                after - before);
     fmt::print("the editor's tick on the thread: {}\n", Spread(tickTimes));
     fmt::print("the whole frame, with the view drawn: {}\n", Spread(frameTimes));
+    fmt::print("the whole frame before, with no key held: {}\n", Spread(idleTimes));
     return 0;
 }
 
