@@ -156,12 +156,15 @@ TEST(Progress, ASecondGameOnTheSameFolderSaysSoAndSavesNothing) {
     close(ends[0]);
     close(ends[1]);
 
-    // The folder is free again once the first has ended.
-    RunningGame third(Options(storage.Path()));
-    ASSERT_TRUE(third.Play("level 1"));
-    Win(third, 630);
-    EXPECT_TRUE(std::filesystem::exists(entry));
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    // The folder is free again once the first has ended, and once this process's game has ended too.
+    {
+        RunningGame third(Options(storage.Path()));
+        ASSERT_TRUE(third.Play("level 1"));
+        Win(third, 630);
+        EXPECT_TRUE(std::filesystem::exists(entry));
+        EXPECT_EQ(Log::ErrorCount(), 0);
+    }
+    EXPECT_EXIT(_exit(Storage::Hold() ? 1 : 0), testing::ExitedWithCode(0), "");
 }
 
 TEST(Progress, ADamagedSaveAndAFolderThatTakesNoneEachCostOneLine) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,13 @@ TEST(Files, AWriteReplacesTheFileOrReportsWhyNot) {
     EXPECT_TRUE(WriteFile(path / "below_a_file", "x"));
     EXPECT_TRUE(WriteFile(path.parent_path(), "over a folder"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a temporary file is left";
+}
+
+TEST(Files, AReadWaitsForNoWriterOfAPipe) {
+    const TempDir folder;
+    const fs::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadFile(pipe), "");
 }
 
 TEST(Files, AWriteGoesThroughSymbolicLinks) {
