@@ -62,6 +62,7 @@ TEST(Campaign, ANewSaveIsWonLevelByLevelFromTheMap) {
         ASSERT_TRUE(game.Play(fmt::format("tap icon{}\nexpect level == {}", level, level)));
         ASSERT_TRUE(game.Play(RouteWithoutStart(level)));
         ExpectFairTimes(level, GameVars::raceTimer);
+        EXPECT_TRUE(game.Play("expect sceneryMadeInView == 0")) << "scenery came into being where it could be seen";
         ASSERT_TRUE(game.Play("run 60\ntap btn_levels"));
     }
     EXPECT_TRUE(game.Play("expect totalScore == 18000\nexpect errors == 0"));
