@@ -1,6 +1,8 @@
 // Building, updating, fading and drawing a page.
 #include "ui/pages/uix_page_instance.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "frame/maths/ease.h"
@@ -25,15 +27,22 @@ bool IsInsideOwnComponent(const UIX_Instance& node) {
     return false;
 }
 
-UIX_Instance& AddCloneWithChildren(UIX_Instance& parent, const UIX_Instance& definition) {
+// `depth` counts the node's ancestors below the page's root, so a top-level node has 0.
+UIX_Instance& AddCloneWithChildren(UIX_Instance& parent, const UIX_Instance& definition, int depth) {
     parent.AddChildInst(definition.Clone());
     UIX_Instance& node = *parent.childInstances.back();
     node.SetComponentFromName();
-    if (node.component && IsInsideOwnComponent(node)) {
+    if (!node.component) return node;
+    if (IsInsideOwnComponent(node)) {
         Log::ErrorOnce("The UI component " + node.componentName + " contains itself");
         return node;
     }
-    for (const auto& child : node.GetComponentInstances()) AddCloneWithChildren(node, *child);
+    if (depth + 1 >= UIX_Component::maxNesting && !node.GetComponentInstances().empty()) {
+        Log::ErrorOnce(fmt::format("The UI components nest more than {} deep; the parts of {} are left out",
+                                   UIX_Component::maxNesting, node.componentName));
+        return node;
+    }
+    for (const auto& child : node.GetComponentInstances()) AddCloneWithChildren(node, *child, depth + 1);
     return node;
 }
 
@@ -75,7 +84,7 @@ void UIX_PageInstance::Build(std::string_view name, std::shared_ptr<UIX_Componen
 }
 
 void UIX_PageInstance::AddTopLevelNode(const std::shared_ptr<UIX_Instance>& definition) {
-    AddCloneWithChildren(*pageInstance, *definition).pageDefInstance = definition;
+    AddCloneWithChildren(*pageInstance, *definition, 0).pageDefInstance = definition;
 }
 
 std::shared_ptr<UIX_Instance> UIX_PageInstance::AddDynamicInstanceFromXML(const XmlNode& element,
