@@ -162,6 +162,26 @@ TEST_F(Pages, ChainsOfComponentsAreCutAtTheirDepth) {
     page.reset();
 }
 
+TEST_F(Pages, ComponentsThatEachHoldSeveralOfTheNextBringAtMostTheirLimitIntoAPage) {
+    // Two to the thirtieth nodes in all.
+    std::string components;
+    for (int i = 0; i < 30; ++i) {
+        const std::string next = fmt::format("c{}", i + 1);
+        components +=
+            fmt::format("<component name='c{}'>{}{}</component>", i, Instance("a", next), Instance("b", next));
+    }
+    Start(Instance("top", "c0") + Instance("second", "c0"), components);
+    EXPECT_TRUE(ErrorLogged("bring more than 10000 nodes into a page"));
+    int nodes = 0;
+    ForEachDescendant(*page->pageInstance, [&nodes](const UIX_Instance&) { ++nodes; });
+    EXPECT_EQ(nodes, 2 + UIX_Component::mostParts);
+    EXPECT_NE(page->Child("second"), nullptr);
+
+    BitmapData target(64, 64);
+    page->Child("top")->RenderInRectangle(&target, target.Bounds());
+    Run();
+}
+
 TEST_F(Pages, ComponentsThatContainEachOtherAreFreedWithTheirList) {
     std::weak_ptr<UIX_Component> first;
     std::weak_ptr<UIX_Component> second;

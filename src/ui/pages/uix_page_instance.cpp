@@ -27,8 +27,9 @@ bool IsInsideOwnComponent(const UIX_Instance& node) {
     return false;
 }
 
-// `depth` counts the node's ancestors below the page's root, so a top-level node has 0.
-UIX_Instance& AddCloneWithChildren(UIX_Instance& parent, const UIX_Instance& definition, int depth) {
+// `depth` counts the node's ancestors below the page's root, so a top-level node has 0. `partsLeft` is what the page
+// may still take of the nodes that components bring.
+UIX_Instance& AddCloneWithChildren(UIX_Instance& parent, const UIX_Instance& definition, int depth, int& partsLeft) {
     parent.AddChildInst(definition.Clone());
     UIX_Instance& node = *parent.childInstances.back();
     node.SetComponentFromName();
@@ -42,7 +43,15 @@ UIX_Instance& AddCloneWithChildren(UIX_Instance& parent, const UIX_Instance& def
                                    UIX_Component::maxNesting, node.componentName));
         return node;
     }
-    for (const auto& child : node.GetComponentInstances()) AddCloneWithChildren(node, *child, depth + 1);
+    for (const auto& child : node.GetComponentInstances()) {
+        if (partsLeft <= 0) {
+            Log::ErrorOnce(fmt::format("The UI components bring more than {} nodes into a page; the rest are left out",
+                                       UIX_Component::mostParts));
+            break;
+        }
+        --partsLeft;
+        AddCloneWithChildren(node, *child, depth + 1, partsLeft);
+    }
     return node;
 }
 
@@ -79,12 +88,13 @@ void UIX_PageInstance::Build(std::string_view name, std::shared_ptr<UIX_Componen
     pageInstance = std::make_shared<UIX_Instance>();
     if (rootComponent) pageInstance->componentName = rootComponent->name;
     pageInstance->component = std::move(rootComponent);
+    partsLeft = UIX_Component::mostParts;
     SortByDepth(definitions);
     for (const auto& definition : definitions) AddTopLevelNode(definition);
 }
 
 void UIX_PageInstance::AddTopLevelNode(const std::shared_ptr<UIX_Instance>& definition) {
-    AddCloneWithChildren(*pageInstance, *definition, 0).pageDefInstance = definition;
+    AddCloneWithChildren(*pageInstance, *definition, 0, partsLeft).pageDefInstance = definition;
 }
 
 std::shared_ptr<UIX_Instance> UIX_PageInstance::AddDynamicInstanceFromXML(const XmlNode& element,
