@@ -3,9 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <list>
 
 #include "platform/core/handle.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace quendral {
@@ -16,10 +19,20 @@ constexpr long maxRedirects = 4;
 using CurlText = Handle<char, curl_free>;
 using Url = Handle<CURLU, curl_url_cleanup>;
 
+constexpr int longestWait = 100;  // milliseconds that Settle and FinishAll wait for the wire at a time
+
 struct Request {
     Handle<CURL, curl_easy_cleanup> transfer;
     std::string body;
     Http::Completion completion;
+    double timeLimit = 0;           // milliseconds, as it was when the request was made
+    std::optional<bool> succeeded;  // once it has ended
+    // On the clock of Settle.
+    double seenAt = notANumber;
+    std::optional<double> heldUntil;
+
+    bool IsOnTheWire() const { return !succeeded; }
+    bool IsDue(double now) const { return succeeded && (!heldUntil || *heldUntil <= now); }
 };
 
 class Client {
@@ -32,6 +45,7 @@ public:
         Request& request = requests.emplace_back();
         request.transfer.reset(curl_easy_init());
         request.completion = std::move(completion);
+        request.timeLimit = static_cast<double>(Http::timeLimit.count());
         if (multi && request.transfer) {
             Configure(request, std::string(url), form);
             if (curl_multi_add_handle(multi.get(), request.transfer.get()) == CURLM_OK) return true;
@@ -41,18 +55,34 @@ public:
     }
 
     void Poll() {
-        if (requests.empty()) return;
-        int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
-            if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+        Perform();
+        Complete(settledAt);
+    }
+
+    void Settle(double now) {
+        settledAt = now;
+        for (Request& request : requests) {
+            if (std::isnan(request.seenAt)) request.seenAt = now;
+        }
+        // Each transfer has a time limit of its own, so this ends.
+        for (Perform(); std::ranges::any_of(requests, &Request::IsOnTheWire); Perform()) Wait();
+    }
+
+    void FinishAll() {
+        for (;;) {
+            Perform();
+            Complete(std::numeric_limits<double>::infinity());
+            if (!IsBusy()) return;
+            Wait();
         }
     }
 
     bool IsBusy() const { return !requests.empty(); }
 
     void Clear() {
-        for (const Request& request : requests) curl_multi_remove_handle(multi.get(), request.transfer.get());
+        for (const Request& request : requests) {
+            if (request.IsOnTheWire()) curl_multi_remove_handle(multi.get(), request.transfer.get());
+        }
         requests.clear();
     }
 
@@ -73,7 +103,7 @@ private:
         curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
         // Otherwise a name lookup that hangs would hold up the game when its request ends.
         curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(Http::timeLimit.count()));
+        curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit));
         curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &request.body);
         // A form may hold keys, so it is never taken on to another address.
@@ -82,21 +112,44 @@ private:
         if (form) curl_easy_setopt(transfer, CURLOPT_COPYPOSTFIELDS, form->c_str());
     }
 
-    // The request leaves the list first, because its completion may start or cancel others.
-    void Finish(CURL* transfer, CURLcode result) {
-        const auto found = std::ranges::find(requests, transfer, [](const Request& r) { return r.transfer.get(); });
-        Request request = std::move(*found);
-        requests.erase(found);
-        curl_multi_remove_handle(multi.get(), transfer);
+    void Perform() {
+        if (requests.empty()) return;
+        int count = 0;
+        curl_multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+            if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
+        }
+    }
 
+    void Wait() {
+        if (multi) curl_multi_poll(multi.get(), nullptr, 0, longestWait, nullptr);
+    }
+
+    void End(CURL* transfer, CURLcode result) {
+        const auto found = std::ranges::find(requests, transfer, [](const Request& r) { return r.transfer.get(); });
+        curl_multi_remove_handle(multi.get(), transfer);
         long status = 0;
         curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
-        const bool succeeded = result == CURLE_OK && status / 100 == 2;
-        if (request.completion) request.completion(succeeded ? std::optional(std::move(request.body)) : std::nullopt);
+        found->succeeded = result == CURLE_OK && status / 100 == 2;
+        if (result == CURLE_OPERATION_TIMEDOUT && !std::isnan(found->seenAt))
+            found->heldUntil = found->seenAt + found->timeLimit;
+    }
+
+    // A request leaves the list before its completion runs, because that may start or cancel others.
+    void Complete(double now) {
+        const auto isDue = [now](const Request& request) { return request.IsDue(now); };
+        for (auto found = std::ranges::find_if(requests, isDue); found != requests.end();
+             found = std::ranges::find_if(requests, isDue)) {
+            Request request = std::move(*found);
+            requests.erase(found);
+            if (request.completion)
+                request.completion(*request.succeeded ? std::optional(std::move(request.body)) : std::nullopt);
+        }
     }
 
     Handle<CURLM, curl_multi_cleanup> multi;
     std::list<Request> requests;
+    double settledAt = 0;
 };
 
 Client& TheClient() {
@@ -145,6 +198,14 @@ bool Http::PostForm(std::string_view url, const Form& form, Completion completio
 
 void Http::Poll() {
     TheClient().Poll();
+}
+
+void Http::Settle(double now) {
+    TheClient().Settle(now);
+}
+
+void Http::FinishAll() {
+    TheClient().FinishAll();
 }
 
 bool Http::IsBusy() {
