@@ -17,6 +17,7 @@
 #include "platform/gpu/gpu_resources.h"
 #include "platform/input/sdl_input.h"
 #include "platform/net/http.h"
+#include "platform/storage/files.h"
 
 namespace quendral {
 namespace {
@@ -193,6 +194,7 @@ void App::Stop() {
     Compositor::Shutdown();
     state.window.reset();
     SDL_Quit();
+    Storage::Release();
 }
 
 int App::Run() {
