@@ -137,12 +137,10 @@ void RunTimeouts() {
 }
 
 // A simulated tick waits for the work of other threads that a real one would have seen finished, whatever the
-// machine's load: its share of every sound, every request that its server answers (see Http::Settle), and the
-// unpacking of texture pages.
+// machine's load: its share of every sound, and the unpacking of texture pages. The playtest runner waits for the web
+// too (Http::Settle).
 void FinishTheTicksWork() {
-    const State& state = TheState();
-    SoundOutput::Advance(1 / state.frameRate);
-    Http::Settle(state.simulatedTime);
+    SoundOutput::Advance(1 / TheState().frameRate);
     GpuTexture::FinishAllUploads();
 }
 
