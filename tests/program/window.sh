@@ -6,8 +6,9 @@
 set -eu
 work=$(mktemp -d)
 game=
-# A virtual display of its own: the server picks a free number and tells it, so runs side by side never share one.
-Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$work/display" 2>/dev/null &
+# A virtual display of its own: the server picks a free number and tells it, so runs side by side never share one. It
+# does not reset when its last window closes, which would turn away the next program for a moment.
+Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 3>"$work/display" 2>/dev/null &
 server=$!
 trap 'kill $game 2>/dev/null || true; kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
 until [[ -s $work/display ]]; do
