@@ -1,6 +1,8 @@
 // Making a frame: from art, or from the layout file.
 #include "render/display_obj_frame.h"
 
+#include <algorithm>
+
 #include "flow/game_settings.h"
 #include "frame/utils.h"
 #include "frame/xml_helper.h"
@@ -72,6 +74,15 @@ void DisplayObjFrame::MakeVertexBuffer() {
 
 bool DisplayObjFrame::IsDrawable() const {
     return hasQuad && s3dTexture && std::isfinite(xoffset + yoffset);
+}
+
+double DisplayObjFrame::Reach() const {
+    double reach = 0;
+    for (const double x : {xoffset, xoffset + sourceRect.width}) {
+        for (const double y : {yoffset, yoffset + sourceRect.height}) reach = std::max(reach, std::hypot(x, y));
+    }
+    reach *= modifierOneOverScale;
+    return std::isfinite(reach) ? reach : 0;
 }
 
 BitmapData* DisplayObjFrame::GetBitmapData() {

@@ -53,6 +53,9 @@ public:
     BitmapData* GetBitmapData();
 
     bool IsDrawable() const;
+    // How far, in design units at scale 1, the quad reaches from the registration point when turned any way. 0 for a
+    // frame that has not been measured.
+    double Reach() const;
 
     // ---- Drawing (display_obj_frame_draw.cpp)
     // With no target these draw through the GPU, under the current program and blend mode. With one, as in the editor,

@@ -1,8 +1,11 @@
 #include "services/service_helpers.h"
 
+#include <fmt/format.h>
+
 #include "frame/start/screen_size.h"
 #include "frame/utils.h"
 #include "platform/app/app.h"
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/device/device.h"
 #include "platform/display/bitmap.h"
@@ -51,8 +54,70 @@ void BindAuthorButton(DisplayObject& button, std::function<void(const std::strin
     });
 }
 
+namespace {
+
+// Big-endian, as both formats write their numbers; 0 past the end.
+int64_t NumberAt(std::string_view bytes, size_t at, size_t length) {
+    if (at + length > bytes.size()) return 0;
+    int64_t number = 0;
+    for (size_t i = at; i < at + length; ++i) number = number << 8 | static_cast<unsigned char>(bytes[i]);
+    return number;
+}
+
+// Nothing for a side of 0, which a file may state and fill in later.
+std::optional<int64_t> Area(int64_t width, int64_t height) {
+    return width > 0 && height > 0 ? std::optional(width * height) : std::nullopt;
+}
+
+// The header chunk comes first: its length and name, then the width and height.
+std::optional<int64_t> PngPixels(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return Area(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4));
+}
+
+// Walks the segments up to the first frame header, which holds the height and width after the sample precision.
+std::optional<int64_t> JpegPixels(std::string_view bytes) {
+    for (size_t at = 2; at + 4 <= bytes.size();) {
+        if (bytes[at] != '\xff') return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xff) {  // padding before a marker
+            ++at;
+        } else if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {  // markers without a segment
+            at += 2;
+        } else if (marker == 0xda || marker == 0xd9) {  // the picture data, or its end, before any frame
+            return std::nullopt;
+        } else if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return Area(NumberAt(bytes, at + 7, 2), NumberAt(bytes, at + 5, 2));
+        } else {
+            const int64_t length = NumberAt(bytes, at + 2, 2);
+            if (length < 2) return std::nullopt;
+            at += 2 + static_cast<size_t>(length);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int64_t> PicturePixels(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return PngPixels(bytes);
+    if (bytes.starts_with("\xff\xd8\xff")) return JpegPixels(bytes);
+    return std::nullopt;
+}
+
+DownloadedPicture DecodeDownload(std::string_view bytes, int64_t maxPixels) {
+    const std::optional<int64_t> pixels = PicturePixels(bytes);
+    if (!pixels) return {};
+    if (*pixels > maxPixels) {
+        Log::Info(fmt::format("A downloaded picture of {} pixels was refused: it may have {}.", *pixels, maxPixels));
+        return {.tooLarge = true};
+    }
+    return {.picture = BitmapData::Decode(bytes)};
+}
+
 Http::Completion AsPicture(std::function<void(std::shared_ptr<BitmapData>)> done) {
-    return [done = std::move(done)](const auto& body) { done(body ? BitmapData::Decode(*body) : nullptr); };
+    return [done = std::move(done)](const auto& body) { done(body ? DecodeDownload(*body).picture : nullptr); };
 }
 
 std::shared_ptr<Clip> MakePictureClip(std::shared_ptr<const BitmapData> picture, double width, double height) {

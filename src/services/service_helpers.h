@@ -1,8 +1,10 @@
 // Small things that several services do alike.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,21 @@ void ShowEditionLogo(const Clip& holder, std::function<void()> action);
 
 // Hides the button where there is no author link to open; otherwise a click hands `open` one of the links.
 void BindAuthorButton(DisplayObject& button, std::function<void(const std::string&)> open);
+
+// The most pixels that a downloaded picture may have, 2048 x 2048 (16 MiB decoded).
+constexpr int64_t maxPicturePixels = int64_t{2048} * 2048;
+
+// The pixels that a PNG or JPEG file says it holds, read from its header alone; nothing for any other data and for a
+// header that leaves a side open.
+std::optional<int64_t> PicturePixels(std::string_view bytes);
+
+struct DownloadedPicture {
+    std::shared_ptr<BitmapData> picture;  // null for a picture that was refused and for anything else
+    bool tooLarge = false;
+};
+
+// A downloaded PNG or JPEG picture; one of more than `maxPixels` is logged and refused before it is decoded.
+DownloadedPicture DecodeDownload(std::string_view bytes, int64_t maxPixels = maxPicturePixels);
 
 // A completion that takes a download for a picture and for nothing else. Null stands for any failure.
 Http::Completion AsPicture(std::function<void(std::shared_ptr<BitmapData>)> done);

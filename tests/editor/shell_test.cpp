@@ -2,6 +2,7 @@
 
 #include "editor/items/joint_upkeep.h"
 #include "editor/open_editor.h"
+#include "editor/widgets/ed_console.h"
 #include "editor/widgets/editor_layers.h"
 #include "flow/game.h"
 #include "frame/external_data.h"
@@ -182,6 +183,8 @@ TEST_F(Shell, EditsSurviveSavingAndLoading) {
     const auto folder = Storage::Folder() / "saved";
     App::SetExportFolder(folder);
     ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 " + awkward + "\ndialog yes\npress f8"));
+    const std::string whole = std::filesystem::canonical(folder / "Levels_Data.xml").string();
+    EXPECT_THAT(EdConsole::lineList, testing::Contains(testing::EndsWith(": Saved " + whole)));
 
     const std::string saved = ReadFile(folder / "Levels_Data.xml").value();
     LoadLevels(saved);
@@ -196,7 +199,9 @@ TEST_F(Shell, AFailedSaveIsReportedAndF9DoesNotLeave) {
     const auto file = Storage::Folder() / "file";
     ASSERT_FALSE(WriteFile(file, ""));
     App::SetExportFolder(file / "below");
-    ASSERT_TRUE(game.Play("press f8\nexpect editor.console == [ERROR] 1: Could not save Levels_Data.xml"));
+    ASSERT_TRUE(
+        game.Play(fmt::format("press f8\nexpect editor.console == [ERROR] 1: Could not save {}: Not a directory",
+                              (std::filesystem::canonical(file) / "below/Levels_Data.xml").string())));
 
     const auto storage = Storage::Folder();
     Storage::SetFolder(file / "below");

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "support/running_game.h"
+#include "world/level/levels.h"
 
 namespace quendral {
 namespace {
@@ -60,6 +62,7 @@ TEST(Campaign, ANewSaveIsWonLevelByLevelFromTheMap) {
         ASSERT_TRUE(game.Play(fmt::format("tap icon{}\nexpect level == {}", level, level)));
         ASSERT_TRUE(game.Play(RouteWithoutStart(level)));
         ExpectFairTimes(level, GameVars::raceTimer);
+        EXPECT_TRUE(game.Play("expect sceneryMadeInView == 0")) << "scenery came into being where it could be seen";
         ASSERT_TRUE(game.Play("run 60\ntap btn_levels"));
     }
     EXPECT_TRUE(game.Play("expect totalScore == 18000\nexpect errors == 0"));
@@ -79,6 +82,19 @@ TEST(Campaign, ALevelLeftAloneHurtsNobodyAndRunsOutOfTime) {
         EXPECT_EQ(Game::levelFailReasonText, "Time out");
     }
     EXPECT_TRUE(game.Play("expect errors == 0"));
+}
+
+// The level manager lists the levels by their display names, and the editor writes those back into the file.
+TEST(Campaign, EveryLevelShowsItsOwnName) {
+    RunningGame game;
+    ASSERT_EQ(Levels::list.size(), size_t{levelCount});
+    std::set<std::string> names;
+    for (const auto& level : Levels::list) {
+        SCOPED_TRACE(fmt::format("level {}", level->id));
+        EXPECT_EQ(level->displayName, level->name);
+        EXPECT_NE(level->name, "undefined");
+        EXPECT_TRUE(names.insert(level->displayName).second) << "a second level is called " << level->displayName;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "flow/achievements/achievements.h"
 #include "flow/extras/hint_popups.h"
@@ -122,6 +126,45 @@ TEST(Progress, AWinIsThereInTheNextProcess) {
     EXPECT_TRUE(Levels::list[0]->beenPlayed);
     EXPECT_EQ(Stats::statList[0].value, 1);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST(Progress, ASecondGameOnTheSameFolderSaysSoAndSavesNothing) {
+    const TempDir storage;
+    const auto entry = storage.Path() / "store/quendral/quendral_9998.xml";
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        const RunningGame game(Options(storage.Path()));
+        if (write(ends[1], "!", 1) == 1) pause();
+        _exit(1);
+    }
+    char started = 0;
+    ASSERT_EQ(read(ends[0], &started, 1), 1);
+    EXPECT_EXIT(
+        {
+            RunningGame second(Options(storage.Path()));
+            if (second.Play("level 1")) Win(second, 630);
+            const bool toldAndSavedNothing = Log::ErrorCount() == 1 &&
+                                             ErrorLogged("another game is running on " + storage.Path().string()) &&
+                                             GameVars::currentScore == 500 && !std::filesystem::exists(entry);
+            _exit(toldAndSavedNothing ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    close(ends[0]);
+    close(ends[1]);
+
+    // The folder is free again once the first has ended, and once this process's game has ended too.
+    {
+        RunningGame third(Options(storage.Path()));
+        ASSERT_TRUE(third.Play("level 1"));
+        Win(third, 630);
+        EXPECT_TRUE(std::filesystem::exists(entry));
+        EXPECT_EQ(Log::ErrorCount(), 0);
+    }
+    EXPECT_EXIT(_exit(Storage::Hold() ? 1 : 0), testing::ExitedWithCode(0), "");
 }
 
 TEST(Progress, ADamagedSaveAndAFolderThatTakesNoneEachCostOneLine) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "flow/achievements/achievements.h"
 #include "flow/game.h"
@@ -147,6 +148,65 @@ TEST_F(Saving, ADamagedEntryIsSetAsideAndChangesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), {}), std::ssize(cases) + 1);
 }
 
+TEST_F(Saving, AnEntryThatCannotBeReadIsReportedAndKept) {
+    struct Fault {
+        const char* reason;
+        std::function<void()> make;
+        bool (*isKept)(const fs::path&);
+    };
+    std::vector<Fault> faults = {
+        {"Is a directory", [&] { fs::create_directories(entry / "inside"); },
+         [](const fs::path& path) { return fs::exists(path / "inside"); }},
+        {"Too many levels of symbolic links", [&] { fs::create_symlink(entry.filename(), entry); },
+         [](const fs::path& path) { return fs::is_symlink(path); }},
+    };
+    // Access rights do not stop the superuser.
+    if (geteuid() != 0) {
+        faults.push_back({"Permission denied",
+                          [&] {
+                              ASSERT_FALSE(WriteFile(entry, "<data/>"));
+                              fs::permissions(entry, fs::perms::owner_write);
+                          },
+                          [](const fs::path& path) { return ReadFile(path) == std::nullopt && fs::exists(path); }});
+    }
+    fs::create_directories(entry.parent_path());
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.reason);
+        fault.make();
+        Log::Reset();
+        SaveData::Load();
+        EXPECT_EQ(Log::ErrorCount(), 1);
+        EXPECT_TRUE(ErrorLogged(fmt::format("{} cannot be read: {}", entry.string(), fault.reason)));
+        MakeProgress();
+        SaveData::Save();
+        SaveData::Clear();
+        EXPECT_TRUE(fault.isKept(entry));
+        EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), {}), 1);
+        EXPECT_FALSE(fs::exists(copy));
+
+        fs::remove_all(entry);
+        SaveData::Load();
+        SaveData::Save();
+        EXPECT_TRUE(fs::exists(copy)) << "a readable entry is saved again";
+        fs::remove_all(entry);
+        fs::remove(copy);
+    }
+}
+
+TEST_F(Saving, AnEntryThatIsASymbolicLinkIsSavedThroughIt) {
+    const fs::path target = folder.Path() / "elsewhere/progress.xml";
+    fs::create_directories(entry.parent_path());
+    fs::create_symlink(target, entry);
+    MakeProgress();
+    const Bytes saved = SavedRecord();
+    EXPECT_TRUE(fs::is_symlink(entry));
+    EXPECT_EQ(ReadFile(target), "<data str=\"" + ToHex(*ReadFile(copy)) + "\"/>");
+    Game::ResetEverything();
+    SaveData::Load();
+    EXPECT_EQ(SavedRecord(), saved);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST_F(Saving, AMissingOrClearedEntryIsNoError) {
     SaveData::Load();
     EXPECT_FALSE(SaveData::Exists());
@@ -190,6 +250,11 @@ TEST_F(Saving, AKillAtAnyMomentLeavesAWholeSave) {
         ASSERT_GE(GameVars::cash, before) << "killed after " << microseconds << " microseconds";
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
+
+    // The next save clears away what the killed ones left.
+    SaveData::Save();
+    EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(copy.parent_path()), {}), 1);
 }
 
 TEST(StandardBase64, PadsAndSkipsForeignCharacters) {

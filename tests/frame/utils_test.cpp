@@ -1,6 +1,10 @@
 #include "frame/utils.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <sstream>
 
 #include "flow/game.h"
 #include "frame/engine_debug.h"
@@ -10,6 +14,7 @@
 #include "frame/vars.h"
 #include "frame/xml_helper.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace quendral {
 namespace {
@@ -199,6 +204,61 @@ TEST(Vars, TheLastOfANameWinsAndAMissingNameIsLoggedOnce) {
     EXPECT_EQ(Vars::GetVarAsNumber("A"), 0);
     EXPECT_THAT(Vars::GetVarAsArray("A"), ElementsAre(""));
     EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST(Vars, TheShippedFileDefinesEveryTuningKeyAndEveryPointHasTwoNumbers) {
+    // Every key of the tuning table, whether the game, its tools or a consistency check reads it.
+    const std::string table =
+        "gravity camera_intro_time camera_pos_damping camera_zoom_carvel_max camera_zoom_carvel_min "
+        "camera_zoom_damping camera_zoom_max camera_zoom_min bullet_resistance hydrant_delay hydrant_force "
+        "hydrant_time ai_intital_boost_max ai_intital_boost_time ostrevane_nitrotime_a ostrevane_nitrotime_acc "
+        "ostrevane_nitrotime_vel parking_carMaxHealth boostbomb_x0 boostbomb_x1 boostbomb_y0 boostbomb_y1 "
+        "beachball_framemultiplier beachball_slowdown football_framemultiplier football_slowdown "
+        "golfball_framemultiplier golfball_slowdown melon_framemultiplier melon_slowdown metalcrate_slowdown "
+        "trailer_friction rescuepassenger_accel rescuepassenger_maxspeed zombie_accel zombie_maxspeed "
+        "zombie_turnspeed bridge_health_0 bridge_health_1 bridge_health_decline_car_0 bridge_health_decline_car_1 "
+        "bridge_health_decline_car_2 invisible_mine_detection_distance flame_off_time screentint_mult_alpha "
+        "screentint_mult_0 screentint_mult_1 screentint_mult_2 enemy_bullet_speeds enemy_bullet_timers "
+        "rock_resistance water_resistance mineforce mineangforce angvel_slowdown linear_damping "
+        "boostMaxMultiplier boostMaxAccAdd boostMaxVelAdd boostMinAccAdd boostMinVelAdd boost_stat_multiplier_a "
+        "boost_stat_multiplier_b extraaccel_tovel extratopspeed_tovel player_pedal_acc player_pedal_decel_acc "
+        "player_pedal_maxvel tavrinTest_brake_a tavrinTest_brake_b tavrinTest_jump_angle tavrinTest_maxyvel "
+        "tavrinTest_torque_a tavrinTest_torque_b tavrinTest_torque_air_a tavrinTest_torque_air_b "
+        "ostrevane_accel_a ostrevane_accel_b ostrevane_jumpvel_a ostrevane_jumpvel_b ostrevane_maxvel_a "
+        "ostrevane_maxvel_b ostrevane_nitroaccel_a ostrevane_nitrospeed_a ostrevane_nitrospeed_b "
+        "ostrevane_slammaxvel ostrevane_slamxacc ostrevane_slamyacc ostrevane_slam_maxheight "
+        "ostrevane_slam_minheight uiCatchup_DistOffset uiCatchup_MaxD uiCatchup_MaxS uiCatchup_MinusMaxD "
+        "uiCatchup_MinusMaxS stats_character_percent stats_upgrade_percent stunt_mintime_airtime "
+        "stunt_mintime_upsidedown stunt_mintime_wheelie stuntvalue_airtime stuntvalue_backloop "
+        "stuntvalue_frontloop stuntvalue_frontwheelie stuntvalue_rearwheelie stuntvalue_perfectlanding "
+        "stuntvalue_upsidedown drubbin_title_x drubbin_title_y drubbin_title_scale";
+    std::vector<std::string> keys;
+    std::istringstream words(table);
+    for (std::string key; words >> key;) keys.push_back(key);
+    for (int level = 1; level <= 24; ++level) keys.push_back(fmt::format("level{}", level));
+    std::vector<std::string> points;
+    for (const char* family : {"aerialpos", "nitropos", "haddockpos"}) {
+        for (int bike = 0; bike < 16; ++bike) points.push_back(fmt::format("{}{}", family, bike));
+    }
+
+    Log::Reset();
+    Vars::InitOnce();
+    for (const std::string& key : keys) {
+        const Var* var = Vars::GetVar(key);
+        EXPECT_TRUE(var != nullptr && !var->valueString.empty()) << key;
+    }
+    for (const std::string& key : points) {
+        const Var* var = Vars::GetVar(key);
+        ASSERT_NE(var, nullptr) << key;
+        ASSERT_EQ(var->valueArray.size(), 2U) << key;
+        for (const std::string& number : var->valueArray) EXPECT_FALSE(std::isnan(TextToNumber(number))) << key;
+    }
+    // The levels' play order names each of the 24 once.
+    std::vector<int> order;
+    for (int level = 1; level <= 24; ++level) order.push_back(Vars::GetVarAsInt(fmt::format("level{}", level)));
+    std::ranges::sort(order);
+    for (int place = 0; place < 24; ++place) EXPECT_EQ(order[place], place + 1);
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST(EngineDebug, TimesOnlyWithBothSwitchesAndEndsEveryTimerOfAName) {

@@ -3,18 +3,52 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "frame/input/key_reader.h"
 #include "frame/input/mouse_control.h"
 #include "platform/app/app.h"
+#include "platform/app/file_dialog.h"
 #include "platform/display/stage.h"
+#include "platform/storage/files.h"
+#include "support/fixtures.h"
 
 namespace quendral {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+// Sets an environment variable, or clears it for nullptr, until the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        if (value == nullptr) {
+            unsetenv(name);
+        } else {
+            setenv(name, value, 1);
+        }
+    }
+    ~ScopedVariable() {
+        if (before) {
+            setenv(name, before->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
 
 double CpuSeconds() {
     rusage usage{};
@@ -78,6 +112,36 @@ TEST_F(RealWindow, TicksByTheClockAndHandsKeysAndClicksToTheReadersThroughAResiz
     EXPECT_GT(seconds, 1);
     EXPECT_NEAR((ticks - settling) / seconds, 60, 3) << ticks << " ticks in " << seconds << " s";
     EXPECT_LT(cpu / seconds, 0.5) << cpu << " s of processor time in " << seconds << " s";
+}
+
+// No real dialog opens: a stand-in takes the dialog program's name. It says that it was started, and chooses a file of
+// its own.
+TEST_F(RealWindow, TheSaveDialogIsAskedOnlyOnADesktopAndTheWholePathIsGiven) {
+    const TempDir folder;
+    const fs::path storage = folder.Path() / "storage";
+    const std::string dialog =
+        fmt::format("#!/bin/sh\n: >'{0}/started'\necho '{0}/chosen.xml'\n", folder.Path().string());
+    ASSERT_FALSE(WriteFile(folder.Path() / "bin/zenity", dialog));
+    fs::permissions(folder.Path() / "bin/zenity", fs::perms::owner_all);
+    const ScopedVariable path("PATH", (folder.Path() / "bin").c_str());
+    Storage::SetFolder(fs::relative(storage));
+    App::SetExportFolder({});
+
+    FileDialog::Outcome saved{};
+    {
+        const ScopedVariable x("DISPLAY", nullptr);
+        const ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
+        saved = FileDialog::Save("Levels.xml", "<data/>");
+    }
+    EXPECT_FALSE(fs::exists(folder.Path() / "started"));
+    EXPECT_EQ(saved.result, FileDialog::Result::Saved);
+    EXPECT_EQ(saved.path, fs::weakly_canonical(storage / "export/Levels.xml"));
+
+    saved = FileDialog::Save("Levels.xml", "<data/>");
+    Storage::SetFolder({});
+    EXPECT_TRUE(fs::exists(folder.Path() / "started"));
+    EXPECT_EQ(saved.result, FileDialog::Result::Saved);
+    EXPECT_EQ(ReadFile(folder.Path() / "chosen.xml"), "<data/>");
 }
 
 }  // namespace

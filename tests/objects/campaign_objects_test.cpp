@@ -154,6 +154,35 @@ TEST_F(TeamCar, TwoThatReachAFlagTogetherTakeItOnce) {
     EXPECT_NE(Car(0).carriesFlag, Car(1).carriesFlag);
 }
 
+TEST_F(TeamCar, TakesAFlagWhereItsPoleAndClothAreDrawn) {
+    // The picture stands on the foot of its pole: the pole rises 56 and the cloth flies to its right, from 2 to 35
+    // across and from 27 to 52 up. The scout faces up and is 40 x 80; these are its centre, from the foot.
+    const struct {
+        Point car;
+        bool taken;
+    } cases[] = {
+        {{30, -70}, true},    // its lower left corner on the cloth
+        {{50, -40}, true},    // its left side over the cloth's free end
+        {{-19, -40}, true},   // its right side over the pole
+        {{0, 40}, true},      // its nose on the foot
+        {{-55, -30}, false},  // beside the pole
+        {{0, 60}, false},     // short of the foot
+        {{75, -40}, false},   // beyond the cloth
+    };
+    for (const char* flag : {"FlagPickup", "FlagPickup_scout"}) {
+        for (const auto& [car, taken] : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}, {}", flag, car.x, car.y));
+            Restart();
+            game.Run(1);
+            const Point foot{0, -500};
+            Place(flag, foot);
+            Teleport(Car(0), foot + car);
+            game.Run(2);
+            EXPECT_EQ(Car(0).carriesFlag, taken);
+        }
+    }
+}
+
 TEST_F(TeamCar, AttachmentsOfOneSlotReplaceEachOtherAndSpareTheCar) {
     GameObj& car = Car(0);
     for (int kind = 0; kind < 5; ++kind) car.CarInitAttachment(kind);

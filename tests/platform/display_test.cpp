@@ -353,11 +353,16 @@ TEST(TextField, SizesItselfAgainstTheSideThatItKeeps) {
 TEST(FileDialog, SavesIntoTheExportFolderAndReportsAFailure) {
     const TempDir folder;
     App::SetExportFolder(folder.Path());
-    EXPECT_EQ(FileDialog::Save("../Levels.xml", "<data/>"), FileDialog::Result::Saved);
+    const FileDialog::Outcome saved = FileDialog::Save("../Levels.xml", "<data/>");
+    EXPECT_EQ(saved.result, FileDialog::Result::Saved);
+    EXPECT_EQ(saved.path, std::filesystem::canonical(folder.Path() / "Levels.xml"));
     EXPECT_EQ(ReadFile(folder.Path() / "Levels.xml"), "<data/>");
 
     App::SetExportFolder(folder.Path() / "Levels.xml");
-    EXPECT_EQ(FileDialog::Save("Other.xml", ""), FileDialog::Result::Failed);
+    const FileDialog::Outcome failed = FileDialog::Save("Other.xml", "");
+    EXPECT_EQ(failed.result, FileDialog::Result::Failed);
+    EXPECT_EQ(failed.path, std::filesystem::canonical(folder.Path()) / "Levels.xml/Other.xml");
+    EXPECT_EQ(failed.error, std::errc::not_a_directory);
     EXPECT_TRUE(ErrorLogged("Other.xml"));
 }
 

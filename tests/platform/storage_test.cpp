@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "platform/storage/codecs.h"
@@ -8,6 +11,25 @@
 
 namespace quendral {
 namespace {
+
+namespace fs = std::filesystem;
+
+// A process id that no process has now: that of a child that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// What Storage::Hold gives in another process, which ends at once.
+std::error_code HoldInAnotherProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(Storage::Hold().value());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::generic_category()};
+}
 
 TEST(Xml, ReadsAttributesThatTouchAndTellsEmptyFromAbsent) {
     const auto document =
@@ -70,6 +92,73 @@ TEST(Files, AWriteReplacesTheFileOrReportsWhyNot) {
     EXPECT_TRUE(WriteFile(path / "below_a_file", "x"));
     EXPECT_TRUE(WriteFile(path.parent_path(), "over a folder"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a temporary file is left";
+}
+
+TEST(Files, AReadWaitsForNoWriterOfAPipe) {
+    const TempDir folder;
+    const fs::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadFile(pipe), "");
+}
+
+TEST(Files, AWriteGoesThroughSymbolicLinks) {
+    const TempDir folder;
+    const fs::path target = folder.Path() / "real/target.txt";
+    ASSERT_FALSE(WriteFile(target, "old"));
+    fs::create_symlink("real/target.txt", folder.Path() / "relative");
+    fs::create_symlink(folder.Path() / "relative", folder.Path() / "chain");
+    EXPECT_FALSE(WriteFile(folder.Path() / "chain", "new"));
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "chain") && fs::is_symlink(folder.Path() / "relative"));
+
+    fs::create_symlink("made/here.txt", folder.Path() / "dangling");
+    EXPECT_FALSE(WriteFile(folder.Path() / "dangling", "made"));
+    EXPECT_EQ(ReadFile(folder.Path() / "made/here.txt"), "made");
+
+    fs::create_symlink("loop", folder.Path() / "loop");
+    EXPECT_EQ(WriteFile(folder.Path() / "loop", "x"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "loop"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 6);
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
+}
+
+TEST(Files, AWriteRemovesTheTemporaryFilesThatEndedWritersLeftBesideIt) {
+    const TempDir folder;
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getppid());
+    const std::string left = "save.xml." + ended + ".tmp";
+    const std::string kept[] = {
+        "save.xml." + running + ".tmp",  // may be being written
+        "other.xml." + ended + ".tmp",  "xsave.xml." + ended + ".tmp", "save.xml.tmp",
+        "save.xml.0" + ended + ".tmp",  "save.xml.-" + ended + ".tmp", "save.xml." + ended + "x.tmp",
+        "save.xml." + ended + ".tmp.1",
+    };
+    ASSERT_FALSE(WriteFile(folder.Path() / left, "part"));
+    for (const std::string& name : kept) ASSERT_FALSE(WriteFile(folder.Path() / name, "part"));
+    ASSERT_FALSE(WriteFile(folder.Path() / "save.xml", "whole"));
+    EXPECT_FALSE(fs::exists(folder.Path() / left));
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+    EXPECT_EQ(ReadFile(folder.Path() / "save.xml"), "whole");
+}
+
+TEST(Storage, OneProcessAtATimeHoldsAFolder) {
+    const TempDir folder;
+    Storage::SetFolder(folder.Path() / "made");
+    const std::error_code busy = std::make_error_code(std::errc::resource_unavailable_try_again);
+    EXPECT_FALSE(Storage::Hold());
+    EXPECT_EQ(HoldInAnotherProcess(), busy);
+    EXPECT_FALSE(Storage::Hold()) << "the holder holds it again";
+    EXPECT_EQ(HoldInAnotherProcess(), busy);
+    Storage::Release();
+    EXPECT_FALSE(HoldInAnotherProcess());
+
+    EXPECT_FALSE(Storage::Hold());
+    Storage::SetFolder(folder.Path() / "other");
+    EXPECT_FALSE(HoldInAnotherProcess()) << "another folder is free";
+    EXPECT_FALSE(Storage::Hold()) << "and the first is let go";
+    Storage::SetFolder(folder.Path() / "made");
+    EXPECT_FALSE(HoldInAnotherProcess());
+    Storage::Release();
 }
 
 }  // namespace

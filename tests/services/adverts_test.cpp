@@ -16,6 +16,7 @@
 #include "services/adverts/other_games.h"
 #include "services/deployed.h"
 #include "services/mobile_specific.h"
+#include "services/service_helpers.h"
 #include "support/running_game.h"
 #include "ui/core/ui.h"
 
@@ -115,14 +116,15 @@ TEST_F(LoadingScreen, OffersContinueAfterBothTheDownloadAndTheAdvert) {
     }
 }
 
-TEST_F(LoadingScreen, SendsTheRemoteNetworkItsRecordAndShowsOnlyAPicture) {
-    for (const bool picture : {true, false}) {
-        peer.Serve("/vantrel", picture ? Png() : "#!/bin/sh");
+TEST_F(LoadingScreen, SendsTheRemoteNetworkItsRecordAndShowsOnlyAPictureOfBoundedSize) {
+    const std::string huge = ReadFile("tests/fixtures/deployed/huge.png").value();
+    for (const std::string& reply : {Png(), "#!/bin/sh"s, huge}) {
+        peer.Serve("/vantrel", reply);
         StartEdition(LicDef::LICENSOR_NOBRANDING);
         LicDef::GetCurrentSku()->adtype = LicDef::ADTYPE_VANTRELADS;
         LicAds::ShowAd(Count());
         FinishRequests();
-        EXPECT_EQ(OnScreen("adBox")->Width(), picture ? 300 : 0);
+        EXPECT_EQ(OnScreen("adBox")->Width(), reply == Png() ? 300 : 0);
     }
     EXPECT_EQ(peer.Requests().at(0).form, (Form{{"publisherCode", "publisher1"},
                                                 {"gameId", "7"},
@@ -213,8 +215,88 @@ TEST_F(Adverts, AReloadDropsTheAnswersToEarlierRequests) {
     AdHolder::ReloadIngameAds();
     AdHolder::ReloadIngameAds();
     FinishRequests();
-    EXPECT_EQ(AdHolder::pread_items.size(), 2U);
+    EXPECT_EQ(AdHolder::pread_items.size(), 1U) << "only the first pre-ad is ever shown";
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Adverts, StartUpWaitsForTheListAndItsPicturesAsLongAsTheLoadingScreensAdvertAndDropsLateAnswers) {
+    Http::timeLimit = 10min;
+    StartEdition(LicDef::LICENSOR_NOBRANDING);
+    peer.Serve("/Ads_Quendral.php",
+               WithPeer("<ads>" + Entry("A", "a.png") + Entry("B", "b.png") + Entry("C", "c.png") + "</ads>"));
+    peer.Serve("/a.png", Png());
+    peer.Serve("/b.png", Png(), 10min);
+    peer.Serve("/c.png", Png());
+    AdHolder::InitOnce(Count());
+    // The game's clock stands still until the slow picture has been asked for.
+    while (peer.Requests().size() < 3) {
+        Http::Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+
+    int ticks = 0;
+    while (completions == 0 && ticks < 1000) {
+        Tick();
+        ++ticks;
+    }
+    EXPECT_NEAR(ticks, LicDef::CorrantFixedTime * App::FrameRate(), 1);
+    EXPECT_THAT(Types(), ElementsAre("custom", "othergames", "othergames"));
+
+    peer.ReleaseHeld();
+    FinishRequests();
+    Tick(LicDef::CorrantFixedTime * 60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(Types(), ElementsAre("custom", "othergames", "othergames"));
+    EXPECT_EQ(peer.Requests().size(), 3U);
+}
+
+TEST_F(Adverts, PicturesAreBoundedInSizeInNumberAndInTheirMemoryTogether) {
+    StartEdition(LicDef::LICENSOR_NOBRANDING);
+    // Twelve entries, of which the rotation keeps ten. The huge picture is refused by its header, and the three large
+    // ones that fit take up most of the memory that the adverts may have.
+    std::string list = Entry("A", "a.png") + Entry("Huge", "huge.png");
+    for (const char* name : {"L1", "L2", "L3", "L4", "L5"}) list += Entry(name, name + ".png"s);
+    for (const char* name : {"C", "D", "E", "F", "G"}) list += Entry(name, "a.png"s + "?" + name);
+    const std::string large = BitmapData(2048, 1024, false, 0x00ff00).EncodePng();
+    for (const char* name : {"/L1.png", "/L2.png", "/L3.png", "/L4.png", "/L5.png"}) peer.Serve(name, large);
+    peer.Serve("/huge.png", ReadFile("tests/fixtures/deployed/huge.png").value());
+    testing::internal::CaptureStderr();
+    LoadList(list + R"(<pread id="P" swfurl="{peer}/a.png"/><pread id="Q" swfurl="{peer}/a.png?q"/>)");
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(completions, 1);
+    Calls kept;
+    for (const auto& item : AdHolder::items) {
+        EXPECT_EQ(item->type, "custom") << item->name;
+        kept.push_back(item->name);
+    }
+    EXPECT_THAT(kept, ElementsAre("A", "L1", "L2", "L3", "C", "D", "E"));
+    ASSERT_EQ(AdHolder::pread_items.size(), 1U);
+    EXPECT_TRUE(AdHolder::IsLoadedPreAdAvailable());
+    EXPECT_THAT(log, testing::HasSubstr("16777216 pixels was refused"));
+    EXPECT_THAT(log, testing::HasSubstr("2097152 pixels was refused"));
+    EXPECT_THAT(log, testing::HasSubstr("2 more were left out"));
+}
+
+TEST_F(Adverts, APictureStatesItsSizeInItsHeader) {
+    // A frame header of 3000 x 2000 after the other segments that may come first, padding included.
+    const std::string jpegStart = "\xff\xd8\xff\xe0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0\xff\xc4\0\4\0\0"s;
+    const std::string frame = "\xff\xff\xc2\0\x11\x08\x0b\xb8\x07\xd0\3\1\x22\0\2\x11\1\3\x11\1"s;
+    const struct {
+        std::string bytes;
+        std::optional<int64_t> pixels;
+    } cases[] = {
+        {Png(), 600},
+        {ReadFile("tests/fixtures/deployed/huge.png").value(), 4096 * 4096},
+        {jpegStart + frame, 3000 * 2000},
+        {jpegStart + "\xff\xda\0\2"s + frame, std::nullopt},
+        {jpegStart + frame.substr(0, 6) + "\0\0"s + frame.substr(8), std::nullopt},
+        {jpegStart + frame.substr(0, 6), std::nullopt},
+        {jpegStart.substr(0, 10), std::nullopt},
+        {Png().substr(0, 20), std::nullopt},
+        {"\177ELF", std::nullopt},
+    };
+    for (const auto& [bytes, pixels] : cases) EXPECT_EQ(PicturePixels(bytes), pixels) << testing::PrintToString(bytes);
 }
 
 // The whole start-up of an edition that waits for the advert list, while the peer is dead, slow or talks rubbish. The

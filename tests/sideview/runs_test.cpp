@@ -57,6 +57,33 @@ TEST(RunForms, HaveTheirExactBytes) {
     EXPECT_EQ(ToHex(compact.Data()), head + "1170FFFEECDD7FC802FFEA");
 }
 
+TEST(RunForms, ARunReadAndWrittenAgainKeepsItsAngleBytes) {
+    for (int step = 0; step < 256; ++step) {
+        SCOPED_TRACE(step);
+        ByteWriter full;
+        for (const int value : {0, 1, 0, 10, -30, 3, 4}) full.WriteInt(value);
+        full.WriteFloat(0.25);
+        for (const int value : {5, 6}) full.WriteInt(value);
+        full.WriteFloat(-2);
+        full.WriteInt(step);
+        const Bytes compact = *FromHex(fmt::format("00000000000000010010FFE20102{0:02X}0304{0:02X}{0:02X}", step));
+
+        PlayerRecording run;
+        ByteReader fullReader(full.Data());
+        run.RunDataFromByteArray(fullReader);
+        ByteWriter fullAgain;
+        run.RunDataToByteArray(fullAgain);
+        EXPECT_EQ(ToHex(fullAgain.Data()), ToHex(full.Data()));
+
+        run = {};
+        ByteReader compactReader(compact);
+        run.RunDataFromByteArray_Compressed(compactReader);
+        ByteWriter compactAgain;
+        run.RunDataToByteArray_Compressed(compactAgain);
+        EXPECT_EQ(ToHex(compactAgain.Data()), ToHex(compact));
+    }
+}
+
 TEST(RunForms, AnAngleOfAnySizeCanBeWritten) {
     for (const double angle : {infinity, -infinity, notANumber, 1e30}) {
         PlayerRecording run = StraightRun(17);

@@ -37,6 +37,7 @@ struct LoopbackPeer::State {
     struct Reply {
         std::string body;
         std::chrono::milliseconds delay;
+        std::string location{};
     };
 
     void Answer(const httplib::Request& request, const std::string& body, httplib::Response& response) {
@@ -49,8 +50,14 @@ struct LoopbackPeer::State {
         response.status = found != replies.end() ? 200 : 404;
         if (found == replies.end()) return;
         const Reply reply = found->second;
+        if (!reply.location.empty()) {
+            response.status = 302;
+            response.set_header("Location", reply.location);
+            return;
+        }
         // A late reply is cut short when the server stops.
-        if (stopped.wait_for(lock, reply.delay, [this] { return stopping; })) return;
+        const int releases = released;
+        if (wake.wait_for(lock, reply.delay, [&] { return stopping || released != releases; }) && stopping) return;
         lock.unlock();
         response.set_content(reply.body, "application/octet-stream");
     }
@@ -60,14 +67,15 @@ struct LoopbackPeer::State {
     std::thread thread;
     int port = 0;
     std::mutex mutex;
-    std::condition_variable stopped;
+    std::condition_variable wake;
     bool stopping = false;
+    int released = 0;
     std::map<std::string, Reply> replies;
     std::vector<Request> requests;
 };
 
 LoopbackPeer::LoopbackPeer(bool secure) : state(std::make_unique<State>()) {
-    setenv("no_proxy", "127.0.0.1", 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
     state->server = secure ? MakeSecureServer() : std::make_unique<httplib::Server>();
     state->scheme = secure ? "https" : "http";
     state->server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -95,7 +103,7 @@ LoopbackPeer::~LoopbackPeer() {
         const std::scoped_lock lock(state->mutex);
         state->stopping = true;
     }
-    state->stopped.notify_all();
+    state->wake.notify_all();
     state->server->stop();
     state->thread.join();
 }
@@ -107,6 +115,19 @@ std::string LoopbackPeer::Address(const std::string& path) const {
 void LoopbackPeer::Serve(const std::string& path, std::string body, std::chrono::milliseconds delay) {
     const std::scoped_lock lock(state->mutex);
     state->replies[path] = {std::move(body), delay};
+}
+
+void LoopbackPeer::Redirect(const std::string& path, std::string location) {
+    const std::scoped_lock lock(state->mutex);
+    state->replies[path] = {"", {}, std::move(location)};
+}
+
+void LoopbackPeer::ReleaseHeld() {
+    {
+        const std::scoped_lock lock(state->mutex);
+        ++state->released;
+    }
+    state->wake.notify_all();
 }
 
 std::vector<LoopbackPeer::Request> LoopbackPeer::Requests() const {

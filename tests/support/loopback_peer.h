@@ -23,7 +23,11 @@ public:
 
     // "http://127.0.0.1:PORT" (or "https://") and the path.
     std::string Address(const std::string& path = "") const;
+    // A reply that is held longer than the test lasts comes at once after ReleaseHeld.
     void Serve(const std::string& path, std::string body, std::chrono::milliseconds delay = {});
+    // Answers with status 302 and this Location.
+    void Redirect(const std::string& path, std::string location);
+    void ReleaseHeld();
     std::vector<Request> Requests() const;
 
 private:

@@ -15,6 +15,7 @@
 #include "platform/display/stage.h"
 #include "platform/input/key_codes.h"
 #include "playtest/commands.h"
+#include "playtest/scenery_probe.h"
 #include "playtest/screen_probe.h"
 
 namespace quendral {
@@ -70,6 +71,7 @@ Runner::Runner(RunnerOptions options) : seed(options.seed), temporaryFolder(Make
     if (launch.storageFolder.empty()) launch.storageFolder = temporaryFolder / "storage";
     if (launch.exportFolder.empty()) launch.exportFolder = temporaryFolder / "export";
     Random::Seed(seed);
+    WatchScenery(*this);
     try {
         Launch::Start(launch);
         if (!options.fromStart) RunToFirstMenu();

@@ -12,6 +12,7 @@
 #include "platform/gpu/compositor.h"
 #include "playtest/commands.h"
 #include "playtest/editor_state.h"
+#include "playtest/scenery_probe.h"
 #include "playtest/screen_probe.h"
 #include "sideview/vehicle/stunts.h"
 #include "ui/core/ui.h"
@@ -75,7 +76,8 @@ Json GameState(const Runner& runner) {
             {"editor", EditorState(false)},
             {"paused", PauseMenu::IsPaused()},
             {"totalScore", GameVars::currentScore},
-            {"linksOpened", App::OpenedUrls().size()}};
+            {"linksOpened", App::OpenedUrls().size()},
+            {"sceneryMadeInView", SceneryMadeInView()}};
 }
 
 // The fields "node.NAME.FIELD" describe a node of the page on top.

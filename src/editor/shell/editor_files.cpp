@@ -113,9 +113,11 @@ void EditorFiles::SaveLevels() {
 }
 
 void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view contents) {
-    const FileDialog::Result result = FileDialog::Save(suggestedName, contents);
-    if (result == FileDialog::Result::Saved) EdConsole::AddText(fmt::format("Saved {}", suggestedName));
-    if (result == FileDialog::Result::Failed) EdConsole::AddError(fmt::format("Could not save {}", suggestedName));
+    const auto [result, path, error] = FileDialog::Save(suggestedName, contents);
+    if (result == FileDialog::Result::Saved) EdConsole::AddText(fmt::format("Saved {}", path.string()));
+    if (result == FileDialog::Result::Failed) {
+        EdConsole::AddError(fmt::format("Could not save {}: {}", path.string(), error.message()));
+    }
 }
 
 std::string EditorFiles::GetAllLevelsAsXml() {

@@ -73,16 +73,37 @@ bool ApplyRecord(std::string_view record) {
     return true;
 }
 
-// The entry's hexadecimal text, which is empty when nothing is stored. Nothing when the entry cannot be read.
-std::optional<std::string> ReadEntry() {
+// Why this game saves nothing.
+struct Refusals {
+    bool held = false;        // another game has the storage folder
+    bool unreadable = false;  // the stored progress could not be read, and a save would replace it
+};
+
+Refusals& TheRefusals() {
+    static Refusals refusals;
+    return refusals;
+}
+
+bool IsSavingRefused() {
+    return TheRefusals().held || TheRefusals().unreadable;
+}
+
+// What ReadEntry found: the entry's hexadecimal text, which is empty when nothing is stored, or a fault.
+struct Entry {
+    std::optional<std::string> text;  // nothing when the entry is damaged or could not be read
+    std::error_code readError;        // set when it could not be read
+};
+
+Entry ReadEntry() {
     std::error_code error;
-    if (fs::status(EntryPath(), error).type() == fs::file_type::not_found) return "";
-    const std::optional<Bytes> file = ReadFile(EntryPath(), maxEntryBytes);
-    if (!file) return std::nullopt;
-    if (file->empty()) return "";
+    const std::optional<Bytes> file = ReadFile(EntryPath(), maxEntryBytes, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return {""};
+    if (error == std::errc::file_too_large) return {};
+    if (error) return {std::nullopt, error};
+    if (file->empty()) return {""};
     const XmlDocument entry = XmlDocument::TryParse(*file);
-    if (entry.Root().Name() != "data") return std::nullopt;
-    return std::string(entry.Root().Attribute("str").value_or(""));
+    if (entry.Root().Name() != "data") return {};
+    return {std::string(entry.Root().Attribute("str").value_or(""))};
 }
 
 std::optional<Bytes> Unpack(std::string_view text) {
@@ -110,7 +131,7 @@ bool Write(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 void SaveData::Save() {
-    if (GameSettings::doWalkthrough) return;
+    if (GameSettings::doWalkthrough || IsSavingRefused()) return;
     const Bytes compressed = Compress(BuildRecord());
     if (Write(EntryPath(), fmt::format("<data str=\"{}\"/>", Base64::encode(compressed))))
         Write(CopyPath(), compressed);
@@ -118,7 +139,13 @@ void SaveData::Save() {
 
 void SaveData::Load() {
     if (GameSettings::doWalkthrough) return;
-    const std::optional<std::string> text = ReadEntry();
+    const auto [text, readError] = ReadEntry();
+    TheRefusals().unreadable = static_cast<bool>(readError);
+    if (readError) {
+        return Utils::traceerror(fmt::format(
+            "ERROR: the saved progress in {} cannot be read: {}. It is left as it is, and this game saves nothing",
+            EntryPath().string(), readError.message()));
+    }
     if (text == "") return;
     const std::optional<Bytes> record = text ? Unpack(*text) : std::nullopt;
     if (record && IsWhole(*record) && ApplyRecord(*record)) {
@@ -129,11 +156,21 @@ void SaveData::Load() {
 }
 
 bool SaveData::Exists() {
-    return !GameSettings::doWalkthrough && ReadEntry() != "";
+    return !GameSettings::doWalkthrough && ReadEntry().text != "";
 }
 
 void SaveData::Clear() {
-    if (Exists()) Write(EntryPath(), "<data/>");
+    if (Exists() && !IsSavingRefused()) Write(EntryPath(), "<data/>");
+}
+
+void SaveData::HoldStorage() {
+    TheRefusals().held = false;
+    if (GameSettings::doWalkthrough) return;
+    const std::error_code error = Storage::Hold();
+    if (error != std::errc::resource_unavailable_try_again) return;
+    TheRefusals().held = true;
+    Utils::traceerror(
+        fmt::format("ERROR: another game is running on {}, so this one saves nothing", Storage::Folder().string()));
 }
 
 }  // namespace quendral

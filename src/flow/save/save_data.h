@@ -10,9 +10,15 @@ class SaveData {
 public:
     static constexpr std::string_view id = "quendral/quendral_9998";
 
+    // Holds the storage folder while the game runs. When another game holds it, that is logged, and this one saves
+    // nothing: each would otherwise overwrite what the other had saved.
+    static void HoldStorage();
+
     // An interruption leaves the old record or the new. A failure is logged, and play goes on.
     static void Save();
-    // Expects the state of a new game. A damaged record is logged and set aside, and that state stays.
+    // Expects the state of a new game. A damaged record is logged and set aside, and that state stays. A record that
+    // cannot be read for another reason, such as its access rights, is logged and left where it is, and this game
+    // then saves nothing, so that it is not replaced.
     static void Load();
     static bool Exists();
     static void Clear();

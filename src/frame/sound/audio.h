@@ -45,7 +45,8 @@ public:
     static void MuteAll(bool music);
     static void UnMuteAll(bool music);
 
-    // The music starts again from its beginning; the loops stay stopped.
+    // A pause stops the music and the looping effects, and its end starts them again: the music from its beginning, and
+    // each loop afresh and endless, with its volume and its pan or, when it is pitch-shifted, its pitch.
     static void PauseEverything();
     static void UnPauseEverything();
 

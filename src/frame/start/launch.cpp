@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "flow/game.h"
+#include "flow/save/save_data.h"
 #include "frame/engine_debug.h"
 #include "frame/external_data.h"
 #include "frame/start/preloader.h"
@@ -112,6 +113,7 @@ void Launch::Start(const LaunchOptions& options) {
         ReplaceDataFiles(options.dataFolder);
         if (options.storageFolder.empty()) Storage::SetFolder(StorageFor(options.dataFolder));
     }
+    SaveData::HoldStorage();
     App::SetExportFolder(options.exportFolder);
 
     App::Start(options.app);

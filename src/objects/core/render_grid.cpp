@@ -14,6 +14,9 @@
 #include "objects/core/game_objects.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/shape.h"
+#include "render/display_obj.h"
+#include "render/display_obj_frame.h"
+#include "render/graphic_objects.h"
 #include "render/text/text_renderer.h"
 #include "world/definitions/phys_objs.h"
 #include "world/definitions/poly_materials.h"
@@ -26,6 +29,9 @@ namespace {
 constexpr double emptyBound = 9999999999;
 // One stray item must not make a grid that fills the memory.
 constexpr double maxCoordinate = 250000;
+
+// Beyond this a picture is taken to be a mistake, so that one item cannot become the candidate of every cell.
+constexpr double maxPictureReach = 2000;
 
 constexpr double debugCellSize = 40;
 constexpr double debugRangeInCells = 6;
@@ -65,11 +71,22 @@ void LayCells() {
 }
 
 bool IsNear(const RenderGridItem& item, const RenderGridCell& cell) {
-    const double left = cell.x0 - RenderGrid::BOUNDARY_SIZE;
-    const double top = cell.y0 - RenderGrid::BOUNDARY_SIZE;
-    const double right = cell.x0 + RenderGrid::CELL_SIZE + RenderGrid::BOUNDARY_SIZE;
-    const double bottom = cell.y0 + RenderGrid::CELL_SIZE + RenderGrid::BOUNDARY_SIZE;
+    const double boundary = RenderGrid::BOUNDARY_SIZE + item.reach;
+    const double left = cell.x0 - boundary;
+    const double top = cell.y0 - boundary;
+    const double right = cell.x0 + RenderGrid::CELL_SIZE + boundary;
+    const double bottom = cell.y0 + RenderGrid::CELL_SIZE + boundary;
     return item.grid_x1 >= left && item.grid_x0 <= right && item.grid_y1 >= top && item.grid_y0 <= bottom;
+}
+
+// In design units; 0 for a definition without a picture.
+double PictureReach(const EdObj& placed, const PhysObj& definition) {
+    if (definition.graphics.empty()) return 0;
+    const PhysObj_Graphic& graphic = definition.graphics.front();
+    const DisplayObj* picture = GraphicObjects::GetDisplayObjByName(graphic.graphicName);
+    const DisplayObjFrame* frame = picture != nullptr ? picture->GetFrame(graphic.frame) : nullptr;
+    const double reach = frame != nullptr ? frame->Reach() * std::abs(placed.scale) : 0;
+    return std::isfinite(reach) ? std::min(reach, maxPictureReach) : 0;
 }
 
 void FindCandidates(RenderGridCell& cell) {
@@ -79,10 +96,11 @@ void FindCandidates(RenderGridCell& cell) {
 }
 
 // The cells, one a row or column either way, whose reach may hold the span from low to high.
-std::pair<int, int> CellsReaching(double origin, double low, double high, int count) {
-    const double reach = RenderGrid::CELL_SIZE + RenderGrid::BOUNDARY_SIZE;
+std::pair<int, int> CellsReaching(double origin, double low, double high, double itemReach, int count) {
+    const double boundary = RenderGrid::BOUNDARY_SIZE + itemReach;
+    const double reach = RenderGrid::CELL_SIZE + boundary;
     const int first = ToInt(std::floor((low - origin - reach) / RenderGrid::CELL_SIZE)) - 1;
-    const int last = ToInt(std::ceil((high - origin + RenderGrid::BOUNDARY_SIZE) / RenderGrid::CELL_SIZE)) + 1;
+    const int last = ToInt(std::ceil((high - origin + boundary) / RenderGrid::CELL_SIZE)) + 1;
     return {std::max(first, 0), std::min(last, count - 1)};
 }
 
@@ -91,8 +109,9 @@ void MakeRoomInCells() {
     using Grid = RenderGrid;
     std::vector<int> counts(Grid::cells.size());
     for (const RenderGridItem& item : Grid::items) {
-        const auto [column0, column1] = CellsReaching(Grid::minx, item.grid_x0, item.grid_x1, Grid::numCellsX);
-        const auto [row0, row1] = CellsReaching(Grid::miny, item.grid_y0, item.grid_y1, Grid::numCellsY);
+        const auto [column0, column1] =
+            CellsReaching(Grid::minx, item.grid_x0, item.grid_x1, item.reach, Grid::numCellsX);
+        const auto [row0, row1] = CellsReaching(Grid::miny, item.grid_y0, item.grid_y1, item.reach, Grid::numCellsY);
         for (int row = row0; row <= row1; ++row) {
             for (int column = column0; column <= column1; ++column) {
                 const int index = row * Grid::numCellsX + column;
@@ -155,6 +174,45 @@ bool List(RenderGridCell& cell, RenderGridCell::Candidate& candidate) {
     return true;
 }
 
+// The driven vehicle, or the centre of the view in a level without one.
+Point PlayerPosition() {
+    const GameObj* player = GameVars::playerGO;
+    if (player != nullptr) return {player->xpos, player->ypos};
+    return {Game::camera.x + Defs::displayarea_w2, Game::camera.y + Defs::displayarea_h2};
+}
+
+// False when the attempt gave no object to draw.
+bool Make(RenderGridCell& cell, RenderGridCell::Candidate& candidate) {
+    RenderGridItem& item = *candidate.item;
+    if (item.instantiated) return false;
+    item.instantiated = true;
+    item.go = Create(item);
+    return List(cell, candidate);
+}
+
+// How soon an item comes into a view centred on the point: its distance from the point in each direction, as a share
+// of the view's size that way, the larger of the two.
+double ViewDistance(const RenderGridItem& item, Point centre) {
+    const double dx = std::max({item.grid_x0 - item.reach - centre.x, centre.x - item.grid_x1 - item.reach, 0.0});
+    const double dy = std::max({item.grid_y0 - item.reach - centre.y, centre.y - item.grid_y1 - item.reach, 0.0});
+    return std::max(dx / Defs::displayarea_w, dy / Defs::displayarea_h);
+}
+
+// Null when all have been made. Of those equally near, the first.
+RenderGridCell::Candidate* NearestUnmade(RenderGridCell& cell, Point centre) {
+    RenderGridCell::Candidate* nearest = nullptr;
+    double nearestDistance = 0;
+    for (auto& candidate : cell.instobjs) {
+        if (candidate.item->instantiated) continue;
+        const double distance = ViewDistance(*candidate.item, centre);
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = &candidate;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 void SetDebugLineStyle(Graphics& graphics, const RenderGridCell& cell, bool isCurrent) {
     uint32_t colour = cell.instantiated ? 0xff00ff : 0xffffff;
     if (isCurrent) colour = 0xff0000;
@@ -195,9 +253,15 @@ void RenderGrid::Init_AddLevelObjects(const Level& level) {
         if (definition == nullptr || !definition->staticGameObj) continue;
         std::string params = placed->objParameters->ToString();
         ParsedParamList parsed = Utils::ParseParams(params);
-        AddItem({placed, nullptr, placed->x, placed->x, placed->y, placed->y, false, nullptr, std::move(params),
-                 std::move(parsed)},
-                placed->id);
+        RenderGridItem item{.edObj = placed,
+                            .grid_x0 = placed->x,
+                            .grid_x1 = placed->x,
+                            .grid_y0 = placed->y,
+                            .grid_y1 = placed->y,
+                            .params = std::move(params),
+                            .parsed = std::move(parsed),
+                            .reach = PictureReach(*placed, *definition)};
+        AddItem(std::move(item), placed->id);
     }
     for (const auto& line : level.lines) {
         const PolyMaterial* material = line->GetCurrentPolyMaterial();
@@ -240,14 +304,15 @@ void RenderGrid::Update() {
     if (cell == nullptr) return;
     cell->instantiated = true;
     for (auto& candidate : cell->instobjs) List(*cell, candidate);
-    for (auto& candidate : cell->instobjs) {
-        RenderGridItem& item = *candidate.item;
-        if (item.instantiated) continue;
-        item.instantiated = true;
-        item.go = Create(item);
-        if (List(*cell, candidate) && !firstTimeForLevel) return;
+    if (firstTimeForLevel) {
+        for (auto& candidate : cell->instobjs) Make(*cell, candidate);
+        firstTimeForLevel = false;
+        return;
     }
-    firstTimeForLevel = false;
+    // Later on, one made object an update, and the one that the view will reach first.
+    while (RenderGridCell::Candidate* next = NearestUnmade(*cell, PlayerPosition())) {
+        if (Make(*cell, *next)) return;
+    }
 }
 
 RenderGridCell* RenderGrid::GetCellFromPos(double x, double y) {
@@ -260,9 +325,8 @@ RenderGridCell* RenderGrid::GetCellFromGridXY(int column, int row) {
 }
 
 RenderGridCell* RenderGrid::GetPlayerCell() {
-    const GameObj* player = GameVars::playerGO;
-    if (player != nullptr) return GetCellFromPos(player->xpos, player->ypos);
-    return GetCellFromPos(Game::camera.x + Defs::displayarea_w2, Game::camera.y + Defs::displayarea_h2);
+    const auto [x, y] = PlayerPosition();
+    return GetCellFromPos(x, y);
 }
 
 void RenderGrid::UpdateAroundCurrent(const RenderGridCell& cell) {

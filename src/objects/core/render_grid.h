@@ -32,6 +32,8 @@ struct RenderGridItem {
     std::shared_ptr<const ParsedParams> parsed;
     // A line's fill and edge, uploaded at the level's start.
     PreparedLineDrawing lineDrawing;
+    // How far a placed object's picture reaches beyond its position, so that it is made before any of it shows.
+    double reach = 0;
 };
 
 struct RenderGridCell {

@@ -16,6 +16,7 @@
 #include "platform/gpu/compositor.h"
 #include "platform/input/sdl_input.h"
 #include "platform/net/http.h"
+#include "platform/storage/files.h"
 
 namespace quendral {
 namespace {
@@ -182,6 +183,7 @@ void App::Stop() {
     Compositor::Shutdown();
     state.window.reset();
     SDL_Quit();
+    Storage::Release();
 }
 
 int App::Run() {

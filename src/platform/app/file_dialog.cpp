@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,18 @@ std::optional<std::string> RunDialog(Command command) {
     return answer;
 }
 
+bool HasVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Without a desktop a dialog program cannot show itself, and zenity then ends as if it had been cancelled.
+bool HasDesktop() {
+    return HasVariable("DISPLAY") || HasVariable("WAYLAND_DISPLAY");
+}
+
 std::optional<std::string> Ask(const Command& zenity, const Command& kdialog) {
-    if (App::IsSimulated()) return std::nullopt;
+    if (App::IsSimulated() || !HasDesktop()) return std::nullopt;
     const auto answer = RunDialog(zenity);
     return answer ? answer : RunDialog(kdialog);
 }
@@ -76,17 +87,26 @@ std::filesystem::path ChooseSavePath(const std::filesystem::path& name) {
     return answer ? std::filesystem::path(*answer) : Storage::Folder() / "export" / name;
 }
 
+// The path from the root, with its links followed, that the messages give.
+std::filesystem::path WholePath(const std::filesystem::path& path) {
+    std::error_code unknown;
+    std::filesystem::path whole = std::filesystem::weakly_canonical(path, unknown);
+    return unknown ? path : whole;
+}
+
 }  // namespace
 
-FileDialog::Result FileDialog::Save(std::string_view suggestedName, std::string_view contents) {
+FileDialog::Outcome FileDialog::Save(std::string_view suggestedName, std::string_view contents) {
     const std::filesystem::path path = ChooseSavePath(std::filesystem::path(suggestedName).filename());
-    if (path.empty()) return Result::Cancelled;
-    if (const std::error_code error = WriteFile(path, contents)) {
-        Log::Error(fmt::format("Cannot save {}: {}", path.string(), error.message()));
-        return Result::Failed;
+    if (path.empty()) return {Result::Cancelled};
+    const std::error_code error = WriteFile(path, contents);
+    const Outcome outcome{error ? Result::Failed : Result::Saved, WholePath(path), error};
+    if (error) {
+        Log::Error(fmt::format("Cannot save {}: {}", outcome.path.string(), error.message()));
+    } else {
+        Log::Info(fmt::format("Saved {}", outcome.path.string()));
     }
-    Log::Info(fmt::format("Saved {}", path.string()));
-    return Result::Saved;
+    return outcome;
 }
 
 std::optional<std::filesystem::path> FileDialog::Open(std::string_view filterTitle, std::string_view pattern) {

@@ -6,6 +6,7 @@
 #include <list>
 
 #include "platform/core/handle.h"
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 
 namespace quendral {
@@ -16,10 +17,15 @@ constexpr long maxRedirects = 4;
 using CurlText = Handle<char, curl_free>;
 using Url = Handle<CURLU, curl_url_cleanup>;
 
+using Clock = std::chrono::steady_clock;
+
 struct Request {
     Handle<CURL, curl_easy_cleanup> transfer;
     std::string body;
     Http::Completion completion;
+    bool follows = false;  // a GET follows redirects that stay on its host
+    int redirects = 0;
+    Clock::time_point deadline;  // of the request as a whole, its redirects included
 };
 
 class Client {
@@ -32,6 +38,8 @@ public:
         Request& request = requests.emplace_back();
         request.transfer.reset(curl_easy_init());
         request.completion = std::move(completion);
+        request.follows = !form;
+        request.deadline = Clock::now() + Http::timeLimit;
         if (multi && request.transfer) {
             Configure(request, std::string(url), form);
             if (curl_multi_add_handle(multi.get(), request.transfer.get()) == CURLM_OK) return true;
@@ -73,21 +81,49 @@ private:
         curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
         // Otherwise a name lookup that hangs would hold up the game when its request ends.
         curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(Http::timeLimit.count()));
+        SetTimeLeft(request);
         curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &request.body);
-        // A form may hold keys, so it is never taken on to another address.
-        curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, form ? 0L : 1L);
-        curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, maxRedirects);
+        // Redirects are followed here, one by one, so that each new address is checked first (Http::MayRedirect).
+        curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 0L);
         if (form) curl_easy_setopt(transfer, CURLOPT_COPYPOSTFIELDS, form->c_str());
+    }
+
+    static void SetTimeLeft(const Request& request) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline - Clock::now());
+        curl_easy_setopt(request.transfer.get(), CURLOPT_TIMEOUT_MS, std::max<long>(1, left.count()));
+    }
+
+    // True when the reply sends the request on to an address that it may follow, and the request went there. A form
+    // may hold keys, so it is never taken on.
+    bool FollowRedirect(Request& request, CURLcode result) {
+        CURL* transfer = request.transfer.get();
+        long status = 0;
+        curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+        const char* target = nullptr;
+        curl_easy_getinfo(transfer, CURLINFO_REDIRECT_URL, &target);
+        const char* current = nullptr;
+        curl_easy_getinfo(transfer, CURLINFO_EFFECTIVE_URL, &current);
+        if (result != CURLE_OK || status / 100 != 3 || target == nullptr || current == nullptr) return false;
+        if (!request.follows || request.redirects == maxRedirects) return false;
+        if (!Http::MayRedirect(current, target)) {
+            Log::Info("A redirect away from the scheme, host or port of its request was not followed.");
+            return false;
+        }
+        ++request.redirects;
+        request.body.clear();
+        curl_easy_setopt(transfer, CURLOPT_URL, target);
+        SetTimeLeft(request);
+        return curl_multi_add_handle(multi.get(), transfer) == CURLM_OK;
     }
 
     // The request leaves the list first, because its completion may start or cancel others.
     void Finish(CURL* transfer, CURLcode result) {
         const auto found = std::ranges::find(requests, transfer, [](const Request& r) { return r.transfer.get(); });
+        curl_multi_remove_handle(multi.get(), transfer);
+        if (FollowRedirect(*found, result)) return;
         Request request = std::move(*found);
         requests.erase(found);
-        curl_multi_remove_handle(multi.get(), transfer);
 
         long status = 0;
         curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
@@ -109,16 +145,16 @@ bool SetUrl(const Url& url, std::string_view text) {
            curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) == CURLUE_OK;
 }
 
-std::string PartOf(const Url& url, CURLUPart part) {
+std::string PartOf(const Url& url, CURLUPart part, unsigned int flags = 0) {
     char* text = nullptr;
-    curl_url_get(url.get(), part, &text, 0);
+    curl_url_get(url.get(), part, &text, flags);
     const CurlText owner(text);
     return text != nullptr ? text : "";
 }
 
-std::string PartOf(std::string_view address, CURLUPart part) {
+std::string PartOf(std::string_view address, CURLUPart part, unsigned int flags = 0) {
     const Url url(curl_url());
-    return SetUrl(url, address) ? PartOf(url, part) : "";
+    return SetUrl(url, address) ? PartOf(url, part, flags) : "";
 }
 
 std::string Escape(const std::string& text) {
@@ -164,6 +200,14 @@ bool Http::IsPrivateChannel(std::string_view url) {
     const std::string host = PartOf(url, CURLUPART_HOST);
     return ToLower(PartOf(url, CURLUPART_SCHEME)) == "https" || host == "127.0.0.1" || host == "[::1]" ||
            host == "localhost";
+}
+
+bool Http::MayRedirect(std::string_view from, std::string_view to) {
+    const auto origin = [](std::string_view address) {
+        return ToLower(PartOf(address, CURLUPART_SCHEME)) + "://" + ToLower(PartOf(address, CURLUPART_HOST)) + ":" +
+               PartOf(address, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    };
+    return IsWebAddress(from) && IsWebAddress(to) && origin(from) == origin(to);
 }
 
 std::string Http::Resolve(std::string_view base, std::string_view reference) {

@@ -19,6 +19,7 @@ public:
 
     // False, and no completion, when the request cannot be started, as with an empty address. Otherwise the completion
     // runs once, from a later Poll.
+    // A GET follows up to four redirects that MayRedirect allows; a POST follows none.
     static bool Get(std::string_view url, Completion completion);
     static bool PostForm(std::string_view url, const Form& form, Completion completion);
 
@@ -29,6 +30,8 @@ public:
     static void CancelAll();
 
     static bool IsWebAddress(std::string_view url);
+    // True when a GET may follow a redirect from one address to the other: both have the same scheme, host and port.
+    static bool MayRedirect(std::string_view from, std::string_view to);
     // True for https, and for http to this machine.
     static bool IsPrivateChannel(std::string_view url);
     // Empty when the result is no valid address.

@@ -1,14 +1,20 @@
 #include "services/adverts/ad_holder.h"
 
+#include <fmt/format.h>
+
+#include <set>
 #include <utility>
 
 #include "frame/defs.h"
 #include "frame/start/deployment.h"
 #include "frame/start/screen_size.h"
 #include "frame/utils.h"
+#include "platform/app/app.h"
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/device/device.h"
 #include "platform/display/art.h"
+#include "platform/display/bitmap_data.h"
 #include "platform/storage/xml.h"
 #include "services/adverts/lic_ads.h"
 #include "services/adverts/other_games.h"
@@ -20,6 +26,12 @@ namespace {
 constexpr double customAdWidth = 240;
 constexpr double customAdHeight = 230;
 constexpr double fullScreenMargin = 45;  // above and below a full-screen pre-ad
+
+// The list and all its pictures have as long as the loading screen shows its advert; start-up goes on without what has
+// not come by then.
+constexpr double loadingTimeLimit = LicDef::CorrantFixedTime * 1000;  // milliseconds
+constexpr int maxRotationItems = 10;
+constexpr int64_t maxKeptPictureBytes = int64_t{32} << 20;  // decoded, of all the adverts together
 
 std::shared_ptr<AdItem> MakeItem(std::string_view name, std::string_view type, const std::string& url = {}) {
     return std::make_shared<AdItem>(AdItem{std::string(name), std::string(type), url, url});
@@ -92,28 +104,49 @@ void AdHolder::Restart(std::function<void()> done) {
 
 bool AdHolder::LoadCustomAdXML() {
     if (!LicDef::IsRemoteAdLoadingAllowed() || !LicAds::ShouldTryLoadAdXML()) return false;
-    return Http::Get(LicDef::AD_URL + "?mobile=1", [asked = generation](const auto& body) {
+    const bool started = Http::Get(LicDef::AD_URL + "?mobile=1", [asked = generation](const auto& body) {
         if (asked != generation) return;
         const XmlDocument list = body ? XmlDocument::TryParse(*body) : XmlDocument();
         if (!list) return DoCompletedCallback();
         ReadList(list.Root());
         LoadNextPicture();
     });
+    if (!started) return false;
+    App::SetTimeout(loadingTimeLimit, [asked = generation] {
+        if (asked == generation) StopLoading();
+    });
+    return true;
+}
+
+void AdHolder::StopLoading() {
+    ++generation;
+    if (initOnceCompleteCallback) Log::Info("Start-up goes on without the adverts that have not come in time.");
+    DoCompletedCallback();
 }
 
 void AdHolder::ReadList(const XmlNode& root) {
     items.clear();
     loadList.clear();
     loadIndex = 0;
+    int leftOut = 0;
     for (const XmlNode& element : root.Children("ad")) {
-        if (const auto builtIn = MakeBuiltInItem(element.Attribute("id").value_or(""))) {
-            items.push_back(builtIn);
-        } else if (const auto item = ReadRemoteItem(element)) {
+        auto item = MakeBuiltInItem(element.Attribute("id").value_or(""));
+        const bool remote = !item;
+        if (remote) item = ReadRemoteItem(element);
+        if (!item) continue;
+        if (Count(items) == maxRotationItems) {
+            ++leftOut;
+        } else {
             items.push_back(item);
-            loadList.push_back({item, item->swfurl_mobile_google});
+            if (remote) loadList.push_back({item, item->swfurl_mobile_google});
         }
     }
+    if (leftOut > 0) {
+        Log::Info(fmt::format("The rotation holds {} adverts; {} more were left out.", items.size(), leftOut));
+    }
+    // Only the first pre-ad is ever shown.
     for (const XmlNode& element : root.Children("pread")) {
+        if (!pread_items.empty()) break;
         if (const auto item = ReadRemoteItem(element)) {
             pread_items.push_back(item);
             loadList.push_back({item, item->swfurl});
@@ -127,16 +160,43 @@ void AdHolder::LoadNextPicture() {
         const auto twin =
             std::ranges::find_if(loadList, [&](const Download& d) { return d.item->CompareSwfUrlWith(*next.item); });
         if (twin->item == next.item) break;
-        MarkLoaded(*next.item, twin->item->picture);
+        if (twin->item->urlLoaded) {
+            MarkLoaded(*next.item, twin->item->picture);
+        } else {
+            LeaveOut(next.item);  // with its twin, which was refused
+        }
     }
-    const auto onPicture = [asked = generation](std::shared_ptr<BitmapData> picture) {
+    // A late answer is dropped before it is decoded.
+    const auto onPicture = [asked = generation](const std::optional<std::string>& body) {
         if (asked != generation || !HasIndex(loadList, loadIndex)) return;
-        if (!picture) return DoCompletedCallback();
-        MarkLoaded(*loadList[loadIndex++].item, std::move(picture));
+        const int64_t pixelsLeft = std::min(maxPicturePixels, (maxKeptPictureBytes - KeptPictureBytes()) / 4);
+        DownloadedPicture download = body ? DecodeDownload(*body, pixelsLeft) : DownloadedPicture{};
+        if (!download.picture && !download.tooLarge) return DoCompletedCallback();
+        const auto& item = loadList[loadIndex++].item;
+        if (download.tooLarge) {
+            LeaveOut(item);
+        } else {
+            MarkLoaded(*item, std::move(download.picture));
+        }
         LoadNextPicture();
     };
-    if (loadIndex == Count(loadList) || !Http::Get(loadList[loadIndex].address, AsPicture(onPicture)))
-        DoCompletedCallback();
+    if (loadIndex == Count(loadList) || !Http::Get(loadList[loadIndex].address, onPicture)) DoCompletedCallback();
+}
+
+void AdHolder::LeaveOut(const std::shared_ptr<AdItem>& item) {
+    std::erase(items, item);
+    std::erase(pread_items, item);
+}
+
+int64_t AdHolder::KeptPictureBytes() {
+    std::set<const BitmapData*> pictures;
+    for (const Items* list : {&items, &pread_items}) {
+        for (const auto& item : *list) pictures.insert(item->picture.get());
+    }
+    pictures.erase(nullptr);
+    int64_t bytes = 0;
+    for (const BitmapData* picture : pictures) bytes += int64_t{picture->Width()} * picture->Height() * 4;
+    return bytes;
 }
 
 void AdHolder::DoCompletedCallback() {

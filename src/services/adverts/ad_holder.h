@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,10 +40,12 @@ class AdHolder {
 public:
     using Items = std::vector<std::shared_ptr<AdItem>>;
 
-    // Calls `done` once, when the list and its pictures have loaded or failed; at once when nothing is fetched.
+    // Calls `done` once: when the list and its pictures have loaded or failed, or when their time is up; at once when
+    // nothing is fetched. Pictures that are too large, or would take the adverts past their memory, are left out.
     static void InitOnce(std::function<void()> done);
     static void ReloadIngameAds();
-    // False when no request was started.
+    // False when no request was started. The list and its pictures have the loading screen's advert time, measured
+    // on the game's clock.
     static bool LoadCustomAdXML();
     // Takes the entries of a fetched list into the rotation and the pre-ads; their pictures are still to load.
     static void ReadList(const XmlNode& root);
@@ -78,6 +81,9 @@ private:
 
     static void Restart(std::function<void()> done);
     static void LoadNextPicture();
+    static void StopLoading();
+    static void LeaveOut(const std::shared_ptr<AdItem>& item);
+    static int64_t KeptPictureBytes();
     static void DoCompletedCallback();
     static std::shared_ptr<Clip> MakeDisplay(const AdItem& item);
     static std::shared_ptr<Clip> GetIntersitialMC();

@@ -14,9 +14,11 @@ namespace {
 
 // A whole turn is 255 steps, not 256: stored runs rely on that.
 constexpr double angleSteps = 255;
+// An angle read from a step can come back a hair below that step, which the cut toward zero would then lose.
+constexpr double stepTolerance = 1e-6;
 
 int ToAngleByte(double angle) {
-    return ToInt(Utils::NormalizeRot(angle) / twoPi * angleSteps);
+    return ToInt(Utils::NormalizeRot(angle) / twoPi * angleSteps + stepTolerance);
 }
 
 double FromAngleByte(int value) {
