@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+
 #include "flow/game.h"
 #include "frame/utils.h"
 #include "frame/xml_helper.h"
@@ -10,6 +15,30 @@
 #include "platform/storage/files.h"
 
 namespace quendral {
+namespace {
+
+// No shipped tuning value comes near this. A larger one is a slip, such as a stray exponent, and would swamp any sum
+// that it enters.
+constexpr double largestTuning = 1e9;
+
+bool IsUsableNumber(std::string_view text) {
+    const double number = TextToNumber(text);
+    return std::isfinite(number) && std::abs(number) <= largestTuning;
+}
+
+// The value is still taken as it reads, as nothing better is known; the log says where it came from.
+void ReportUnusableNumbers(const Var& var) {
+    std::vector<std::string> wrong;
+    if (var.type == "number" && !IsUsableNumber(var.valueString)) wrong.push_back(var.valueString);
+    if (var.type == "array")
+        std::ranges::copy_if(var.valueArray, std::back_inserter(wrong), std::not_fn(IsUsableNumber));
+    for (const std::string& value : wrong) {
+        Log::Error(fmt::format("The tuning variable {} has \"{}\", which is no number from -{} to {}", var.name, value,
+                               NumberToText(largestTuning), NumberToText(largestTuning)));
+    }
+}
+
+}  // namespace
 
 Var::Var(const XmlNode& element)
     : name(XmlHelper::GetAttrString(element.Attribute("name"))),
@@ -17,7 +46,9 @@ Var::Var(const XmlNode& element)
       valueString(XmlHelper::GetAttrString(element.Attribute("value"))),
       valueNumber(TextToNumber(valueString)),
       valueInt(ToInt(valueNumber)),
-      valueArray(Split(valueString, ',')) {}
+      valueArray(Split(valueString, ',')) {
+    ReportUnusableNumbers(*this);
+}
 
 void Var::Trace() const {
     Utils::print(fmt::format("{} = {}", name, valueString));

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "editor/items/joint_upkeep.h"
+#include "editor/modes/pages/edit_mode_ui.h"
 #include "editor/open_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/editor_layers.h"
+#include "editor/widgets/menu_bar.h"
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "platform/app/app.h"
@@ -143,6 +147,97 @@ TEST_F(Shell, UndoRestoresEvenAnEmptyLevelButNeverAnotherOne) {
     PhysEditor::UndoTakeSnapshot();
     TheLevel().instances.push_back(Levels::CreateLevelObjInstanceAt("object_mine", 0, 0, 0, 1));
     ASSERT_TRUE(game.Play("press u\nexpect editor.objects == 0"));
+}
+
+// A held key takes a snapshot every tick, so a snapshot must copy only what changed since the one before.
+TEST_F(Shell, SnapshotsShareTheItemsThatDidNotChange) {
+    PhysEditor::UndoTakeSnapshot();
+    TheLevel().instances[0]->rot = 7;
+    PhysEditor::UndoTakeSnapshot();
+    ASSERT_EQ(PhysEditor::undoList.size(), 2u);
+    const auto& first = PhysEditor::undoList[0].items;
+    const auto& second = PhysEditor::undoList[1].items;
+    EXPECT_NE(first.instances[0].get(), second.instances[0].get());
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(first.instances[i].get(), second.instances[i].get()) << i;
+    EXPECT_EQ(first.lines[0].get(), second.lines[0].get());
+    EXPECT_EQ(first.joints[1].get(), second.joints[1].get());
+    EXPECT_NE(second.instances[1].get(), TheLevel().instances[1].get());
+
+    // The page being laid out is in every snapshot too.
+    const auto& modes = PhysEditor::modeObjects;
+    const auto pages = std::ranges::find_if(
+        modes, [](const auto& mode) { return dynamic_cast<EditMode_UI*>(mode.object.get()) != nullptr; });
+    ASSERT_NE(pages, modes.end());
+    const auto pageIn = [&](int snapshot) -> const auto& {
+        return std::any_cast<const FrozenItems<UIX_Instance>&>(
+            PhysEditor::undoList[snapshot].modeData[pages - modes.begin()]);
+    };
+    ASSERT_GT(pageIn(1).size(), 0);
+    for (int i = 0; i < pageIn(1).size(); ++i) EXPECT_EQ(pageIn(0)[i].get(), pageIn(1)[i].get()) << i;
+}
+
+TEST_F(Shell, UndoGivesBackEachChangeBetweenSharedSnapshots) {
+    const std::function<void(Level&)> edits[] = {
+        [](Level& level) { level.instances[1]->x += 1; },
+        [](Level& level) { level.instances[1]->y -= 1; },
+        [](Level& level) { level.instances[1]->rot += 1; },
+        [](Level& level) { level.instances[1]->scale *= 2; },
+        [](Level& level) { level.instances[1]->isXFlipped = true; },
+        [](Level& level) { level.instances[1]->typeName = "object_mine"; },
+        [](Level& level) { level.instances[1]->id = "renamed"; },
+        [](Level& level) { level.instances[1]->objParameters->SetParam("editor_layer", "3"); },
+        [](Level& level) { level.instances.erase(level.instances.begin()); },
+        [](Level& level) { std::swap(level.instances[0], level.instances[2]); },
+        [](Level& level) { level.instances.push_back(level.instances[0]->Clone()); },
+        [](Level& level) { level.lines[0]->points[2].x += 5; },
+        [](Level& level) { level.lines[0]->AddPoint(600, 400); },
+        [](Level& level) { level.lines[0]->type = 1; },
+        [](Level& level) { level.lines[0]->objParameters->SetParam("line_material", "poly_wall"); },
+        [](Level& level) { level.joints[0]->dist_pos1.x += 3; },
+        [](Level& level) { level.joints[1]->rev_pos.y += 3; },
+        [](Level& level) { level.joints[0]->obj1Name = "over"; },
+        [](Level& level) { level.joints.pop_back(); },
+    };
+    for (int i = 0; i < std::ssize(edits); ++i) {
+        SCOPED_TRACE(i);
+        PhysEditor::UndoTakeSnapshot();
+        const std::string before = PhysEditor::ExportLevelAsXml();
+        edits[i](TheLevel());
+        const std::string after = PhysEditor::ExportLevelAsXml();
+        ASSERT_NE(after, before);
+        PhysEditor::UndoTakeSnapshot();
+        PhysEditor::DoUndo();
+        EXPECT_EQ(PhysEditor::ExportLevelAsXml(), after);
+        // What undo gave back is the level's own: editing it changes no snapshot.
+        for (const auto& object : TheLevel().instances) object->x += 100;
+        TheLevel().lines[0]->points[0].y += 100;
+        PhysEditor::DoUndo();
+        EXPECT_EQ(PhysEditor::ExportLevelAsXml(), before);
+    }
+}
+
+TEST_F(Shell, TheGlobalMenuClosesWithTheDialogOfItsEntry) {
+    const auto menu = [] { return PhysEditor::menuBar->menus.at(0); };
+    ASSERT_EQ(menu()->name, "GLOBAL");
+    // Unlike the runner's menu command, these clicks leave the menu as a hand leaves it.
+    const auto click = [&](std::string_view caption) {
+        const auto widget = menu()->mc->GetChildByName(caption);
+        const Point at = widget->LocalToGlobal(widget->Bounds().Centre());
+        return fmt::format("click {} {}\n", at.x, at.y);
+    };
+    ASSERT_TRUE(game.Play(click("GLOBAL") + click("New Level") + "expect editor.dialog == true"));
+    EXPECT_TRUE(menu()->isOpen);
+    ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levels == 4"));
+    EXPECT_FALSE(menu()->isOpen);
+
+    ASSERT_TRUE(game.Play(click("GLOBAL") + click("Name Level") + "dialog preview\nexpect editor.dialog == true"));
+    EXPECT_TRUE(menu()->isOpen);
+    ASSERT_TRUE(game.Play("dialog no"));
+    EXPECT_FALSE(menu()->isOpen);
+
+    ASSERT_TRUE(game.Play(click("GLOBAL") + click("Render Grid")));
+    EXPECT_TRUE(PhysEditor::gridMode_active);
+    EXPECT_TRUE(menu()->isOpen);
 }
 
 TEST_F(Shell, RenumberingLevelsKeepsTheirBackgrounds) {

@@ -4,6 +4,7 @@
 #include "editor/widgets/edit_params.h"
 #include "editor/widgets/parameters/list_box.h"
 #include "editor/widgets/popup_phys_obj_defaults.h"
+#include "editor/widgets/typed_number.h"
 #include "platform/app/app.h"
 #include "platform/display/text_field.h"
 #include "world/definitions/phys_obj.h"
@@ -78,6 +79,51 @@ TEST_F(Panel, EachKindOfItemWritesOnce) {
     EXPECT_EQ(ChangesBy("click " + NumberToText(right.x) + " " + NumberToText(right.y)), Changes{"turn=90"});
 }
 
+TEST_F(Panel, ANumberItemTakesHexadecimalAndKeepsItsValueForWhatIsNoNumber) {
+    constexpr std::string_view retypeCount = "widget count inputText\nhold ctrl\npress a\nhold\npress delete\n";
+    const struct {
+        std::string script;
+        Changes changes;
+    } cases[] = {
+        {"param count 0x10", {"count=16"}},
+        {"param turn -0X1f", {"turn=-31"}},
+        {std::string(retypeCount) + "type 0x20\nclick 600 400", {"count=32"}},
+        {std::string(retypeCount) + "type 12.50\nclick 600 400", {"count=12.50"}},
+        {"param count abc", {}},
+        {"param count Infinity", {}},
+        {"param turn 1e999", {}},
+        {std::string(retypeCount) + "type 3 apples\nclick 600 400", {}},
+        // The click takes the focus first, which drops the text, and then steps from the value kept.
+        {std::string(retypeCount) + "type NaN\nwidget count buttonPlus", {"count=15"}},
+    };
+    for (const auto& [script, expected] : cases) {
+        list->SetParam("count", "5");
+        list->SetParam("turn", "0");
+        Open();
+        EXPECT_EQ(ChangesBy(script), expected) << script;
+        for (const char* name : {"count", "turn"}) {
+            EXPECT_EQ(EditParams::listBoxContainer->ChildClip(name)->ChildText("inputText")->Text(),
+                      list->GetParam(name))
+                << script;
+        }
+    }
+}
+
+TEST(TypedNumbers, TakeHexadecimalWhereTheDataFilesDoNot) {
+    const struct {
+        std::string_view text;
+        double number;
+    } cases[] = {
+        {"0x10", 16}, {" 0X1f ", 31}, {"-0xff", -255}, {"+0x0", 0}, {"12.5", 12.5}, {"", 0}, {"-Infinity", -infinity},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(TypedNumber(text), number) << text;
+    for (const std::string_view text : {"0x", "0xg", "0x1.8", "x10", "- 0x1", "0x10 apples", "abc"})
+        EXPECT_TRUE(std::isnan(TypedNumber(text))) << text;
+    EXPECT_TRUE(std::isnan(TextToNumber("0x10")));
+    EXPECT_TRUE(IsHexadecimalOnly("0x10"));
+    EXPECT_FALSE(IsHexadecimalOnly("16"));
+}
+
 TEST_F(Panel, AGreyedItemWritesOnlyWhatIsTyped) {
     for (const char* name : {"count", "words", "tint"}) {
         list->SetParam(name, "----");
@@ -150,7 +196,7 @@ TEST_F(Widgets, AMenuEntryRunsOnlyWhileNormalAndMayRemoveItsMenu) {
 
 TEST_F(Widgets, TheAdjusterPreviewsAndReadsNumbers) {
     std::vector<EdModalDialogResult> answers;
-    EdModalDialog::StartAdjuster("Title", "a", "1", "b", "abc", "c", "", "d", "", [&](const auto& answer) {
+    EdModalDialog::StartAdjuster("Title", "a", "1", "b", "abc", "c", "", "d", "0x1A", [&](const auto& answer) {
         answers.push_back(answer);
         PhysEditor::ClearEditorMode();
     });
@@ -161,6 +207,7 @@ TEST_F(Widgets, TheAdjusterPreviewsAndReadsNumbers) {
         std::tuple(answers[0].resultInt, answers[0].resultNumber, answers[0].resultInt1, answers[0].resultNumber2),
         std::tuple(-3, -3.9, 0, 0));
     EXPECT_TRUE(std::isnan(answers[0].resultNumber1));
+    EXPECT_EQ(std::pair(answers[0].resultInt3, answers[0].resultNumber3), std::pair(26, 26.0));
 }
 
 TEST_F(Widgets, TheConsoleNumbersScrollsAndCopies) {

@@ -18,9 +18,9 @@ class SoundManager : public testing::Test {
 protected:
     ~SoundManager() override { SoundOutput::Close(); }
 
-    static void Start(const char* driver = "dummy") {
+    static void Start(const char* driver = "dummy", bool byTicks = false) {
         setenv("SDL_AUDIODRIVER", driver, 1);
-        SoundOutput::Open();
+        SoundOutput::Open(byTicks);
         Audio::InitOnce();
     }
 
@@ -133,6 +133,24 @@ TEST_F(SoundManager, TwoSoundsAreMixedIntoTheirOwnSidesAndFreeTheirSlots) {
     const double beep = energy(Sound::Find("sfx_beep")->Decode(), &SoundFrame::right);
     EXPECT_NEAR(energy(output, &SoundFrame::left) / click, 2, 0.05);
     EXPECT_NEAR(energy(output, &SoundFrame::right) / beep, 0.25, 0.02);
+}
+
+// As on the runner's clock: the sound thread mixes silence, and a sound lasts its length in ticks, however fast they
+// come.
+TEST_F(SoundManager, OnTheClockOfTheTicksASoundEndsAfterItsOwnLength) {
+    Start("dummy", true);
+    constexpr int framesPerTick = SoundOutput::framesPerSecond / 60;
+    const int length = Count(Sound::Find("sfx_click")->Decode());
+    for (const int times : {1, 3}) {
+        Audio::Loop("sfx_click", times);
+        const int ticks = times * length / framesPerTick + 1;
+        for (int tick = 1; tick <= ticks; ++tick) {
+            EXPECT_EQ(Volume("sfx_click"), 1) << tick << " of " << ticks;
+            SoundOutput::Advance(1.0 / 60);
+            SoundOutput::Poll();
+        }
+        EXPECT_EQ(Volume("sfx_click"), -1);
+    }
 }
 
 TEST(PitchControl, WrapsRoundAShortSoundAndIsSilentWithoutOne) {

@@ -15,6 +15,8 @@
 #include "frame/xml_helper.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
+#include "platform/storage/xml.h"
+#include "support/fixtures.h"
 
 namespace quendral {
 namespace {
@@ -204,6 +206,28 @@ TEST(Vars, TheLastOfANameWinsAndAMissingNameIsLoggedOnce) {
     EXPECT_EQ(Vars::GetVarAsNumber("A"), 0);
     EXPECT_THAT(Vars::GetVarAsArray("A"), ElementsAre(""));
     EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST(Vars, ANumberThatIsNoneOrOutOfRangeIsLoggedAndStillTaken) {
+    const struct {
+        const char* type;
+        const char* value;
+        int errors;
+    } cases[] = {
+        {"number", "-72.5", 0}, {"number", "1e9", 0},      {"array", "340, 280,220", 0}, {"text", "12abc", 0},
+        {"number", "nan", 1},   {"number", "Infinity", 1}, {"number", "1e308", 1},       {"number", "0x10", 1},
+        {"number", "12abc", 1}, {"array", "1,x,1e10", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Log::Reset();
+        Vars::InitFromXml(XmlDocument::Parse(
+                              fmt::format(R"(<data><variable name="v" type="{}" value="{}"/></data>)", c.type, c.value))
+                              .Root());
+        EXPECT_EQ(Log::ErrorCount(), c.errors);
+        EXPECT_EQ(ErrorLogged("The tuning variable v has"), c.errors > 0);
+        EXPECT_EQ(Vars::GetVarAsString("v"), c.value);
+    }
 }
 
 TEST(Vars, TheShippedFileDefinesEveryTuningKeyAndEveryPointHasTwoNumbers) {

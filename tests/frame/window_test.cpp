@@ -75,7 +75,8 @@ protected:
 };
 
 // A key, a press of the button, a resize to a tall window (the picture is then letterboxed to half size, 128 pixels
-// down) and a second press. Meanwhile the loop must keep to the clock and mostly sleep.
+// down) and a second press. Meanwhile the loop must keep to the clock and mostly sleep: this measures the wall clock
+// and the processor time.
 TEST_F(RealWindow, TicksByTheClockAndHandsKeysAndClicksToTheReadersThroughAResize) {
     int ticks = 0;
     int keyPresses = 0;

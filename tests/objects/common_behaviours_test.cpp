@@ -1,5 +1,7 @@
 // Switches, joint controllers, help, explosions, the side view's hazards and scenery.
 
+#include <fmt/format.h>
+
 #include "frame/utils.h"
 #include "frame/vars.h"
 #include "objects/core/behaviour_table.h"
@@ -7,7 +9,9 @@
 #include "objects/lines/grass.h"
 #include "objects/particles/particles.h"
 #include "objects/yard.h"
+#include "platform/core/log.h"
 #include "platform/display/bitmap_data.h"
+#include "support/fixtures.h"
 #include "world/definitions/phys_objs.h"
 
 namespace quendral {
@@ -217,6 +221,43 @@ TEST_F(LevelInfo, SetsTheTimesAndSwapsVehicles) {
         expect currentCar == 2)"));
 }
 
+TEST_F(LevelInfo, ATimeThatIsNoNumberOrOutOfRangeIsLoggedAndTheDefinitionsDefaultTaken) {
+    // The shipped definition's defaults are 60 s for the level and 30 s for the gold time.
+    const struct {
+        const char* level;
+        const char* gold;
+        int limit;
+        int goldTime;
+        bool logged;
+    } cases[] = {
+        {"90.51", "2.51", 5430, 150, false},
+        {"1", "0", 60, 0, false},
+        {"1000000", "1000000", 60000000, 60000000, false},
+        {"nan", "nan", 3600, 1800, true},
+        {"Infinity", "-1", 3600, 1800, true},
+        {"1e308", "1e308", 3600, 1800, true},
+        {"0x10", "0x10", 3600, 1800, true},
+        {"12abc", " ", 3600, 0, true},
+        {"0.5", "1000001", 3600, 1800, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const int errors = Log::ErrorCount();
+        GameObj& info = *GameObjects::AddObj(0, 0, 0);
+        info.initParams = fmt::format("level_time={},gold_time={}", c.level, c.gold);
+        info.physobj = Game::objectDefs.FindByName("LevelInfo");
+        ASSERT_TRUE(info.CallInitFunction("InitLevelInfo"));
+        EXPECT_EQ(GameVars::raceTimerMax, c.limit);
+        EXPECT_EQ(GameVars::goldTime, c.goldTime);
+        EXPECT_EQ(Log::ErrorCount() > errors, c.logged);
+        EXPECT_EQ(ErrorLogged(fmt::format("level_time \"{}\" is no number of seconds", c.level)), c.logged);
+    }
+    // Without the parameter, the reader's own default stands.
+    Add("InitLevelInfo", "gold_time=1");
+    EXPECT_EQ(GameVars::raceTimerMax, 60);
+}
+
+using Help = Yard;
 using Help = Yard;
 
 TEST_F(Help, TextWaitsForItsDelayAndItsSwitch) {

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "frame/defs.h"
@@ -65,6 +66,33 @@ TEST_F(Pools, ASweptRecordIsReusedFirstAndStartsWithoutItsOldBodiesAndBehaviour)
     EXPECT_TRUE(body.IsInSpace());
     Update();
     EXPECT_FALSE(body.IsInSpace());
+}
+
+TEST_F(Pools, EveryWayOfFreeingARecordLetsTheNextAddFindTheLowest) {
+    std::vector<GameObj*> made;
+    for (int i = 0; i < 10; ++i) made.push_back(&Add());
+    const std::function<void(GameObj&)> ways[] = {
+        [](GameObj& object) { object.FreeAtOnce(); },
+        [](GameObj& object) { object.InitParkedPopup(); },  // hands out its burst first, and then frees itself
+        [](GameObj& object) {
+            object.RemoveObject();
+            Update();
+        },
+    };
+    for (const auto& free : ways) {
+        free(*made[2]);
+        EXPECT_EQ(&Add(), made[2]);
+    }
+    GameObjects::ClearAll();
+    EXPECT_EQ(&Add(), GameObjects::objs[0].get());
+}
+
+TEST_F(Pools, AThousandfoldLevelLooksAtEachRecordOnceWhileItFills) {
+    const int64_t before = GameObjects::recordsSearched;
+    const int records = Count(GameObjects::objs);
+    constexpr int added = 100000;
+    for (int i = 0; i < added; ++i) GameObjects::AddObj(0, 0, 0);
+    EXPECT_LE(GameObjects::recordsSearched - before, records + added);
 }
 
 TEST_F(Pools, LookupsSeeActiveObjectsAndCompareWholeDistances) {

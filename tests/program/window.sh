@@ -4,11 +4,18 @@
 # opens the third level. Then the tick loop's pace and the readers of keys and pointer, measured on a bare window. The
 # argument is the build folder.
 set -eu
-[[ ${2:-} == inside ]] || exec xvfb-run --auto-servernum --server-args="-screen 0 1280x900x24" "$0" "$1" inside
-
 work=$(mktemp -d)
 game=
-trap 'kill $game 2>/dev/null || true; rm -rf "$work"' EXIT
+# A virtual display of its own: the server picks a free number and tells it, so runs side by side never share one. It
+# does not reset when its last window closes, which would turn away the next program for a moment.
+Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 3>"$work/display" 2>/dev/null &
+server=$!
+trap 'kill $game 2>/dev/null || true; kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
+until [[ -s $work/display ]]; do
+    kill -0 $server
+    sleep 0.1
+done
+export DISPLAY=:$(<"$work/display")
 
 # Three copies of a level that is won by driving straight ahead.
 mkdir "$work/data"

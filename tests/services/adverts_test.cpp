@@ -300,7 +300,7 @@ TEST_F(Adverts, APictureStatesItsSizeInItsHeader) {
 }
 
 // The whole start-up of an edition that waits for the advert list, while the peer is dead, slow or talks rubbish. The
-// slow peer would hold it up for a minute.
+// slow peer would hold it up for a minute. This measures the wall clock, on which a request's time limit runs out.
 class StartUp : public Adverts, public testing::WithParamInterface<std::string> {};
 
 TEST_P(StartUp, ReachesTheTitleWithinTheTimeLimitWhateverThePeerDoes) {

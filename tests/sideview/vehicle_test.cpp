@@ -225,7 +225,7 @@ TEST_F(Roadside, PickupsWakeOnlyNearTheVehicle) {
 }
 
 TEST_F(Roadside, OnlyASlamWrecksACar) {
-    const GameObj& car = Place("side_car_blue", {0, -10});
+    const GameObj& car = Place("side_car_blue", {0, 16});  // at the foot of its wheels
     ASSERT_TRUE(game.Play("run 5\npress x\nrun 32"));
     EXPECT_EQ(car.frame, 0);
     EXPECT_TRUE(car.isSlamTarget);

@@ -136,7 +136,7 @@ std::vector<LoopbackPeer::Request> LoopbackPeer::Requests() const {
 }
 
 void FinishRequests() {
-    for (Http::Poll(); Http::IsBusy(); Http::Poll()) std::this_thread::sleep_for(1ms);
+    Http::FinishAll();
 }
 
 }  // namespace quendral

@@ -2,8 +2,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
 #include "flow/game_vars.h"
 #include "frame/input/key_reader.h"
+#include "platform/display/bitmap_data.h"
 #include "platform/display/stage.h"
 #include "platform/storage/files.h"
 #include "platform/storage/xml.h"
@@ -133,6 +139,65 @@ TEST_F(Pages, BrokenLayoutsStillRun) {
     EXPECT_TRUE(ErrorLogged("page_unknown"));
     EXPECT_TRUE(unknown->pageInstance->childInstances.empty());
     Run(12);
+}
+
+TEST_F(Pages, ChainsOfComponentsAreCutAtTheirDepth) {
+    // Far deeper than a stack takes, were the page built, drawn or torn down by recursion.
+    constexpr int links = 25000;
+    std::string chain;
+    for (int i = 0; i < links; ++i) {
+        const std::string next = i + 1 < links ? Instance("in", fmt::format("c{}", i + 1)) : "";
+        chain += fmt::format("<component name='c{}'>{}</component>", i, next);
+    }
+    Start(Instance("top", "c0"), chain);
+    EXPECT_TRUE(ErrorLogged("nest more than 32 deep; the parts of c31 are left out"));
+    int depth = 0;
+    for (const UIX_Instance* node = page->Child("top"); node != nullptr; node = node->Child("in")) ++depth;
+    EXPECT_EQ(depth, UIX_Component::maxNesting);
+
+    // The layout editor's preview stops at the same depth.
+    BitmapData target(64, 64);
+    page->Child("top")->RenderInRectangle(&target, target.Bounds());
+    Run();
+    page.reset();
+}
+
+TEST_F(Pages, ComponentsThatEachHoldSeveralOfTheNextBringAtMostTheirLimitIntoAPage) {
+    // Two to the thirtieth nodes in all.
+    std::string components;
+    for (int i = 0; i < 30; ++i) {
+        const std::string next = fmt::format("c{}", i + 1);
+        components +=
+            fmt::format("<component name='c{}'>{}{}</component>", i, Instance("a", next), Instance("b", next));
+    }
+    Start(Instance("top", "c0") + Instance("second", "c0"), components);
+    EXPECT_TRUE(ErrorLogged("bring more than 10000 nodes into a page"));
+    int nodes = 0;
+    ForEachDescendant(*page->pageInstance, [&nodes](const UIX_Instance&) { ++nodes; });
+    EXPECT_EQ(nodes, 2 + UIX_Component::mostParts);
+    EXPECT_NE(page->Child("second"), nullptr);
+
+    BitmapData target(64, 64);
+    page->Child("top")->RenderInRectangle(&target, target.Bounds());
+    Run();
+}
+
+TEST_F(Pages, ComponentsThatContainEachOtherAreFreedWithTheirList) {
+    std::weak_ptr<UIX_Component> first;
+    std::weak_ptr<UIX_Component> second;
+    {
+        UIX_ComponentList list;
+        for (int i = 0; i < 2; ++i) list.push_back(std::make_shared<UIX_Component>());
+        for (int i = 0; i < 2; ++i) {
+            auto part = std::make_shared<UIX_Instance>();
+            part->component = list[1 - i];
+            list[i]->instances.push_back(part);
+        }
+        first = list[0];
+        second = list[1];
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
 }
 
 TEST_F(Pages, HitShapesFollowTheNodesMatrix) {
@@ -374,6 +439,44 @@ TEST_F(Pages, TextEntryTypesErasesAndEnds) {
     Press({KeyReader::KEY_BACKSPACE});
     EXPECT_EQ(field.GetText(), "C");
 }
+
+// Each layout that once broke the reader is left loaded until the program ends, so that the leak check of the sanitizer
+// build finds whatever it keeps alive, whichever file is read last.
+class LayoutLeftLoaded : public testing::TestWithParam<std::string> {
+protected:
+    LayoutLeftLoaded() {
+        Stage::Reset(800, 512);
+        KeyReader::InitOnce(Stage::Get());
+        UIX::InitParameters();
+    }
+};
+
+std::vector<std::string> LayoutFindings() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("tests/fixtures/fuzz/layout")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_P(LayoutLeftLoaded, IsFreedAtExit) {
+    const auto text = ReadFile("tests/fixtures/fuzz/layout/" + GetParam(), 1 << 24);
+    ASSERT_TRUE(text);
+    UIX::LoadLayout(XmlDocument::TryParse(*text).Root());
+    for (int i = 0; i < UIX::GetNumPageDefs(); ++i) {
+        const auto page = UIX::StartPage(nullptr, UIX::GetPageDefByIndex(i)->name);
+        UIX::StopPage(nullptr, page);
+    }
+    EXPECT_GT(UIX::GetComponents().size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Findings, LayoutLeftLoaded, testing::ValuesIn(LayoutFindings()), [](const auto& info) {
+    std::string name = std::filesystem::path(info.param).stem().string();
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
 
 }  // namespace
 }  // namespace quendral

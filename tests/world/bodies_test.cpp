@@ -115,6 +115,35 @@ TEST_F(Bodies, BadLinesAreLoggedAndKeptOutOfTheSolver) {
     EXPECT_EQ(PhysicsBase::GetPhysSpace().AwakeBodyCount(), 0);
 }
 
+// A regular polygon, clockwise on the screen.
+std::vector<Point> Ring(size_t corners, double radius) {
+    std::vector<Point> ring;
+    for (size_t i = 0; i < corners; ++i) {
+        const double angle = twoPi * static_cast<double>(i) / static_cast<double>(corners);
+        ring.push_back(Point{std::sin(angle), -std::cos(angle)} * radius);
+    }
+    return ring;
+}
+
+TEST_F(Bodies, PolygonsAreCutUpToTheirMostCornersAndRefusedPastThem) {
+    for (const size_t corners : {mostCutCorners, mostCutCorners + 1, size_t{100000}}) {
+        SCOPED_TRACE(corners);
+        Log::Reset();
+        const bool cut = corners <= mostCutCorners;
+        EdLine line;
+        line.id = "round";
+        line.points = Ring(corners, 1000);
+        EXPECT_EQ(PhysicsBase::InitLine(line) != nullptr, cut);
+        EXPECT_EQ(ErrorLogged(fmt::format("\"round\" has {} corners, more than the 4096", corners)), !cut);
+
+        Game::objectDefs.FindByName("crate")->bodies[0].shapes[0].poly_points = Ring(corners, 100);
+        const GameObj& crate = *PhysicsBase::AddPhysObjAt("crate", 0, 0, 0, 1);
+        EXPECT_EQ(crate.GetBody(0).Shapes().empty(), !cut);
+        EXPECT_EQ(ErrorLogged(fmt::format("a polygon of {} corners is not cut", corners)), !cut);
+        EXPECT_EQ(ErrorLogged("\"crate\" has a polygon that gives no shape"), !cut);
+    }
+}
+
 TEST_F(Bodies, DefinitionsAreTurnedScaledAndMirroredWhole) {
     const GameObj& plain = *PhysicsBase::AddPhysObjAt("lopsided", 100, 200, 90, 2, "", "fixed=true,game_layer=Player");
     EXPECT_TRUE(plain.GetBody(0).IsStatic());

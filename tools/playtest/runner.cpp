@@ -14,6 +14,7 @@
 #include "platform/core/text.h"
 #include "platform/display/stage.h"
 #include "platform/input/key_codes.h"
+#include "platform/net/http.h"
 #include "playtest/commands.h"
 #include "playtest/scenery_probe.h"
 #include "playtest/screen_probe.h"
@@ -115,6 +116,8 @@ void Runner::Run(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         const bool wasPlaying = IsPlaying();
         frameStarting.Dispatch();
+        // Whatever the server's speed, a reply comes at the tick after its request (see Http::Settle).
+        Http::Settle(App::Milliseconds());
         App::Tick();
         // The clock is cut back to its limit when it runs out, which is no gain.
         const bool timedOut = !IsPlaying() && !Game::levelSuccessFlag;

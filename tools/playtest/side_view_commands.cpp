@@ -9,8 +9,6 @@
 #include "sideview/bike_editor.h"
 #include "sideview/runs/player_recordings.h"
 
-#include <thread>
-
 namespace quendral {
 namespace {
 
@@ -32,9 +30,8 @@ const PlayerRecording& RecordedRun() {
     return *vehicle->playerRecording;
 }
 
-// The clock of the game is simulated, but that of a server is not.
 void AwaitReplies(Runner&, const Arguments&) {
-    for (Http::Poll(); Http::IsBusy(); Http::Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Http::FinishAll();
 }
 
 std::set<int> KeysToHold(const GameObj& vehicle, std::optional<double> degrees) {

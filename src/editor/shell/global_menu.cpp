@@ -4,11 +4,23 @@
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
+#include "editor/widgets/menu_bar.h"
 #include "platform/display/display_quality.h"
 #include "world/level/levels.h"
 
 namespace quendral {
 namespace {
+
+constexpr std::string_view menuTitle = "GLOBAL";
+
+// An entry's dialog covers the menu while it is open, and closes the menu as it closes, so that the menu does not stay
+// over the view.
+void CloseMenu() {
+    if (!PhysEditor::menuBar) return;
+    for (const auto& menu : PhysEditor::menuBar->menus) {
+        if (menu->name == menuTitle && menu->isOpen) menu->Close();
+    }
+}
 
 int TestFunc_NotInUIMode() {
     return ButtonMenuButtonState::NormalIf(PhysEditor::editMode != PhysEditor::editMode_UI &&
@@ -23,6 +35,7 @@ void AddSwitch(ButtonMenu& menu, std::string_view caption, bool& setting) {
 // The action runs on Yes, with the input's text.
 void Confirm(std::string_view question, std::string_view text, void (*action)(const std::string&)) {
     EdModalDialog::Start(question, text, [action](const EdModalDialogResult& answer) {
+        CloseMenu();
         if (answer.yes) action(answer.resultString);
     });
 }
@@ -45,7 +58,7 @@ std::string DescribeCurrentLevel() {
 }  // namespace
 
 void GlobalMenu::AddGlobalMenu(MenuBar& bar) {
-    ButtonMenu& menu = bar.AddMenu("GLOBAL");
+    ButtonMenu& menu = bar.AddMenu(menuTitle);
     menu.AddButton("Name Level", NameLevel);
     menu.AddButton("Set All Game Layers All Levels",
                    [] { PhysEditor::editModeObj_Multi->SetAllLevelsAllObjectsDefaultGameLayers(); });
@@ -67,6 +80,7 @@ void GlobalMenu::NameLevel() {
     EdModalDialog::StartAdjuster("Name Level", "ID", before.id, "Name", before.name, "DisplayName", before.displayName,
                                  "Descripion", before.description, [before](const EdModalDialogResult& answer) {
                                      const bool refused = !answer.yes && !answer.preview;
+                                     if (!answer.preview) CloseMenu();
                                      const LevelNames typed{answer.resultString0, answer.resultString1,
                                                             answer.resultString2, answer.resultString3};
                                      (refused ? before : typed).ApplyTo(*PhysEditor::GetCurrentLevel());

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/widgets/typed_number.h"
 #include "editor/widgets/widget_art.h"
 #include "frame/defs.h"
 #include "frame/input/key_reader.h"
@@ -28,7 +29,7 @@ void SetInput(int index, std::string_view text) {
 
 void ReadInput(int index, std::string& text, double& number, int& integer) {
     text = Input(index)->Text();
-    number = TextToNumber(text);
+    number = TypedNumber(text);
     integer = ToInt(number);
 }
 

@@ -100,6 +100,7 @@ void GameObj::InitParkedPopup() {
         GameObjects::AddObj(xpos, ypos, burstDepth)->InitParkedPopupParticle(twoPi / burstParticles * i);
     }
     active = visible = false;
+    GameObjects::NoteFreed(listIndex);
 }
 
 void GameObj::InitParkedPopupParticle(double angle) {

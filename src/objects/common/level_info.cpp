@@ -1,5 +1,7 @@
 // The level-info object: it carries the level's times, and turns the swap keys into a change of vehicle.
 
+#include <fmt/format.h>
+
 #include "flow/game.h"
 #include "flow/game_vars.h"
 #include "frame/defs.h"
@@ -7,15 +9,51 @@
 #include "frame/utils.h"
 #include "objects/core/behaviour_table.h"
 #include "objects/core/game_obj.h"
+#include "world/definitions/phys_obj.h"
+#include "world/level/levels.h"
 
 namespace quendral {
+namespace {
+
+// Seconds. Eleven days is longer than anyone plays a level, and its updates are far from what an int holds, so a time
+// outside this is a slip such as a stray exponent.
+constexpr double longestTime = 1e6;
+
+struct TimeRule {
+    const char* name;
+    double shortest;  // seconds
+};
+
+constexpr TimeRule levelTime{"level_time", 1};
+constexpr TimeRule goldTime{"gold_time", 0};
+
+bool InRange(const TimeRule& rule, double seconds) {
+    return seconds >= rule.shortest && seconds <= longestTime;
+}
+
+// The level's time in updates. A value that is no number, or out of range, gives way to the definition's default, and
+// without a usable one to the reader's own default of one second.
+int ReadTime(const TimeRule& rule, const PhysObj* definition) {
+    if (!Utils::GetParamExists(rule.name)) return ToInt(1.0 * Defs::fps);
+    const std::string given = Utils::GetParam(rule.name);
+    double seconds = TextToNumber(given);
+    if (InRange(rule, seconds)) return ToInt(seconds * Defs::fps);
+    const double fallback = definition ? TextToNumber(definition->GetInstanceParamDefault(rule.name)) : notANumber;
+    seconds = InRange(rule, fallback) ? fallback : 1;
+    Utils::traceerror(fmt::format("ERROR level {}: {} \"{}\" is no number of seconds from {} to {}; {} s are taken",
+                                  Levels::currentIndex + 1, rule.name, given, NumberToText(rule.shortest),
+                                  NumberToText(longestTime), NumberToText(seconds)));
+    return ToInt(seconds * Defs::fps);
+}
+
+}  // namespace
 
 void GameObj::InitLevelInfo() {
     updateFunction = &GameObj::UpdateLevelInfo;
     visible = Game::usedebug;
     Utils::GetParams(initParams);
-    GameVars::goldTime = ToInt(Utils::GetParamNumber("gold_time", 1) * Defs::fps);
-    GameVars::raceTimerMax = ToInt(Utils::GetParamNumber("level_time", 1) * Defs::fps);
+    GameVars::goldTime = ReadTime(goldTime, physobj);
+    GameVars::raceTimerMax = ReadTime(levelTime, physobj);
     Game::currentBackground = ToInt(Utils::GetParamInt("level_background", 1) - 1.0);
     Game::InitBackground();
 }

@@ -9,6 +9,7 @@
 #include "frame/utils.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
+#include "objects/core/game_objects.h"
 
 namespace quendral {
 
@@ -53,6 +54,7 @@ void GameObj_Base::FreeAtOnce() {
     RemovePhysObj();
     visible = false;
     active = false;
+    GameObjects::NoteFreed(listIndex);
 }
 
 void GameObj_Base::SFX_OneShot(std::string_view sound, bool positional, double volume) {

@@ -35,9 +35,10 @@ void FreeAll(GameObjects::Pool& pool) {
     }
 }
 
-GameObj& FirstFree(GameObjects::Pool& pool) {
-    for (const auto& object : pool) {
-        if (!object->active) return *object;
+GameObj& FirstFree(GameObjects::Pool& pool, size_t from = 0) {
+    for (size_t i = from; i < pool.size(); ++i) {
+        ++GameObjects::recordsSearched;
+        if (!pool[i]->active) return *pool[i];
     }
     return Grow(pool);
 }
@@ -115,6 +116,7 @@ void GameObjects::InitOnce(int dynamicPoolSize) {
     zorderVect.clear();
     zorderVect.reserve(dynamicPoolSize + Defs::maxStaticGameObjects);
     Build(objs, dynamicPoolSize);
+    searchFrom = 0;
     Build(staticObjs, Defs::maxStaticGameObjects);
     dummyObject = std::make_unique<GameObj>();
     lastNearestDistance = 0;
@@ -124,10 +126,13 @@ void GameObjects::InitOnce(int dynamicPoolSize) {
 void GameObjects::ClearAll() {
     FreeAll(objs);
     FreeAll(staticObjs);
+    searchFrom = 0;
 }
 
 GameObj* GameObjects::AddObj(double x, double y, double z) {
-    return HandOut(FirstFree(objs), x, y, z);
+    GameObj& object = FirstFree(objs, std::min(searchFrom, objs.size()));
+    searchFrom = static_cast<size_t>(object.listIndex) + 1;
+    return HandOut(object, x, y, z);
 }
 
 GameObj* GameObjects::AddStaticObj(double x, double y, double z) {
@@ -141,6 +146,10 @@ GameObj* GameObjects::AddObjAtEnd(double x, double y, double z) {
         if (!objs[i]->active) return HandOut(*objs[i], x, y, z);
     }
     return dummyObject.get();
+}
+
+void GameObjects::NoteFreed(int listIndex) {
+    searchFrom = std::min(searchFrom, static_cast<size_t>(std::max(listIndex, 0)));
 }
 
 void GameObjects::CompactStatics() {
@@ -193,6 +202,7 @@ void GameObjects::KillObjects() {
     ForEachActive([](GameObj& object) {
         if (!object.killed) return;
         object.active = false;
+        NoteFreed(object.listIndex);
         object.removeFunction(object);
     });
 }

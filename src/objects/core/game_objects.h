@@ -46,6 +46,9 @@ public:
     // The highest free record; a full pool answers with `dummyObject`.
     static GameObj* AddObjAtEnd(double x, double y, double z);
     static void CompactStatics();
+    // Whatever takes a record out of use gives its list index here, so that the next AddObj still finds the lowest free
+    // one. An index of the static pool only makes that search start lower.
+    static void NoteFreed(int listIndex);
 
     // Visits the active dynamic objects in pool order, those added meanwhile in later records included.
     template <typename Visitor>
@@ -100,9 +103,13 @@ public:
     static inline double lastNearestDistance = 0;
     static inline int staticsRendered = 0;
     static inline int staticsClipped = 0;
+    static inline int64_t recordsSearched = 0;  // by AddObj: the cost of a level's start grows with it
 
 private:
     static inline std::vector<std::function<void()>> addList;
+    // Every record of `objs` below this is in use. A level that places many objects would otherwise search its whole
+    // pool for each new one, in time that grows with the square of their number.
+    static inline size_t searchFrom = 0;
 };
 
 }  // namespace quendral

@@ -26,11 +26,11 @@ constexpr double drawnShakeAngle = 0.05;
 constexpr int smashCash = 50;
 constexpr int numCrashSounds = 5;
 constexpr int numStrengthFrames = 10;
-constexpr Point strengthPopupOffset{100, -40};
+constexpr Point strengthPopupOffset{100, -66};  // from the foot of the wheels
 
 constexpr int debrisPieces = 25;
 constexpr int debrisFramesPerType = 3;
-constexpr double debrisHeight = 10;
+constexpr double debrisHeight = 36;
 
 double ShakenAngle(const GameObj& car, double fullAmplitude) {
     const double amplitude = fullAmplitude * car.timer / car.timerMax;

@@ -14,6 +14,7 @@
 #include "platform/display/art.h"
 #include "platform/display/stage.h"
 #include "platform/gpu/compositor.h"
+#include "platform/gpu/gpu_resources.h"
 #include "platform/input/sdl_input.h"
 #include "platform/net/http.h"
 #include "platform/storage/files.h"
@@ -135,6 +136,14 @@ void RunTimeouts() {
     for (const Timeout& timeout : due) timeout.function();
 }
 
+// A simulated tick waits for the work of other threads that a real one would have seen finished, whatever the
+// machine's load: its share of every sound, and the unpacking of texture pages. The playtest runner waits for the web
+// too (Http::Settle).
+void FinishTheTicksWork() {
+    SoundOutput::Advance(1 / TheState().frameRate);
+    GpuTexture::FinishAllUploads();
+}
+
 void Present() {
     State& state = TheState();
     Stage& stage = Stage::Get();
@@ -170,7 +179,7 @@ void App::Start(const AppOptions& options) {
     if (!options.simulated) SetWindowIcon(*state.window);
     Stage::Reset(ScreenWidth(), ScreenHeight());
     Compositor::Init(ScreenWidth(), ScreenHeight(), options.drawing);
-    SoundOutput::Open();
+    SoundOutput::Open(options.simulated);
 }
 
 void App::Stop() {
@@ -204,6 +213,7 @@ void App::Tick() {
     state.simulatedTime += 1000 / state.frameRate;
     if (!state.options.simulated) PollWindow(*state.window);
     DeliverInput();
+    if (state.options.simulated) FinishTheTicksWork();
     SoundOutput::Poll();
     Http::Poll();
     RunTimeouts();

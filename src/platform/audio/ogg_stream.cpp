@@ -1,5 +1,8 @@
 #include "platform/audio/ogg_stream.h"
 
+#include <algorithm>
+#include <utility>
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <SDL_rwops.h>
 #include <vorbis/vorbisfile.h>
@@ -32,9 +35,18 @@ struct OggStream::Decoder {
         if (open) ov_clear(&file);
     }
 
+    ogg_int64_t Length() {
+        if (length < 0) length = std::max<ogg_int64_t>(ov_pcm_total(&file, -1), 0);
+        return length;
+    }
+
     std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source;
     OggVorbis_File file{};
     bool open = false;
+    // In frames: where the next Read or Skip begins. A Read after a Skip first seeks there.
+    ogg_int64_t length = -1;
+    ogg_int64_t position = 0;
+    bool skipped = false;
 };
 
 OggStream::OggStream() = default;
@@ -50,6 +62,7 @@ void OggStream::Open(std::string_view newBytes) {
 
 size_t OggStream::Read(std::span<SoundFrame> output) {
     if (!decoder) decoder = std::make_unique<Decoder>(bytes);
+    if (decoder->open && std::exchange(decoder->skipped, false)) ov_pcm_seek(&decoder->file, decoder->position);
     size_t filled = 0;
     while (decoder->open && filled < output.size()) {
         float** samples = nullptr;
@@ -58,11 +71,25 @@ size_t OggStream::Read(std::span<SoundFrame> output) {
         const int right = ov_info(&decoder->file, -1)->channels > 1 ? 1 : 0;
         for (long i = 0; i < count; ++i) output[filled++] = {samples[0][i], samples[right][i]};
     }
+    decoder->position += static_cast<ogg_int64_t>(filled);
     return filled;
 }
 
+size_t OggStream::Skip(size_t count) {
+    if (!decoder) decoder = std::make_unique<Decoder>(bytes);
+    if (!decoder->open) return 0;
+    const ogg_int64_t skipped =
+        std::clamp<ogg_int64_t>(decoder->Length() - decoder->position, 0, static_cast<ogg_int64_t>(count));
+    decoder->position += skipped;
+    decoder->skipped = true;
+    return static_cast<size_t>(skipped);
+}
+
 void OggStream::Rewind() {
-    if (decoder && decoder->open) ov_pcm_seek(&decoder->file, 0);
+    if (!decoder || !decoder->open) return;
+    ov_pcm_seek(&decoder->file, 0);
+    decoder->position = 0;
+    decoder->skipped = false;
 }
 
 }  // namespace quendral

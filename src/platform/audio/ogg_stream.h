@@ -20,6 +20,8 @@ public:
 
     // Gives the number of frames filled, which is short only at the end. A damaged file has no frames.
     size_t Read(std::span<SoundFrame> output);
+    // Passes over frames without decoding them, and gives how many there were.
+    size_t Skip(size_t count);
     void Rewind();
 
 private:

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -32,6 +34,8 @@ struct Playback {
     size_t position = 0;
 
     bool Fill(std::span<SoundFrame> output);
+    // As Fill, but only counts the frames.
+    bool Skip(size_t count);
     void Release() {
         frames.reset();
         ogg.Open({});
@@ -45,6 +49,7 @@ struct Voice {
     std::shared_ptr<SoundChannel> spare;
     SoundGenerator generator;
     Playback playback;
+    bool playsBack = false;  // the generator only fills from the playback
     std::atomic<bool> ended = false;
 };
 
@@ -52,14 +57,28 @@ struct Mixer {
     std::array<Voice, channelCount> voices;
     std::array<SoundFrame, bufferFrames> silence{};
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> carrier{nullptr, Mix_FreeChunk};
+    double framesOwed = 0;  // by Advance
+    std::vector<SoundFrame> discarded;
 };
 
 Mixer* mixer = nullptr;
+// Set only while no device is open, so that the sound thread reads it safely.
+bool followsTicks = false;
 
 void FillVoice(int, void* stream, int size, void* data) {
     Voice& voice = *static_cast<Voice*>(data);
-    if (voice.ended) return;
+    if (followsTicks || voice.ended) return;
     voice.ended = !voice.generator({static_cast<SoundFrame*>(stream), size / sizeof(SoundFrame)});
+}
+
+void AdvanceVoice(Voice& voice, size_t count) {
+    if (!voice.channel || voice.ended) return;
+    if (voice.playsBack) {
+        voice.ended = !voice.playback.Skip(count);
+        return;
+    }
+    mixer->discarded.resize(count);
+    voice.ended = !voice.generator(mixer->discarded);
 }
 
 // The first voice of its kind that plays nothing, or null.
@@ -108,6 +127,29 @@ bool Playback::Fill(std::span<SoundFrame> output) {
         const size_t count = ogg.Read(output);
         if (count == 0) return false;
         output = output.subspan(count);
+    }
+    return true;
+}
+
+bool Playback::Skip(size_t count) {
+    if (frames) {
+        while (count > 0) {
+            const size_t step = std::min(count, frames->size() - position);
+            position += step;
+            count -= step;
+            if (position < frames->size()) return true;
+            position = 0;
+            if (--times <= 0) return false;
+        }
+        return true;
+    }
+    count -= ogg.Skip(count);
+    while (count > 0) {
+        if (--times <= 0) return false;
+        ogg.Rewind();
+        const size_t skipped = ogg.Skip(count);
+        if (skipped == 0) return false;
+        count -= skipped;
     }
     return true;
 }
@@ -178,6 +220,7 @@ std::shared_ptr<SoundChannel> Sound::Play(int times, double volume, double pan) 
     }
     // Small enough to be kept inside the function.
     voice->generator = [&playback](std::span<SoundFrame> output) { return playback.Fill(output); };
+    voice->playsBack = true;
     return Start(*voice, volume, pan);
 }
 
@@ -189,13 +232,15 @@ std::vector<SoundFrame> Sound::Decode() const {
     return decoded;
 }
 
-void SoundOutput::Open() {
+void SoundOutput::Open(bool byTicks) {
     if (mixer != nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    followsTicks = byTicks;
     if (Mix_OpenAudioDevice(framesPerSecond, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     static Mixer theMixer;
+    theMixer.framesOwed = 0;
     mixer = &theMixer;
     // Made now, so that starting a sound need not make one.
     for (Voice& voice : mixer->voices) {
@@ -216,6 +261,15 @@ void SoundOutput::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SoundOutput::Advance(double seconds) {
+    if (mixer == nullptr || !followsTicks) return;
+    mixer->framesOwed += seconds * framesPerSecond;
+    const double whole = std::floor(mixer->framesOwed);
+    mixer->framesOwed -= whole;
+    if (!(whole >= 1)) return;
+    for (Voice& voice : mixer->voices) AdvanceVoice(voice, ToInt(whole));
+}
+
 void SoundOutput::Poll() {
     if (mixer == nullptr) return;
     for (Voice& voice : mixer->voices) {
@@ -230,6 +284,7 @@ std::shared_ptr<SoundChannel> SoundOutput::PlayGenerated(SoundGenerator generato
     Voice* voice = FreeVoice(false);
     if (voice == nullptr) return nullptr;
     voice->generator = std::move(generator);
+    voice->playsBack = false;
     return Start(*voice, volume, pan);
 }
 

@@ -66,9 +66,13 @@ class SoundOutput {
 public:
     static constexpr int framesPerSecond = 44100;
 
-    // Without a device the game is silent: nothing is given a channel.
-    static void Open();
+    // Without a device the game is silent: nothing is given a channel. An output that follows the ticks leaves the
+    // device silent, and its sounds play only as fast as Advance says, on the thread that calls it.
+    static void Open(bool byTicks = false);
     static void Close();
+
+    // Plays that much of every sound of an output that follows the ticks, and throws it away.
+    static void Advance(double seconds);
 
     // Reports the channels that have ended.
     static void Poll();

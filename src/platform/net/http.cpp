@@ -3,10 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <list>
 
 #include "platform/core/handle.h"
 #include "platform/core/log.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 
 namespace quendral {
@@ -19,13 +22,23 @@ using Url = Handle<CURLU, curl_url_cleanup>;
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int longestWait = 100;  // milliseconds that Settle and FinishAll wait for the wire at a time
+
 struct Request {
     Handle<CURL, curl_easy_cleanup> transfer;
     std::string body;
     Http::Completion completion;
     bool follows = false;  // a GET follows redirects that stay on its host
     int redirects = 0;
-    Clock::time_point deadline;  // of the request as a whole, its redirects included
+    Clock::time_point deadline;     // of the request as a whole, its redirects included
+    double timeLimit = 0;           // milliseconds, as it was when the request was made
+    std::optional<bool> succeeded;  // once it has ended
+    // On the clock of Settle.
+    double seenAt = notANumber;
+    std::optional<double> heldUntil;
+
+    bool IsOnTheWire() const { return !succeeded; }
+    bool IsDue(double now) const { return succeeded && (!heldUntil || *heldUntil <= now); }
 };
 
 class Client {
@@ -40,6 +53,7 @@ public:
         request.completion = std::move(completion);
         request.follows = !form;
         request.deadline = Clock::now() + Http::timeLimit;
+        request.timeLimit = static_cast<double>(Http::timeLimit.count());
         if (multi && request.transfer) {
             Configure(request, std::string(url), form);
             if (curl_multi_add_handle(multi.get(), request.transfer.get()) == CURLM_OK) return true;
@@ -49,18 +63,34 @@ public:
     }
 
     void Poll() {
-        if (requests.empty()) return;
-        int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
-            if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+        Perform();
+        Complete(settledAt);
+    }
+
+    void Settle(double now) {
+        settledAt = now;
+        for (Request& request : requests) {
+            if (std::isnan(request.seenAt)) request.seenAt = now;
+        }
+        // Each transfer has a time limit of its own, so this ends.
+        for (Perform(); std::ranges::any_of(requests, &Request::IsOnTheWire); Perform()) Wait();
+    }
+
+    void FinishAll() {
+        for (;;) {
+            Perform();
+            Complete(std::numeric_limits<double>::infinity());
+            if (!IsBusy()) return;
+            Wait();
         }
     }
 
     bool IsBusy() const { return !requests.empty(); }
 
     void Clear() {
-        for (const Request& request : requests) curl_multi_remove_handle(multi.get(), request.transfer.get());
+        for (const Request& request : requests) {
+            if (request.IsOnTheWire()) curl_multi_remove_handle(multi.get(), request.transfer.get());
+        }
         requests.clear();
     }
 
@@ -87,6 +117,15 @@ private:
         // Redirects are followed here, one by one, so that each new address is checked first (Http::MayRedirect).
         curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 0L);
         if (form) curl_easy_setopt(transfer, CURLOPT_COPYPOSTFIELDS, form->c_str());
+    }
+
+    void Perform() {
+        if (requests.empty()) return;
+        int count = 0;
+        curl_multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+            if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
+        }
     }
 
     static void SetTimeLeft(const Request& request) {
@@ -117,22 +156,36 @@ private:
         return curl_multi_add_handle(multi.get(), transfer) == CURLM_OK;
     }
 
-    // The request leaves the list first, because its completion may start or cancel others.
-    void Finish(CURL* transfer, CURLcode result) {
+    void Wait() {
+        if (multi) curl_multi_poll(multi.get(), nullptr, 0, longestWait, nullptr);
+    }
+
+    void End(CURL* transfer, CURLcode result) {
         const auto found = std::ranges::find(requests, transfer, [](const Request& r) { return r.transfer.get(); });
         curl_multi_remove_handle(multi.get(), transfer);
         if (FollowRedirect(*found, result)) return;
-        Request request = std::move(*found);
-        requests.erase(found);
-
         long status = 0;
         curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
-        const bool succeeded = result == CURLE_OK && status / 100 == 2;
-        if (request.completion) request.completion(succeeded ? std::optional(std::move(request.body)) : std::nullopt);
+        found->succeeded = result == CURLE_OK && status / 100 == 2;
+        if (result == CURLE_OPERATION_TIMEDOUT && !std::isnan(found->seenAt))
+            found->heldUntil = found->seenAt + found->timeLimit;
+    }
+
+    // A request leaves the list before its completion runs, because that may start or cancel others.
+    void Complete(double now) {
+        const auto isDue = [now](const Request& request) { return request.IsDue(now); };
+        for (auto found = std::ranges::find_if(requests, isDue); found != requests.end();
+             found = std::ranges::find_if(requests, isDue)) {
+            Request request = std::move(*found);
+            requests.erase(found);
+            if (request.completion)
+                request.completion(*request.succeeded ? std::optional(std::move(request.body)) : std::nullopt);
+        }
     }
 
     Handle<CURLM, curl_multi_cleanup> multi;
     std::list<Request> requests;
+    double settledAt = 0;
 };
 
 Client& TheClient() {
@@ -181,6 +234,14 @@ bool Http::PostForm(std::string_view url, const Form& form, Completion completio
 
 void Http::Poll() {
     TheClient().Poll();
+}
+
+void Http::Settle(double now) {
+    TheClient().Settle(now);
+}
+
+void Http::FinishAll() {
+    TheClient().FinishAll();
 }
 
 bool Http::IsBusy() {

@@ -23,9 +23,18 @@ public:
     static bool Get(std::string_view url, Completion completion);
     static bool PostForm(std::string_view url, const Form& form, Completion completion);
 
-    // Moves the requests on and completes those that have ended. Costs nothing while there are none.
+    // Moves the requests on and completes those that have ended, in the order in which they were made. Costs nothing
+    // while there are none.
     static void Poll();
     static bool IsBusy();
+
+    // For a run on a simulated clock, whose ticks would otherwise race the real servers. Called before each Poll with
+    // the clock's time, it waits until every request has ended, so that Poll completes them all. One that ran out of
+    // time waits instead until the clock has passed its time limit, counted from the first Settle that saw it, as the
+    // game would have seen it in real time. Times are milliseconds of that clock.
+    static void Settle(double now);
+    // Waits for every request, those that completions start included, and completes them at once.
+    static void FinishAll();
     // Drops every request without completing it.
     static void CancelAll();
 

@@ -42,6 +42,13 @@ UIX_PageInstance* CurrentPage() {
 
 }  // namespace
 
+void UIX_ComponentList::Release() {
+    for (const auto& component : *this) {
+        for (const auto& definition : component->instances) definition->component.reset();
+    }
+    clear();
+}
+
 void UIX::InitOnce() {
     InitParameters();
     pageInst.reset();
@@ -68,11 +75,7 @@ void UIX::InitParameters() {
 
 void UIX::LoadLayout(const XmlNode& root) {
     LoadGlobals(root);
-    // A component may name itself through others; undo those links so that the old definitions are freed.
-    for (const auto& component : components) {
-        for (const auto& definition : component->instances) definition->component.reset();
-    }
-    components.clear();
+    components.Release();
     componentsDictionary.clear();
     for (auto& component : ReadLayoutRecords<UIX_Component>(root, "component")) AddComponent(std::move(component));
     pageDefs = ReadLayoutRecords<UIX_PageDef>(root, "page");

@@ -12,6 +12,18 @@
 
 namespace quendral {
 
+// The layout's components. A component may contain itself through others, and then its parts' links keep it alive, so
+// the list undoes those links of its members when it is cleared or goes.
+class UIX_ComponentList : public std::vector<std::shared_ptr<UIX_Component>> {
+public:
+    UIX_ComponentList() = default;
+    UIX_ComponentList(const UIX_ComponentList&) = delete;
+    UIX_ComponentList& operator=(const UIX_ComponentList&) = delete;
+    ~UIX_ComponentList() { Release(); }
+
+    void Release();
+};
+
 class UIX {
 public:
     using Components = std::vector<std::shared_ptr<UIX_Component>>;
@@ -66,7 +78,7 @@ public:
     static void AddInfoButton(UIX_Instance* node, std::string_view text1 = {}, std::string_view text2 = {},
                               std::string_view text3 = {});
 
-    static inline Components components;
+    static inline UIX_ComponentList components;
     static inline std::map<std::string, std::shared_ptr<UIX_Component>, std::less<>> componentsDictionary;
     static inline std::vector<std::shared_ptr<UIX_PageDef>> pageDefs;
     static inline double transitionDelayMultiplier = 1;

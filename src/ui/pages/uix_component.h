@@ -51,6 +51,15 @@ public:
     static constexpr std::string_view TYPE_INPUTTEXT = "inputtext";
     static constexpr std::string_view TYPE_POLYRECT = "polyrect";
 
+    // How deep components may lie inside each other, counted from a page's top-level nodes. The shipped layout goes
+    // three deep; a deeper part is left out, with a line in the log, so that no chain in a layout can exhaust the
+    // stack of the functions that walk a page.
+    static constexpr int maxNesting = 32;
+    // How many nodes components may bring into one page, or into one preview in the layout editor. The shipped pages
+    // have at most 230 nodes in all; a few components that each hold several of the next would otherwise make more
+    // than memory holds.
+    static constexpr int mostParts = 10000;
+
     void FromXML(const XmlNode& element);
     std::string ToXML() const;
 

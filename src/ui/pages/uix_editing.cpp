@@ -21,17 +21,30 @@ constexpr double largestPreviewText = 0.4;
 constexpr uint32_t placeholderColor = 0xffff8080;
 constexpr uint32_t previewFrameColor = 0xff0000;
 
-// Visits a component and all that it contains, each with its matrix. `open` holds the components being visited further
-// up, so that one which contains itself ends the descent.
+// The components being visited further up, so that one which contains itself ends the descent, and how many more
+// parts may be visited.
+struct PartsVisit {
+    std::vector<const UIX_Component*> open;
+    int partsLeft = UIX_Component::mostParts;
+};
+
+// Visits a component and all that it contains, each with its matrix, within the bounds of a page.
 template <typename Visit>
-void VisitParts(const UIX_Component& component, const Matrix3D& matrix, const Visit& visit,
-                std::vector<const UIX_Component*> open = {}) {
-    if (std::ranges::count(open, &component) > 0) return;
+void VisitParts(const UIX_Component& component, const Matrix3D& matrix, const Visit& visit, PartsVisit& state) {
+    if (Count(state.open) >= UIX_Component::maxNesting || std::ranges::count(state.open, &component) > 0) return;
+    if (state.partsLeft-- <= 0) return;
     visit(component, matrix);
-    open.push_back(&component);
+    state.open.push_back(&component);
     for (const auto& child : component.instances) {
-        if (child->component) VisitParts(*child->component, child->WorldMatrix(&matrix), visit, open);
+        if (child->component) VisitParts(*child->component, child->WorldMatrix(&matrix), visit, state);
     }
+    state.open.pop_back();
+}
+
+template <typename Visit>
+void VisitParts(const UIX_Component& component, const Matrix3D& matrix, const Visit& visit) {
+    PartsVisit state;
+    VisitParts(component, matrix, visit, state);
 }
 
 // Art is drawn as it is, and texts and rectangles by stand-ins.

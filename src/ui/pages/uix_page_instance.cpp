@@ -1,6 +1,8 @@
 // Building, updating, fading and drawing a page.
 #include "ui/pages/uix_page_instance.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "frame/maths/ease.h"
@@ -25,15 +27,31 @@ bool IsInsideOwnComponent(const UIX_Instance& node) {
     return false;
 }
 
-UIX_Instance& AddCloneWithChildren(UIX_Instance& parent, const UIX_Instance& definition) {
+// `depth` counts the node's ancestors below the page's root, so a top-level node has 0. `partsLeft` is what the page
+// may still take of the nodes that components bring.
+UIX_Instance& AddCloneWithChildren(UIX_Instance& parent, const UIX_Instance& definition, int depth, int& partsLeft) {
     parent.AddChildInst(definition.Clone());
     UIX_Instance& node = *parent.childInstances.back();
     node.SetComponentFromName();
-    if (node.component && IsInsideOwnComponent(node)) {
+    if (!node.component) return node;
+    if (IsInsideOwnComponent(node)) {
         Log::ErrorOnce("The UI component " + node.componentName + " contains itself");
         return node;
     }
-    for (const auto& child : node.GetComponentInstances()) AddCloneWithChildren(node, *child);
+    if (depth + 1 >= UIX_Component::maxNesting && !node.GetComponentInstances().empty()) {
+        Log::ErrorOnce(fmt::format("The UI components nest more than {} deep; the parts of {} are left out",
+                                   UIX_Component::maxNesting, node.componentName));
+        return node;
+    }
+    for (const auto& child : node.GetComponentInstances()) {
+        if (partsLeft <= 0) {
+            Log::ErrorOnce(fmt::format("The UI components bring more than {} nodes into a page; the rest are left out",
+                                       UIX_Component::mostParts));
+            break;
+        }
+        --partsLeft;
+        AddCloneWithChildren(node, *child, depth + 1, partsLeft);
+    }
     return node;
 }
 
@@ -70,12 +88,13 @@ void UIX_PageInstance::Build(std::string_view name, std::shared_ptr<UIX_Componen
     pageInstance = std::make_shared<UIX_Instance>();
     if (rootComponent) pageInstance->componentName = rootComponent->name;
     pageInstance->component = std::move(rootComponent);
+    partsLeft = UIX_Component::mostParts;
     SortByDepth(definitions);
     for (const auto& definition : definitions) AddTopLevelNode(definition);
 }
 
 void UIX_PageInstance::AddTopLevelNode(const std::shared_ptr<UIX_Instance>& definition) {
-    AddCloneWithChildren(*pageInstance, *definition).pageDefInstance = definition;
+    AddCloneWithChildren(*pageInstance, *definition, 0, partsLeft).pageDefInstance = definition;
 }
 
 std::shared_ptr<UIX_Instance> UIX_PageInstance::AddDynamicInstanceFromXML(const XmlNode& element,

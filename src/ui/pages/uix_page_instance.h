@@ -122,6 +122,7 @@ private:
     double dragMoveX = 0;  // stage pixels, like the velocity
     double dragMoveVelocityX = 0;
     UIX_Instance* dragMoveInstance = nullptr;
+    int partsLeft = UIX_Component::mostParts;  // of the nodes that components may still bring into the page
 };
 
 // Calls `visit` for every node below `parent`, each before its children.

@@ -4,6 +4,7 @@
 
 #include "frame/maths/triangulate.h"
 #include "frame/utils.h"
+#include "platform/core/log.h"
 #include "world/parameters/poly_defs.h"
 
 namespace quendral {
@@ -14,6 +15,15 @@ constexpr size_t samplesPerPoint = 4;
 std::vector<Point> Scaled(std::vector<Point> points, double scale) {
     for (Point& point : points) point = point * scale;
     return points;
+}
+
+bool IsCuttable(std::span<const Point> contour, bool report) {
+    if (contour.size() <= mostCutCorners) return true;
+    if (report) {
+        Log::ErrorOnce(fmt::format("ERROR a polygon of {} corners is not cut into triangles: the most is {}",
+                                   contour.size(), mostCutCorners));
+    }
+    return false;
 }
 
 // Outward, on a clockwise polygon.
@@ -73,8 +83,11 @@ bool EdLine::DoTriangulation(double scale, bool reportFailure) {
     if (triangleList.size() >= 3) {
         // A contour that cannot be cut is still shown, by its points in threes, so that the fault can be seen.
         std::vector<Point> triangles;
-        isCut =
-            reportFailure ? CutIntoTriangles(triangleList, triangles) : Triangulate::process(triangleList, triangles);
+        if (!reportFailure) {
+            isCut = IsCuttable(triangleList, false) && Triangulate::process(triangleList, triangles);
+        } else {
+            isCut = CutIntoTriangles(triangleList, triangles);
+        }
         if (isCut) triangleList = std::move(triangles);
     }
     triangleList.resize(triangleList.size() - triangleList.size() % 3);
@@ -130,6 +143,10 @@ std::optional<std::vector<Point>> CutIntoTriangles(std::span<const Point> contou
 }
 
 bool CutIntoTriangles(std::span<const Point> contour, std::vector<Point>& triangles) {
+    if (!IsCuttable(contour, true)) {
+        triangles.clear();
+        return false;
+    }
     if (Triangulate::process(contour, triangles)) return true;
     Utils::traceerror(fmt::format("object failed triangulating: {}", contour.size()));
     return false;

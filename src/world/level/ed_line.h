@@ -65,7 +65,12 @@ public:
 // NaN for no points.
 Point MeanOf(std::span<const Point> points);
 
-// Three points a triangle. Logs a contour that cannot be cut.
+// The most corners of a contour that is cut into triangles, a polygon of a level or of a definition. The time that
+// cutting takes grows with the square of the corners or faster, so a larger contour is refused; the shipped data has
+// contours of at most 366.
+constexpr size_t mostCutCorners = 4096;
+
+// Three points a triangle. Logs a contour that cannot be cut, or has more corners than the above.
 std::optional<std::vector<Point>> CutIntoTriangles(std::span<const Point> contour);
 bool CutIntoTriangles(std::span<const Point> contour, std::vector<Point>& triangles);
 

@@ -35,6 +35,7 @@ struct ObjParameter {
     std::string origVariableType = "number";  // or "bool", "int", "string", "vector3"
 
     ObjParameter Clone() const { return *this; }
+    friend bool operator==(const ObjParameter&, const ObjParameter&) = default;
 
     // The value, or the empty text when it is absent.
     const std::string& Text() const;

@@ -92,6 +92,11 @@ std::vector<Point>& ContourOf(const EdLine& line) {
 Body BuildBody(const EdLine& line, const PolyMaterial& material, const PhysObj_Material& physicsMaterial) {
     const ShapeDef def = MakeShapeDef(material, physicsMaterial);
     std::vector<Point>& contour = ContourOf(line);
+    // Before the test for a simple contour, whose time grows with the square of the corners.
+    if (material.initType == "poly" && contour.size() > mostCutCorners) {
+        Report(line, fmt::format("has {} corners, more than the {} of a polygon", contour.size(), mostCutCorners));
+        return {};
+    }
     const Body body = material.initType == "poly"
                           ? BuildPolygon(contour, def, material.fixed)
                           : BuildStrip(contour, def, material.initType == "surface" ? stripDepth : -stripDepth);

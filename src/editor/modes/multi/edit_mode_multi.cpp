@@ -161,6 +161,7 @@ bool EditMode_Multi::ReadToolKey() {
         {Key::KEY_L,
          [](Mode& mode) {
              mode.SetDefaultGameLayers();
+             mode.UpdateParameters();
              EdConsole::AddText("Default game layers set on this level");
          }},
     };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/level/frozen_items.h"
 #include "editor/modes/mode_tools.h"
 #include "editor/shell/edit_mode_base.h"
 #include "ui/pages/uix_page_instance.h"
@@ -13,6 +14,9 @@ namespace quendral {
 class ButtonMenu;
 class ObjParameters;
 struct ObjParameter;
+
+// Whether the copy holds everything that the instance's Clone would copy.
+bool IsCopyOf(const UIX_Instance& copy, const UIX_Instance& instance);
 
 // Lays out the pages of the UI layout, or the inside of one of its components. The selection holds the layout's own
 // records; a running tree is built from them afresh for every frame and every hit test.
@@ -44,6 +48,7 @@ public:
     UIX_InstanceList selectedObjects;  // in the order of their selecting
     std::shared_ptr<UIX_Instance> currentEditInstance;
     std::shared_ptr<UIX_Instance> placementInstance;
+    mutable Freezer<UIX_Instance> undoCopies;  // of the page's instances
     int currentPageIndex = 0;
     SubMode subMode = SubMode::Null;
 

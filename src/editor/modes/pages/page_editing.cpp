@@ -61,12 +61,26 @@ void EditMode_UI::Save() {
     PhysEditor::SaveFile("UIXLayout.xml", UIX::ToXML());
 }
 
+bool IsCopyOf(const UIX_Instance& copy, const UIX_Instance& instance) {
+    const UIX_Placement& a = copy;
+    const UIX_Placement& b = instance;
+    return SameParameters(copy.objParameters, instance.objParameters) && a.componentName == b.componentName &&
+           a.component == b.component && a.x == b.x && a.y == b.y && a.z == b.z && a.scaleX == b.scaleX &&
+           a.scaleY == b.scaleY && a.rot == b.rot && a.frame == b.frame && a.colorMultiply == b.colorMultiply &&
+           a.alpha == b.alpha && a.visible == b.visible && a.blackout == b.blackout && a.textparent == b.textparent &&
+           a.transonDelay == b.transonDelay && a.transonType == b.transonType && a.transonFunc == b.transonFunc &&
+           a.editorLayer == b.editorLayer && a.currentMatrix.m == b.currentMatrix.m &&
+           a.boundingRectangle == b.boundingRectangle && a.ownBoundingRectangle == b.ownBoundingRectangle;
+}
+
 std::any EditMode_UI::ToUndo() const {
-    return Clones(GetPageDef().instances);
+    return undoCopies.Freeze(GetPageDef().instances);
 }
 
 void EditMode_UI::FromUndo(const std::any& data) {
-    GetPageDef().SetInstances(Clones(std::any_cast<const UIX_InstanceList&>(data)));
+    const auto& frozen = std::any_cast<const FrozenItems<UIX_Instance>&>(data);
+    GetPageDef().SetInstances(frozen.Thaw());
+    undoCopies.Remember(frozen, GetPageDef().instances);
 }
 
 void EditMode_UI::BuildTree() {

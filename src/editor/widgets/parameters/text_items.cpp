@@ -1,9 +1,11 @@
 #include "editor/widgets/parameters/text_items.h"
 
+#include <cmath>
 #include <utility>
 
 #include "editor/modes/objects/link_pickers.h"
 #include "editor/shell/phys_editor.h"
+#include "editor/widgets/typed_number.h"
 #include "frame/utils.h"
 #include "platform/core/text.h"
 #include "platform/display/stage.h"
@@ -67,6 +69,11 @@ void EditParam_EditItem_Text::CopyValueToParameter() {
     textWhenWritten = TypedValue();
 }
 
+void EditParam_EditItem_Text::KeepValue() {
+    ShowValue(Value());
+    textWhenWritten = TypedValue();
+}
+
 void EditParam_EditItem_Text::SetAndWrite(const std::string& value) {
     ShowValue(value);
     CopyValueToParameter();
@@ -86,10 +93,20 @@ double EditParam_EditItem_Number::StepSize() const {
 }
 
 void EditParam_EditItem_Number::Step(double change) {
-    double value = TextToNumber(TypedValue()) + change;
+    double value = TypedNumber(TypedValue()) + change;
+    if (!std::isfinite(value)) return KeepValue();
     if (kind->number_useRangeMin && value < kind->number_min) value = kind->number_min;
     if (kind->number_useRangeMax && value > kind->number_max) value = kind->number_max;
     SetAndWrite(NumberToText(value));
+}
+
+// Without the range check. A number is written as typed, unless only the panel reads it so.
+void EditParam_EditItem_Number::OnFocusLost() {
+    if (!IsEdited()) return;
+    const std::string typed = TypedValue();
+    if (!std::isfinite(TypedNumber(typed))) return KeepValue();
+    if (IsHexadecimalOnly(typed)) return SetAndWrite(NumberToText(TypedNumber(typed)));
+    CopyValueToParameter();
 }
 
 void EditParam_EditItem_Angle::Build() {
@@ -106,7 +123,7 @@ void EditParam_EditItem_Angle::Build() {
 
 void EditParam_EditItem_Angle::ShowValue(const std::string& value) {
     EditParam_EditItem_Text::ShowValue(value);
-    const double degrees = TextToNumber(value);
+    const double degrees = TypedNumber(value);
     mc->ChildClip("anglePointer")->GetChildByName("pointer")->rotation = std::isfinite(degrees) ? degrees : 0;
 }
 

@@ -22,6 +22,7 @@ protected:
 
     void CopyValueToParameter();
     void SetAndWrite(const std::string& value);
+    void KeepValue();  // shows the entry's value again, and writes nothing
     bool IsEdited() const { return TypedValue() != textWhenWritten; }
 
 private:
@@ -30,12 +31,14 @@ private:
     std::string textWhenWritten;
 };
 
-// Keeps to the kind's range, except when the focus is lost.
+// Keeps to the kind's range, except when the focus is lost. Text that is no finite number leaves the entry's value, as
+// a field that the entry is tied to keeps its own.
 class EditParam_EditItem_Number : public EditParam_EditItem_Text {
 protected:
     std::string_view ArtName() const override { return "Editor_EditItem_Number"; }
     void Build() override;
     void OnEnter() override { Step(0); }
+    void OnFocusLost() override;
 
     virtual double StepSize() const;
     void Step(double change);

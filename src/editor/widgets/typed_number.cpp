@@ -1,0 +1,50 @@
+#include "editor/widgets/typed_number.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/core/numbers.h"
+#include "platform/core/text.h"
+
+namespace quendral {
+namespace {
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<double> Hexadecimal(std::string_view text) {
+    text = Trim(text);
+    double sign = 1;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        sign = text.front() == '-' ? -1 : 1;
+        text.remove_prefix(1);
+    }
+    if (!text.starts_with("0x") && !text.starts_with("0X")) return std::nullopt;
+    text.remove_prefix(2);
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    for (const char c : text) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + digit;
+    }
+    return sign * value;
+}
+
+}  // namespace
+
+double TypedNumber(std::string_view text) {
+    const double number = TextToNumber(text);
+    if (!std::isnan(number)) return number;
+    return Hexadecimal(text).value_or(notANumber);
+}
+
+bool IsHexadecimalOnly(std::string_view text) {
+    return std::isnan(TextToNumber(text)) && Hexadecimal(text).has_value();
+}
+
+}  // namespace quendral
