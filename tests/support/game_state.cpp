@@ -44,7 +44,9 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/display/art.h"
+#include "platform/display/display_quality.h"
 #include "platform/display/stage.h"
+#include "platform/net/http.h"
 #include "platform/storage/package.h"
 #include "render/text/text_renderer.h"
 #include "services/adverts/ad_holder.h"
@@ -207,8 +209,10 @@ void KeepPlayDefaults() {
     Keep(PlayerRecordings::serverTrackRaceDataList, PlayerRecordings::loadedRuns);
     Keep(Walkthrough::walkthroughScreens);
     Keep(WalkthroughRecordings::list);
-    Keep(UIX::components, UIX::componentsDictionary, UIX::pageDefs, UIX::transitionDelayMultiplier, UIX::pageInst,
-         UIX::genericInst, UIX::linkMuteSFXAndMusic);
+    // Empty when the program begins. Only its own release frees the components that contain themselves.
+    Restorers().emplace_back([] { UIX::components.Release(); });
+    Keep(UIX::componentsDictionary, UIX::pageDefs, UIX::transitionDelayMultiplier, UIX::pageInst, UIX::genericInst,
+         UIX::linkMuteSFXAndMusic);
     Keep(UI_AreYouSure::global_text1, UI_AreYouSure::global_text2, UI_AreYouSure::global_result);
     Keep(GameLayers::layers, GameLayers::nameDictionary);
     Keep(PolyMaterials::list);
@@ -242,7 +246,7 @@ void KeepDefaults() {
     Keep(ScreenSize::gameStageWidth, ScreenSize::gameStageHeight, ScreenSize::fullScreenScale,
          ScreenSize::fullScreenScaleXOffset, ScreenSize::fullScreenScaleYOffset, ScreenSize::visibleW,
          ScreenSize::visibleH);
-    Keep(Audio::muteSFX, Audio::muteMusic, Audio::playingLocalFile);
+    Keep(Audio::muteSFX, Audio::muteMusic, Audio::playingLocalFile, Http::timeLimit, DisplayQuality::low);
     Keep(Game::camera, Camera::shakeCamToX, Camera::shakeCamToY, Camera::shakeCamX, Camera::shakeCamY,
          Camera::shakeCamDX, Camera::shakeCamDY, Camera::shakeCamTimer, Camera::shakeCamTimerMax);
     Keep(BikeEditor::hudMC, BikeEditor::active, BikeEditor::wheelIndex, BikeEditor::currentStat);
