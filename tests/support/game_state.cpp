@@ -41,6 +41,7 @@
 #include "objects/core/render_grid.h"
 #include "objects/lines/grass.h"
 #include "objects/vehicles/top_down_car_defs.h"
+#include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/display/art.h"
@@ -279,6 +280,8 @@ public:
 }  // namespace
 
 void ResetGameState() {
+    // A test that set an edition up without the game leaves the app running.
+    App::Stop();
     for (const auto& restore : Restorers()) restore();
     Log::Reset();
     Package::Reset();
