@@ -6,6 +6,7 @@
 
 #include "fuzz/inputs.h"
 #include "platform/storage/files.h"
+#include "support/fixtures.h"
 
 namespace quendral {
 namespace fuzzing {
@@ -25,9 +26,10 @@ TEST_P(Findings, AreReadWithoutFault) {
     fuzzing::StartGame();
     const fs::path folder = fs::path("tests/fixtures/fuzz") / GetParam().name;
     int inputs = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        SCOPED_TRACE(entry.path().string());
-        const auto bytes = ReadFile(entry.path(), 1 << 24);
+    // In one order on every disk: an input may leave state behind for the next.
+    for (const fs::path& file : FilesIn(folder)) {
+        SCOPED_TRACE(file.string());
+        const auto bytes = ReadFile(file, 1 << 24);
         ASSERT_TRUE(bytes);
         GetParam().read(*bytes);
         ++inputs;

@@ -312,7 +312,9 @@ TEST_F(Hazard, TankGoesRoundItsPathAndStandsStillOnAnEmptyOne) {
     game.Run(5);
     EXPECT_LT((tank.GetBody().Position() - tank.Position()).Length(), 3);
 
-    Game::GetLineByIndex(Game::GetLineIndexByName("patrol"))->points.clear();
+    EdLine* const patrol = Game::GetLineByIndex(Game::GetLineIndexByName("patrol"));
+    ASSERT_NE(patrol, nullptr);
+    patrol->points.clear();
     ASSERT_TRUE(game.Play("level 9\nrun 10"));
     EXPECT_NEAR(GameObjects::GetGameObjByName("carpath")->xpos, -1300, 0.01);
 }

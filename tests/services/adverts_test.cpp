@@ -402,6 +402,7 @@ protected:
 
     DeviceServices() {
         calls.clear();
+        advertsReady = true;
         Device::Get().pomrell = pomrell;
         Device::Get().trellow = std::make_shared<Trellow>("trellow");
         Device::Get().verrick = std::make_shared<Verrick>();

@@ -18,6 +18,15 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path, ignored);
 }
 
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
 bool ErrorLogged(std::string_view text) {
     return std::ranges::any_of(Log::RecentErrors(), [text](const auto& line) { return line.find(text) != line.npos; });
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendral {
 
@@ -20,6 +21,9 @@ public:
 private:
     std::filesystem::path path;
 };
+
+// The files in the folder, sorted by name: disks list a folder in orders of their own.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 
 // Whether a recent line of the error log contains the text.
 bool ErrorLogged(std::string_view text);

@@ -10,8 +10,8 @@
 
 namespace quendral {
 
-// The real game, started inside a test as the playtest runner starts it and waiting at its first menu.
-// A process can start the game once.
+// The real game, started inside a test as the playtest runner starts it and waiting at its first menu. Every test
+// begins with the game's static state as a new process has it (support/game_state.h), so a test may start one.
 class RunningGame {
 public:
     // The runner's options, such as {"--data", "tests/fixtures/flat"}. Nothing is drawn unless `draw` is set.
