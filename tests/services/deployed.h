@@ -27,7 +27,10 @@ protected:
         Calls events;
     };
 
-    Deployed() {
+    Deployed() { Deploy(); }
+
+    // Again after a reset of the game's static state.
+    void Deploy() {
         Package::Put("data/Deployment.xml", WithPeer(ReadFile("tests/fixtures/deployed/Deployment.xml").value()));
         Device::Get().analytics = analytics;
     }

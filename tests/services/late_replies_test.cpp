@@ -1,8 +1,5 @@
 // The runner's clock waits for the replies of a real server, so a slow reply or a loaded machine changes nothing that
 // a script can see.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +7,7 @@
 #include "platform/net/http.h"
 #include "services/deployed.h"
 #include "services/edition/lic_def.h"
+#include "support/game_state.h"
 #include "support/running_game.h"
 
 namespace quendral {
@@ -30,34 +28,23 @@ protected:
         peer.Serve("/api/getBestScores", R"([{"Score":{"score":4321}}])", delay);
     }
 
-    // The runner's state at the first menu and a second later. A game starts once in a process, so each start is
-    // made in a child, which the peer of this process answers.
-    static std::string StartUp() {
-        int output[2];
-        if (pipe(output) != 0) return "no pipe";
-        const pid_t child = fork();
-        if (child == 0) {
-            close(output[0]);
-            dup2(output[1], STDOUT_FILENO);
-            int status = 0;
-            try {
-                RunningGame game({"--set", fmt::format("edition={}", LicDef::LICENSOR_HALVORN)});
-                status = game.Play("state\nrun 60\nstate") ? 0 : 1;
-            } catch (const std::exception& error) {
-                std::printf("%s\n", error.what());
-                status = 1;
-            }
-            std::fflush(stdout);
-            _exit(status);
+    // The runner's state at the first menu and a second later, from a start as a new process makes it. Each start
+    // runs in this process, one after the other: a child forked beside the peer's threads could deadlock.
+    std::string StartUp() {
+        const auto timeLimit = Http::timeLimit;
+        ResetGameState();
+        Http::timeLimit = timeLimit;
+        Deploy();
+        bool started = false;
+        testing::internal::CaptureStdout();
+        try {
+            RunningGame game({"--set", fmt::format("edition={}", LicDef::LICENSOR_HALVORN)});
+            started = game.Play("state\nrun 60\nstate");
+        } catch (const std::exception& error) {
+            std::printf("%s\n", error.what());
         }
-        close(output[1]);
-        std::string states;
-        char buffer[4096];
-        for (ssize_t size; (size = read(output[0], buffer, sizeof buffer)) > 0;) states.append(buffer, size);
-        close(output[0]);
-        int status = -1;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? states : "failed: " + states;
+        const std::string states = testing::internal::GetCapturedStdout();
+        return started ? states : "failed: " + states;
     }
 
     // Of the first state, or -1.

@@ -32,7 +32,8 @@ struct RunnerOptions {
 
 class Runner {
 public:
-    // Starts the game and, unless told otherwise, runs it to its first menu. A process can do that once.
+    // Starts the game and, unless told otherwise, runs it to its first menu. A second start in one process needs the
+    // game's static state put back first, as the tests do.
     explicit Runner(RunnerOptions options);
     ~Runner();
 
