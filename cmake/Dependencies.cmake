@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer glesv2 cairo pangocairo fontconfig harfbuzz librsvg-2.0 pugixml libcurl vorbisfile zlib libmd)
+    sdl2 SDL2_mixer glesv2 cairo pangocairo fontconfig harfbuzz librsvg-2.0 libjpeg libpng pugixml libcurl vorbisfile zlib libmd)
 
 # What any code may use.
 add_library(quendral_common INTERFACE)

@@ -26,6 +26,7 @@
 #include "render/pages/texture_page.h"
 #include "services/adverts/ad_holder.h"
 #include "services/scores/leaderboards.h"
+#include "services/service_helpers.h"
 #include "sideview/runs/player_recording.h"
 #include "sideview/runs/player_recordings.h"
 #include "ui/pages/uix.h"
@@ -162,6 +163,11 @@ void ReadAdverts(std::string_view bytes) {
     (void)AdHolder::GetPreAdCustomMC(nullptr);
 }
 
+// As a download is decoded beside the game, for an advert, a logo or a network's picture.
+void ReadPicture(std::string_view bytes) {
+    (void)DecodeDownload(bytes);
+}
+
 void ReadLeaderboard(std::string_view bytes) {
     const auto reply = nlohmann::json::parse(bytes, nullptr, false);
     if (reply.is_discarded()) return;
@@ -169,8 +175,15 @@ void ReadLeaderboard(std::string_view bytes) {
 }
 
 constexpr Reader readers[] = {
-    {"save", ReadSave}, {"levels", ReadLevels}, {"definitions", ReadDefinitions}, {"layout", ReadLayout},
-    {"page", ReadPage}, {"runs", ReadRuns},     {"adverts", ReadAdverts},         {"leaderboard", ReadLeaderboard},
+    {"save", ReadSave},
+    {"levels", ReadLevels},
+    {"definitions", ReadDefinitions},
+    {"layout", ReadLayout},
+    {"page", ReadPage},
+    {"runs", ReadRuns},
+    {"adverts", ReadAdverts},
+    {"leaderboard", ReadLeaderboard},
+    {"pictures", ReadPicture},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/numbers.h"
 #include "platform/device/device.h"
 #include "platform/display/bitmap.h"
+#include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
 #include "services/edition/lic_def.h"
 
@@ -57,26 +58,26 @@ void BindAuthorButton(DisplayObject& button, std::function<void(const std::strin
 namespace {
 
 // Big-endian, as both formats write their numbers; 0 past the end.
-int64_t NumberAt(std::string_view bytes, size_t at, size_t length) {
+uint64_t NumberAt(std::string_view bytes, size_t at, size_t length) {
     if (at + length > bytes.size()) return 0;
-    int64_t number = 0;
+    uint64_t number = 0;
     for (size_t i = at; i < at + length; ++i) number = number << 8 | static_cast<unsigned char>(bytes[i]);
     return number;
 }
 
 // Nothing for a side of 0, which a file may state and fill in later.
-std::optional<int64_t> Area(int64_t width, int64_t height) {
-    return width > 0 && height > 0 ? std::optional(width * height) : std::nullopt;
+std::optional<PictureSize> Size(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 ? std::optional(PictureSize{width, height}) : std::nullopt;
 }
 
 // The header chunk comes first: its length and name, then the width and height.
-std::optional<int64_t> PngPixels(std::string_view bytes) {
+std::optional<PictureSize> PngSize(std::string_view bytes) {
     if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    return Area(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4));
+    return Size(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4));
 }
 
 // Walks the segments up to the first frame header, which holds the height and width after the sample precision.
-std::optional<int64_t> JpegPixels(std::string_view bytes) {
+std::optional<PictureSize> JpegSize(std::string_view bytes) {
     for (size_t at = 2; at + 4 <= bytes.size();) {
         if (bytes[at] != '\xff') return std::nullopt;
         const auto marker = static_cast<unsigned char>(bytes[at + 1]);
@@ -88,11 +89,11 @@ std::optional<int64_t> JpegPixels(std::string_view bytes) {
             return std::nullopt;
         } else if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
             if (at + 9 > bytes.size()) return std::nullopt;
-            return Area(NumberAt(bytes, at + 7, 2), NumberAt(bytes, at + 5, 2));
+            return Size(NumberAt(bytes, at + 7, 2), NumberAt(bytes, at + 5, 2));
         } else {
-            const int64_t length = NumberAt(bytes, at + 2, 2);
+            const uint64_t length = NumberAt(bytes, at + 2, 2);
             if (length < 2) return std::nullopt;
-            at += 2 + static_cast<size_t>(length);
+            at += 2 + length;
         }
     }
     return std::nullopt;
@@ -100,24 +101,45 @@ std::optional<int64_t> JpegPixels(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<int64_t> PicturePixels(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return PngPixels(bytes);
-    if (bytes.starts_with("\xff\xd8\xff")) return JpegPixels(bytes);
+std::optional<PictureSize> PictureSizeOf(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return PngSize(bytes);
+    if (bytes.starts_with("\xff\xd8\xff")) return JpegSize(bytes);
     return std::nullopt;
 }
 
 DownloadedPicture DecodeDownload(std::string_view bytes, int64_t maxPixels) {
-    const std::optional<int64_t> pixels = PicturePixels(bytes);
-    if (!pixels) return {};
-    if (*pixels > maxPixels) {
-        Log::Info(fmt::format("A downloaded picture of {} pixels was refused: it may have {}.", *pixels, maxPixels));
-        return {.tooLarge = true};
+    const std::optional<PictureSize> size = PictureSizeOf(bytes);
+    if (!size) return {.problem = "it is no PNG or JPEG file"};
+    const uint64_t sideLimit = maxPictureSide;
+    if (size->width > sideLimit || size->height > sideLimit || size->Pixels() > static_cast<uint64_t>(maxPixels)) {
+        return {.tooLarge = true,
+                .problem = fmt::format("its size of {} x {} pixels is above {} x {}, or {} pixels in all", size->width,
+                                       size->height, maxPictureSide, maxPictureSide, std::max<int64_t>(maxPixels, 0))};
     }
-    return {.picture = BitmapData::Decode(bytes)};
+    PictureDecode decode = BitmapData::DecodeFile(bytes, {.maxSide = maxPictureSide});
+    return {.picture = std::move(decode.picture), .problem = std::move(decode.refusal)};
 }
 
-Http::Completion AsPicture(std::function<void(std::shared_ptr<BitmapData>)> done) {
-    return [done = std::move(done)](const auto& body) { done(body ? DecodeDownload(*body).picture : nullptr); };
+void LogRefusal(const DownloadedPicture& download) {
+    if (!download.picture) Log::Info(fmt::format("A downloaded picture was refused: {}.", download.problem));
+}
+
+PictureRequest AsDownload(std::function<void(DownloadedPicture)> done, int64_t maxPixels) {
+    auto decoded = std::make_shared<DownloadedPicture>();
+    return {
+        .completion =
+            [done = std::move(done), decoded](const auto& body) {
+                done(body ? std::move(*decoded) : DownloadedPicture{.problem = "the download failed"});
+            },
+        .work = [decoded, maxPixels](const std::string& body) { *decoded = DecodeDownload(body, maxPixels); },
+    };
+}
+
+PictureRequest AsPicture(std::function<void(std::shared_ptr<BitmapData>)> done) {
+    return AsDownload([done = std::move(done)](DownloadedPicture download) {
+        LogRefusal(download);
+        done(std::move(download.picture));
+    });
 }
 
 std::shared_ptr<Clip> MakePictureClip(std::shared_ptr<const BitmapData> picture, double width, double height) {

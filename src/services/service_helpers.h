@@ -31,23 +31,42 @@ void ShowEditionLogo(const Clip& holder, std::function<void()> action);
 // Hides the button where there is no author link to open; otherwise a click hands `open` one of the links.
 void BindAuthorButton(DisplayObject& button, std::function<void(const std::string&)> open);
 
-// The most pixels that a downloaded picture may have, 2048 x 2048 (16 MiB decoded).
-constexpr int64_t maxPicturePixels = int64_t{2048} * 2048;
+// The largest downloaded picture, 2048 x 2048 (16 MiB decoded).
+constexpr int maxPictureSide = 2048;
+constexpr int64_t maxPicturePixels = int64_t{maxPictureSide} * maxPictureSide;
 
-// The pixels that a PNG or JPEG file says it holds, read from its header alone; nothing for any other data and for a
-// header that leaves a side open.
-std::optional<int64_t> PicturePixels(std::string_view bytes);
+struct PictureSize {
+    uint64_t width;  // as the file states it, up to 32 bits each
+    uint64_t height;
+    uint64_t Pixels() const { return width * height; }  // cannot overflow
+};
+
+// The size that a PNG or JPEG file states, read from its header alone; nothing for any other data and for a header
+// that leaves a side open.
+std::optional<PictureSize> PictureSizeOf(std::string_view bytes);
 
 struct DownloadedPicture {
     std::shared_ptr<BitmapData> picture;  // null for a picture that was refused and for anything else
     bool tooLarge = false;
+    std::string problem{};  // why it was refused, for the log
 };
 
-// A downloaded PNG or JPEG picture; one of more than `maxPixels` is logged and refused before it is decoded.
+// A downloaded PNG or JPEG picture. One with a side above 2048 or more than `maxPixels` is refused before it is
+// decoded, as is a damaged file or one whose decode would take too much work. Safe on any thread; it logs nothing.
 DownloadedPicture DecodeDownload(std::string_view bytes, int64_t maxPixels = maxPicturePixels);
 
-// A completion that takes a download for a picture and for nothing else. Null stands for any failure.
-Http::Completion AsPicture(std::function<void(std::shared_ptr<BitmapData>)> done);
+// Says why a download was refused, in a line that names no address.
+void LogRefusal(const DownloadedPicture& download);
+
+// The two halves of a request for a picture: the download is decoded beside the game, and `done` gets it on the
+// game's thread. A failed request gives an empty download.
+struct PictureRequest {
+    Http::Completion completion;
+    Http::Work work;
+};
+PictureRequest AsDownload(std::function<void(DownloadedPicture)> done, int64_t maxPixels = maxPicturePixels);
+// The same for a caller that needs only the picture, or null; a refusal is logged.
+PictureRequest AsPicture(std::function<void(std::shared_ptr<BitmapData>)> done);
 
 // A clip that shows the picture stretched to this size.
 std::shared_ptr<Clip> MakePictureClip(std::shared_ptr<const BitmapData> picture, double width, double height);

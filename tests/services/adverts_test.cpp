@@ -181,7 +181,10 @@ TEST_F(Adverts, RotateInListOrderAndOpenOnlyWebAddresses) {
 TEST_F(Adverts, ADownloadThatIsNoPictureEndsTheChain) {
     StartEdition(LicDef::LICENSOR_NOBRANDING);
     peer.Serve("/code.bin", "\177ELF");
+    testing::internal::CaptureStderr();
     LoadList(Entry("A", "a.png") + Entry("B", "code.bin") + Entry("C", "c.png"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, "A downloaded picture was refused: it is no PNG or JPEG file.\n") << "once, and with no address";
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(Types(), ElementsAre("custom", "othergames", "othergames"));
     EXPECT_EQ(peer.Requests().size(), 3U);
@@ -273,8 +276,8 @@ TEST_F(Adverts, PicturesAreBoundedInSizeInNumberAndInTheirMemoryTogether) {
     EXPECT_THAT(kept, ElementsAre("A", "L1", "L2", "L3", "C", "D", "E"));
     ASSERT_EQ(AdHolder::pread_items.size(), 1U);
     EXPECT_TRUE(AdHolder::IsLoadedPreAdAvailable());
-    EXPECT_THAT(log, testing::HasSubstr("16777216 pixels was refused"));
-    EXPECT_THAT(log, testing::HasSubstr("2097152 pixels was refused"));
+    EXPECT_THAT(log, testing::HasSubstr("size of 4096 x 4096 pixels"));
+    EXPECT_THAT(log, testing::HasSubstr("size of 2048 x 1024 pixels"));
     EXPECT_THAT(log, testing::HasSubstr("2 more were left out"));
 }
 
@@ -284,7 +287,7 @@ TEST_F(Adverts, APictureStatesItsSizeInItsHeader) {
     const std::string frame = "\xff\xff\xc2\0\x11\x08\x0b\xb8\x07\xd0\3\1\x22\0\2\x11\1\3\x11\1"s;
     const struct {
         std::string bytes;
-        std::optional<int64_t> pixels;
+        std::optional<uint64_t> pixels;
     } cases[] = {
         {Png(), 600},
         {ReadFile("tests/fixtures/deployed/huge.png").value(), 4096 * 4096},
@@ -296,7 +299,10 @@ TEST_F(Adverts, APictureStatesItsSizeInItsHeader) {
         {Png().substr(0, 20), std::nullopt},
         {"\177ELF", std::nullopt},
     };
-    for (const auto& [bytes, pixels] : cases) EXPECT_EQ(PicturePixels(bytes), pixels) << testing::PrintToString(bytes);
+    for (const auto& [bytes, pixels] : cases) {
+        const auto size = PictureSizeOf(bytes);
+        EXPECT_EQ(size ? std::optional(size->Pixels()) : std::nullopt, pixels) << testing::PrintToString(bytes);
+    }
 }
 
 // The whole start-up of an edition that waits for the advert list, while the peer is dead, slow or talks rubbish. The

@@ -69,8 +69,12 @@ TEST_F(FollowedRedirects, AreFewAndNeverTakeAForm) {
     peer.Redirect("/three", "/here");
     EXPECT_EQ(Get("/one"), "the body") << "four redirects are followed";
 
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Get("/moved"), std::nullopt) << "a loop ends";
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(peer.Requests().size(), 10U);
+    EXPECT_THAT(log, testing::HasSubstr("redirected more than 4 times"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("moved"))) << "the log names no address";
 
     EXPECT_EQ(Get("/here", true), std::nullopt);
     EXPECT_EQ(peer.Requests().size(), 11U);

@@ -1,7 +1,5 @@
 #include "platform/display/bitmap_data.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
-
 #include "platform/core/numbers.h"
 #include "platform/display/detail/canvas.h"
 #include "platform/display/detail/fingerprint.h"
@@ -11,7 +9,6 @@ namespace quendral {
 namespace {
 
 constexpr uint32_t opaque = 0xff000000;
-constexpr int maxDecodedSide = 4096;
 
 // The pixels from `begin` up to `end` of one axis.
 struct Span {
@@ -22,31 +19,6 @@ struct Span {
 Span Limit(double start, double length, int size) {
     const auto limit = [size](double value) { return ToInt(std::clamp<double>(value, 0, size)); };
     return {limit(start), limit(start + length)};
-}
-
-// Only these two decoders are ever shown outside data.
-const char* PictureType(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return "png";
-    if (bytes.starts_with("\xff\xd8\xff")) return "jpeg";
-    return nullptr;
-}
-
-void RefuseHugePicture(GdkPixbufLoader* loader, int width, int height, gpointer) {
-    if (width > maxDecodedSide || height > maxDecodedSide) gdk_pixbuf_loader_set_size(loader, 0, 0);
-}
-
-std::shared_ptr<BitmapData> FromPixbuf(const GdkPixbuf* picture) {
-    auto bitmap = std::make_shared<BitmapData>(gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture));
-    const int channels = gdk_pixbuf_get_n_channels(picture);
-    uint32_t* out = bitmap->EditPixels().data();
-    for (ptrdiff_t y = 0; y < bitmap->Height(); ++y) {
-        const guint8* in = gdk_pixbuf_read_pixels(picture) + y * gdk_pixbuf_get_rowstride(picture);
-        for (int x = 0; x < bitmap->Width(); ++x, in += channels) {
-            const uint32_t alpha = channels == 4 ? in[3] : 255;
-            *out++ = Premultiply(alpha << 24 | in[0] << 16 | in[1] << 8 | in[2]);
-        }
-    }
-    return bitmap;
 }
 
 void DrawWithOptions(BitmapData& target, const Rect& bounds, const DrawOptions& options,
@@ -65,23 +37,6 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
       transparent(transparent),
       pixels(static_cast<size_t>(this->width) * this->height, ToStored(fillColor)),
       revision(NewRevision()) {}
-
-std::shared_ptr<BitmapData> BitmapData::Decode(std::string_view bytes) {
-    const char* type = PictureType(bytes);
-    if (type == nullptr) return nullptr;
-    const GObjectHandle<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type(type, nullptr));
-    if (!loader) return nullptr;
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(RefuseHugePicture), nullptr);
-
-    GError* error = nullptr;
-    const auto* data = reinterpret_cast<const guchar*>(bytes.data());
-    // A failed write closes the loader itself.
-    const bool decoded = gdk_pixbuf_loader_write(loader.get(), data, bytes.size(), &error) &&
-                         gdk_pixbuf_loader_close(loader.get(), &error);
-    g_clear_error(&error);
-    const GdkPixbuf* picture = decoded ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
-    return picture != nullptr ? FromPixbuf(picture) : nullptr;
-}
 
 std::string BitmapData::EncodePng() const {
     std::string file;

@@ -24,14 +24,31 @@ struct DrawOptions {
     bool smoothing = false;          // of a source bitmap; shapes, art and text are always smooth
 };
 
+class BitmapData;
+
+// What a decode of a file from an untrusted source may cost.
+struct PictureLimits {
+    int maxSide = 4096;  // pixels, each way
+    // A progressive JPEG goes over the whole picture once a scan; common files have about ten.
+    int maxScans = 32;
+};
+
+struct PictureDecode {
+    std::shared_ptr<BitmapData> picture;  // null when the file was refused
+    std::string refusal{};                // why, in a few words
+    int scans = 0;                        // of a JPEG file, those that were read
+};
+
 // A picture in memory. Colours go in and out as straight 0xAARRGGBB. Whatever falls outside the picture is ignored.
 class BitmapData {
 public:
     // A side below 1 counts as 1. A bitmap that is not transparent keeps every alpha at 255.
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0);
 
-    // Reads a PNG or JPEG file from an untrusted source. Null for anything else, or for a side above 4096.
+    // Reads a PNG or JPEG file from an untrusted source. Null for anything else, for a side above 4096, and for a file
+    // that is damaged or would take too much work. Safe on any thread.
     static std::shared_ptr<BitmapData> Decode(std::string_view bytes);
+    static PictureDecode DecodeFile(std::string_view bytes, const PictureLimits& limits = {});
     std::string EncodePng() const;
 
     int Width() const { return width; }

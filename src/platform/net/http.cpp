@@ -1,9 +1,11 @@
 #include "platform/net/http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <list>
 
@@ -28,7 +30,9 @@ struct Request {
     Handle<CURL, curl_easy_cleanup> transfer;
     std::string body;
     Http::Completion completion;
-    bool follows = false;  // a GET follows redirects that stay on its host
+    Http::Work work;
+    std::future<void> working;  // the work on the body, while it runs
+    bool follows = false;       // a GET follows redirects that stay on its host
     int redirects = 0;
     Clock::time_point deadline;     // of the request as a whole, its redirects included
     double timeLimit = 0;           // milliseconds, as it was when the request was made
@@ -45,12 +49,14 @@ class Client {
 public:
     ~Client() { Clear(); }
 
-    bool Start(std::string_view url, const std::optional<std::string>& form, Http::Completion completion) {
+    bool Start(std::string_view url, const std::optional<std::string>& form, Http::Completion completion,
+               Http::Work work) {
         if (!Http::IsWebAddress(url)) return false;
         if (!multi) multi.reset(curl_multi_init());
         Request& request = requests.emplace_back();
         request.transfer.reset(curl_easy_init());
         request.completion = std::move(completion);
+        request.work = std::move(work);
         request.follows = !form;
         request.deadline = Clock::now() + Http::timeLimit;
         request.timeLimit = static_cast<double>(Http::timeLimit.count());
@@ -88,7 +94,8 @@ public:
     bool IsBusy() const { return !requests.empty(); }
 
     void Clear() {
-        for (const Request& request : requests) {
+        for (Request& request : requests) {
+            if (request.working.valid()) request.working.wait();
             if (request.IsOnTheWire()) curl_multi_remove_handle(multi.get(), request.transfer.get());
         }
         requests.clear();
@@ -126,6 +133,13 @@ private:
         while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
             if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
         }
+        for (Request& request : requests) {
+            if (request.working.valid() &&
+                request.working.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                request.working.get();
+                request.succeeded = true;
+            }
+        }
     }
 
     static void SetTimeLeft(const Request& request) {
@@ -144,7 +158,11 @@ private:
         const char* current = nullptr;
         curl_easy_getinfo(transfer, CURLINFO_EFFECTIVE_URL, &current);
         if (result != CURLE_OK || status / 100 != 3 || target == nullptr || current == nullptr) return false;
-        if (!request.follows || request.redirects == maxRedirects) return false;
+        if (!request.follows) return false;
+        if (request.redirects == maxRedirects) {
+            Log::Info(fmt::format("A request was redirected more than {} times and was not followed.", maxRedirects));
+            return false;
+        }
         if (!Http::MayRedirect(current, target)) {
             Log::Info("A redirect away from the scheme, host or port of its request was not followed.");
             return false;
@@ -166,7 +184,16 @@ private:
         if (FollowRedirect(*found, result)) return;
         long status = 0;
         curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
-        found->succeeded = result == CURLE_OK && status / 100 == 2;
+        const bool succeeded = result == CURLE_OK && status / 100 == 2;
+        if (succeeded && found->work) {
+            // The body stays where it is until the work has finished, and the wire is woken to say so.
+            found->working = std::async(std::launch::async, [&request = *found, multi = multi.get()] {
+                request.work(request.body);
+                curl_multi_wakeup(multi);
+            });
+            return;
+        }
+        found->succeeded = succeeded;
         if (result == CURLE_OPERATION_TIMEDOUT && !std::isnan(found->seenAt))
             found->heldUntil = found->seenAt + found->timeLimit;
     }
@@ -224,12 +251,12 @@ std::string Unescape(std::string text) {
 
 }  // namespace
 
-bool Http::Get(std::string_view url, Completion completion) {
-    return TheClient().Start(url, std::nullopt, std::move(completion));
+bool Http::Get(std::string_view url, Completion completion, Work work) {
+    return TheClient().Start(url, std::nullopt, std::move(completion), std::move(work));
 }
 
-bool Http::PostForm(std::string_view url, const Form& form, Completion completion) {
-    return TheClient().Start(url, EncodeForm(form), std::move(completion));
+bool Http::PostForm(std::string_view url, const Form& form, Completion completion, Work work) {
+    return TheClient().Start(url, EncodeForm(form), std::move(completion), std::move(work));
 }
 
 void Http::Poll() {

@@ -16,12 +16,15 @@ public:
     using Form = std::vector<std::pair<std::string, std::string>>;
     // Gets the body, or nothing after any failure: transport, time limit, size limit or a status other than 2xx.
     using Completion = std::function<void(const std::optional<std::string>& body)>;
+    // Runs on a thread of its own once a body has come, so that the game goes on meanwhile; the request ends when it
+    // has finished. It must not touch the game, and it must be bounded in time: only `CancelAll` waits for it.
+    using Work = std::function<void(const std::string& body)>;
 
     // False, and no completion, when the request cannot be started, as with an empty address. Otherwise the completion
     // runs once, from a later Poll.
     // A GET follows up to four redirects that MayRedirect allows; a POST follows none.
-    static bool Get(std::string_view url, Completion completion);
-    static bool PostForm(std::string_view url, const Form& form, Completion completion);
+    static bool Get(std::string_view url, Completion completion, Work work = {});
+    static bool PostForm(std::string_view url, const Form& form, Completion completion, Work work = {});
 
     // Moves the requests on and completes those that have ended, in the order in which they were made. Costs nothing
     // while there are none.
@@ -35,7 +38,7 @@ public:
     static void Settle(double now);
     // Waits for every request, those that completions start included, and completes them at once.
     static void FinishAll();
-    // Drops every request without completing it.
+    // Drops every request without completing it, once the work on those bodies that have come has finished.
     static void CancelAll();
 
     static bool IsWebAddress(std::string_view url);

@@ -166,11 +166,11 @@ void AdHolder::LoadNextPicture() {
             LeaveOut(next.item);  // with its twin, which was refused
         }
     }
-    // A late answer is dropped before it is decoded.
-    const auto onPicture = [asked = generation](const std::optional<std::string>& body) {
+    if (loadIndex == Count(loadList)) return DoCompletedCallback();
+    // A late answer is dropped.
+    const auto onPicture = [asked = generation](DownloadedPicture download) {
         if (asked != generation || !HasIndex(loadList, loadIndex)) return;
-        const int64_t pixelsLeft = std::min(maxPicturePixels, (maxKeptPictureBytes - KeptPictureBytes()) / 4);
-        DownloadedPicture download = body ? DecodeDownload(*body, pixelsLeft) : DownloadedPicture{};
+        LogRefusal(download);
         if (!download.picture && !download.tooLarge) return DoCompletedCallback();
         const auto& item = loadList[loadIndex++].item;
         if (download.tooLarge) {
@@ -180,7 +180,9 @@ void AdHolder::LoadNextPicture() {
         }
         LoadNextPicture();
     };
-    if (loadIndex == Count(loadList) || !Http::Get(loadList[loadIndex].address, onPicture)) DoCompletedCallback();
+    const int64_t pixelsLeft = std::min(maxPicturePixels, (maxKeptPictureBytes - KeptPictureBytes()) / 4);
+    const PictureRequest request = AsDownload(onPicture, pixelsLeft);
+    if (!Http::Get(loadList[loadIndex].address, request.completion, request.work)) DoCompletedCallback();
 }
 
 void AdHolder::LeaveOut(const std::shared_ptr<AdItem>& item) {

@@ -85,10 +85,11 @@ void LicAds::ShowVantrelAd() {
                             {"bgColor", "0"},
                             {"fadeIN", "1"},
                             {"fadeFrames", "24"}};
-    Http::PostForm(Deployment::Get("vantrel_server"), record, AsPicture([](std::shared_ptr<BitmapData> picture) {
-                       if (!picture || !showAdFinishedCallback) return;
-                       ShowInAdBox(MakePictureClip(std::move(picture), AdHolder::preAdWidth, AdHolder::preAdHeight));
-                   }));
+    const PictureRequest request = AsPicture([](std::shared_ptr<BitmapData> picture) {
+        if (!picture || !showAdFinishedCallback) return;
+        ShowInAdBox(MakePictureClip(std::move(picture), AdHolder::preAdWidth, AdHolder::preAdHeight));
+    });
+    Http::PostForm(Deployment::Get("vantrel_server"), record, request.completion, request.work);
     WaitForAdvert();
 }
 

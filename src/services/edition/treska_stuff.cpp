@@ -26,7 +26,9 @@ void TreskaStuff::AddLogoAt(const std::shared_ptr<Clip>& clip, int x, int y, dou
         PlaceInDesignArea(*logo, x, y, scale);
         target->AddChild(logo);
     };
-    if (Active()) Http::Get(Deployment::Get("treska_logo"), AsPicture(place));
+    if (!Active()) return;
+    const PictureRequest request = AsPicture(place);
+    Http::Get(Deployment::Get("treska_logo"), request.completion, request.work);
 }
 
 }  // namespace quendral
