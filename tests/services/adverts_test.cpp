@@ -5,6 +5,7 @@
 #include "frame/main.h"
 #include "frame/sound/audio.h"
 #include "frame/start/deployment.h"
+#include "frame/start/preloader.h"
 #include "platform/core/log.h"
 #include "platform/display/text_field.h"
 #include "platform/input/key_codes.h"
@@ -113,6 +114,32 @@ TEST_F(LoadingScreen, OffersContinueAfterBothTheDownloadAndTheAdvert) {
         EXPECT_EQ(completions, 0);
         ClickOn(OnScreen("buttonSkipCorrantAd"));
         EXPECT_EQ(completions, 1);
+    }
+}
+
+// The advert list and the loading screen's advert are one wait, which starts with the screen's first frame.
+TEST_F(LoadingScreen, ShowsAtOnceAndOffersContinueAtTheSameTimeWhateverTheListDoes) {
+    Http::timeLimit = 10min;
+    for (const auto delay : {0min, 10min}) {
+        StartEdition(LicDef::LICENSOR_HALVORN);
+        peer.Serve("/Ads_Quendral.php", WithPeer(R"(<ads><pread id="p" swfurl="{peer}/a.png"/></ads>)"), delay);
+        peer.Serve("/a.png", Png());
+        const auto preloader = std::make_shared<Preloader>();
+        Stage::Get().AddChild(preloader);
+        preloader->Start();
+        ASSERT_TRUE(LicAds::intro) << "held " << delay.count() << " min";
+        EXPECT_TRUE(LicAds::intro->IsOnStage());
+        int ticks = 0;
+        while (!OnScreen("buttonSkipCorrantAd")->visible && ticks < 1000) {
+            if (delay == 0min) FinishRequests();
+            Tick();
+            ++ticks;
+        }
+        EXPECT_NEAR(ticks, LicDef::CorrantFixedTime * App::FrameRate(), 1);
+        EXPECT_EQ(AdHolder::IsLoadedPreAdAvailable(), delay == 0min);
+        EXPECT_EQ(OnScreen("adBox")->Width() > 0, delay == 0min) << "the pre-ad, once it has come";
+        peer.ReleaseHeld();
+        Http::CancelAll();
     }
 }
 

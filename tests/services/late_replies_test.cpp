@@ -65,16 +65,35 @@ TEST_F(LateReplies, ChangeNeitherTheFrameOfTheTitleNorTheState) {
     EXPECT_EQ(peer.Requests().size(), 3 * 5U) << "every start fetched the list, three pictures and the score";
 }
 
-// A server that never answers holds the start-up up for the time limit of its request, on the game's clock.
+// A request that never answers fails once its time limit has passed on the game's clock, as it would in real time.
 TEST_F(LateReplies, ThatNeverComeFailAtTheTimeLimitOfTheGamesClock) {
-    Http::timeLimit = 500ms;
-    ServeEverything(10s);
-    const std::string late = StartUp();
-    ServeEverything(1min);
-    EXPECT_EQ(StartUp(), late);
-    Http::timeLimit = 1000ms;
-    EXPECT_NEAR(TitleFrame(StartUp()) - TitleFrame(late), 30, 1) << "half a second more, at 60 frames a second";
-    EXPECT_EQ(peer.Requests().size(), 3 * 2U) << "a list that does not come fetches no pictures";
+    Http::timeLimit = 300ms;
+    peer.Serve("/silent", "late", 1min);
+    double now = 0;
+    std::optional<double> failedAt;
+    ASSERT_TRUE(Http::Get(peer.Address() + "/silent", [&](const std::optional<std::string>& body) {
+        EXPECT_FALSE(body);
+        failedAt = now;
+    }));
+    for (; !failedAt && now < 2000; now += 1000.0 / 60) {
+        Http::Settle(now);
+        Http::Poll();
+    }
+    EXPECT_NEAR(failedAt.value_or(-1), 300, 1000.0 / 60);
+}
+
+// The list and its pictures wait only as long as the loading screen's advert, which starts with them, so a server that
+// never answers brings the title no later than one that answers at once.
+TEST_F(LateReplies, ThatNeverComeHoldTheStartUpNoLongerThanAnAnswerAtOnce) {
+    ServeEverything(0ms);
+    const int title = TitleFrame(StartUp());
+    ASSERT_GT(title, 0);
+    for (const auto limit : {500ms, 1000ms}) {
+        Http::timeLimit = limit;
+        ServeEverything(1min);
+        EXPECT_EQ(TitleFrame(StartUp()), title) << "time limit " << limit.count() << " ms";
+    }
+    EXPECT_EQ(peer.Requests().size(), 5U + 2 * 2U) << "a list that does not come fetches no pictures";
 }
 
 }  // namespace

@@ -137,8 +137,8 @@ protected:
     }
 };
 
-// The runner waits for every reply and its decode before each frame, so the real time that the bombs add is the work
-// of their decode.
+// The runner waits for every reply and its decode before each frame, so the frames are those of a plain picture, and
+// the real time that the bombs add is the work of their decode.
 TEST_F(PictureBombs, CostTheStartUpLessThanASecondMoreThanAPlainPicture) {
     const std::string plain = Fixture("progressive.jpg");
     const Start expected = StartWith(plain);
@@ -147,7 +147,7 @@ TEST_F(PictureBombs, CostTheStartUpLessThanASecondMoreThanAPlainPicture) {
          {RepeatLastScan(plain, (Http::maxReplyBytes - plain.size()) / 16), Fixture("many_scans.jpg")}) {
         const Start start = StartWith(bomb);
         EXPECT_LT(start.seconds, expected.seconds + 1) << "with a plain picture: " << expected.seconds << " s";
-        EXPECT_THAT(start.state, testing::HasSubstr(R"("screen":"title")"));
+        EXPECT_EQ(start.state, expected.state);
     }
 }
 

@@ -27,11 +27,9 @@ void Preloader::Start() {
     ScreenSize::Calculate(App::ScreenWidth(), App::ScreenHeight());
     if (LicDef::GetLicensor() == LicDef::LICENSOR_TRESKA) return StartHosted();
     Tracking::InitOnce();
-    AdHolder::InitOnce([this] { ShowLoadingScreen(); });
-}
-
-void Preloader::ShowLoadingScreen() {
-    LicAds::ShowAd([this] { AddFrameListener(this, [this] { checkFrame(); }); });
+    // The loading screen shows at once, whatever the advert server does.
+    LicAds::ShowLoadingScreen([this] { AddFrameListener(this, [this] { checkFrame(); }); });
+    AdHolder::InitOnce(LicAds::ShowAdvert);
 }
 
 void Preloader::checkFrame() {

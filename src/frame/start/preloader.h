@@ -11,7 +11,6 @@ public:
     void Start();
 
 private:
-    void ShowLoadingScreen();
     void checkFrame();
 
     // In one edition the hosting page shows the progress and says when to start.

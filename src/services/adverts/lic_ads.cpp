@@ -32,14 +32,27 @@ bool IsAtAnyOf(std::span<const std::string_view> portals) {
 }  // namespace
 
 void LicAds::ShowAd(std::function<void()> finished) {
+    ShowLoadingScreen(std::move(finished));
+    ShowAdvert();
+}
+
+void LicAds::ShowLoadingScreen(std::function<void()> finished) {
     const LicSku& sku = *LicDef::GetCurrentSku();
     if (sku.skipPreloader) return finished();
 
     showAdFinishedCallback = std::move(finished);
     conditionsAwaited = 0;
     ad.reset();
+    advertChosen = false;
+    advertEndsAt = App::Milliseconds() + LicDef::CorrantFixedTime * 1000;
     AddIntroScreenAndSetUpButtons();
+    // Only an edition with adverts shows the list's pre-ad, so only such an edition waits for it.
+    if (sku.adtype == LicDef::ADTYPE_NONE) ShowAdvert();
+}
 
+void LicAds::ShowAdvert() {
+    if (!intro || std::exchange(advertChosen, true)) return;
+    const LicSku& sku = *LicDef::GetCurrentSku();
     if (AdHolder::IsLoadedPreAdAvailable() && sku.adtype != LicDef::ADTYPE_NONE) return ShowHalvornAd();
     if (sku.adtype == LicDef::ADTYPE_SABREL) return ShowSabrelAd_Preload();
     if (sku.adtype == LicDef::ADTYPE_CORRANT && !FilterAdForSites()) return ShowCorrantAd();
@@ -134,7 +147,7 @@ void LicAds::WaitForDownload() {
 void LicAds::WaitForAdvert() {
     WaitForDownload();
     ++conditionsAwaited;
-    App::SetTimeout(LicDef::CorrantFixedTime * 1000, ConditionMet);
+    App::SetTimeout(std::max(0.0, advertEndsAt - App::Milliseconds()), ConditionMet);
 }
 
 void LicAds::ConditionMet() {

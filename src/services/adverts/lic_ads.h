@@ -15,6 +15,12 @@ class LicAds {
 public:
     // Calls `finished` once, when the player goes on. The screen stays until RemovePreloaderStuff.
     static void ShowAd(std::function<void()> finished);
+    // The same in two steps, so that the screen shows while the remote advert list and its pictures load: the
+    // advert is chosen by ShowAdvert, once they have come or their time is up. The advert's own time runs from the
+    // screen's first frame, so that the list's wait and the advert's are one. An edition without adverts chooses at
+    // once, and later calls change nothing.
+    static void ShowLoadingScreen(std::function<void()> finished);
+    static void ShowAdvert();
     static void RemovePreloaderStuff();
 
     // True on the portals that allow no network advert.
@@ -48,6 +54,8 @@ private:
 
     static inline std::function<void()> showAdFinishedCallback;
     static inline int conditionsAwaited = 0;
+    static inline bool advertChosen = false;
+    static inline double advertEndsAt = 0;  // on the game's clock, in milliseconds
 };
 
 }  // namespace quendral
