@@ -153,6 +153,23 @@ TEST_F(Definitions, MarkersArePickedInOrderInsideTheirRadius) {
     EXPECT_EQ(markers.Get(1), nullptr);
 }
 
+// Many lines or objects that each pass their own checks still add up, so a level keeps those that fit its budget.
+TEST_F(LevelFile, KeepsTheLinesAndObjectsThatFitItsBudgetAndNamesALevelThatHasMore) {
+    std::string points;
+    for (int i = 0; i < 4000; ++i) points += fmt::format("{}{},{}", i == 0 ? "" : ", ", i, i % 2);
+    std::string level = R"(<levels><level id="9" name="crowded">)";
+    for (int i = 0; i < 17; ++i) level += fmt::format(R"(<line id="l{}" type="0"><points a="{}"/></line>)", i, points);
+    for (int i = 0; i < 10'001; ++i) level += R"(<obj type="crate" x="0" y="0"/>)";
+    ExternalData::levelsXml = XmlDocument::TryParse(level + "</level></levels>");
+    Levels::LoadAll();
+    const Level& loaded = *Levels::list.at(0);
+    EXPECT_EQ(loaded.lines.size(), 16U) << "16 of 4000 corners fit into 65,536";
+    EXPECT_EQ(loaded.lines.back()->id, "l15");
+    EXPECT_EQ(loaded.instances.size(), 10'000U);
+    EXPECT_TRUE(ErrorLogged("level crowded: its lines have more than 65536 corners in all; the last 1 of 17"));
+    EXPECT_TRUE(ErrorLogged("level crowded: it has 10001 objects, of which the first 10000 are kept"));
+}
+
 TEST_F(LevelFile, GroupedObjectsGainTheirDefinitionsDefaultsAndOthersStandAsStored) {
     const Level& level = *Levels::GetCurrent();
     ASSERT_EQ(level.instances.size(), 7u);
