@@ -228,20 +228,26 @@ TEST_F(LevelInfo, ATimeThatIsNoNumberOrOutOfRangeIsLoggedAndTheDefinitionsDefaul
         const char* gold;
         int limit;
         int goldTime;
-        bool logged;
+        bool levelLogged;
+        bool goldLogged;
     } cases[] = {
-        {"90.51", "2.51", 5430, 150, false},
-        {"1", "0", 60, 0, false},
-        {"1000000", "1000000", 60000000, 60000000, false},
-        {"nan", "nan", 3600, 1800, true},
-        {"Infinity", "-1", 3600, 1800, true},
-        {"1e308", "1e308", 3600, 1800, true},
-        {"0x10", "0x10", 3600, 1800, true},
-        {"12abc", " ", 3600, 0, true},
-        {"0.5", "1000001", 3600, 1800, true},
+        {"90.51", "2.51", 5430, 150, false, false},
+        {"1", "0.02", 60, 1, false, false},
+        {"1000000", "1000000", 60000000, 60000000, false, false},
+        {"nan", "nan", 3600, 1800, true, true},
+        {"Infinity", "-1", 3600, 1800, true, true},
+        {"1e308", "1e308", 3600, 1800, true, true},
+        {"0x10", "0x10", 3600, 1800, true, true},
+        {"12abc", " ", 3600, 1800, true, true},
+        {"0.5", "1000001", 3600, 1800, true, true},
+        // A gold time of no update at all could never be won.
+        {"1", "0", 60, 1800, false, true},
+        {"1", "", 60, 1800, false, true},
+        {"1", "-0", 60, 1800, false, true},
+        {"1", "1e-300", 60, 1800, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(fmt::format("level {}, gold {}", c.level, c.gold));
         const int errors = Log::ErrorCount();
         GameObj& info = *GameObjects::AddObj(0, 0, 0);
         info.initParams = fmt::format("level_time={},gold_time={}", c.level, c.gold);
@@ -249,8 +255,9 @@ TEST_F(LevelInfo, ATimeThatIsNoNumberOrOutOfRangeIsLoggedAndTheDefinitionsDefaul
         ASSERT_TRUE(info.CallInitFunction("InitLevelInfo"));
         EXPECT_EQ(GameVars::raceTimerMax, c.limit);
         EXPECT_EQ(GameVars::goldTime, c.goldTime);
-        EXPECT_EQ(Log::ErrorCount() > errors, c.logged);
-        EXPECT_EQ(ErrorLogged(fmt::format("level_time \"{}\" is no number of seconds", c.level)), c.logged);
+        EXPECT_EQ(Log::ErrorCount() - errors, c.levelLogged + c.goldLogged);
+        EXPECT_EQ(ErrorLogged(fmt::format("level_time \"{}\" is no number of seconds", c.level)), c.levelLogged);
+        EXPECT_EQ(ErrorLogged(fmt::format("gold_time \"{}\" is no number of seconds", c.gold)), c.goldLogged);
     }
     // Without the parameter, the reader's own default stands.
     Add("InitLevelInfo", "gold_time=1");

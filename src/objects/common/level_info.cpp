@@ -25,7 +25,8 @@ struct TimeRule {
 };
 
 constexpr TimeRule levelTime{"level_time", 1};
-constexpr TimeRule goldTime{"gold_time", 0};
+// A gold time that rounds to no update at all could never be beaten.
+constexpr TimeRule goldTime{"gold_time", 1 / Defs::fps};
 
 bool InRange(const TimeRule& rule, double seconds) {
     return seconds >= rule.shortest && seconds <= longestTime;
@@ -40,9 +41,9 @@ int ReadTime(const TimeRule& rule, const PhysObj* definition) {
     if (InRange(rule, seconds)) return ToInt(seconds * Defs::fps);
     const double fallback = definition ? TextToNumber(definition->GetInstanceParamDefault(rule.name)) : notANumber;
     seconds = InRange(rule, fallback) ? fallback : 1;
-    Utils::traceerror(fmt::format("ERROR level {}: {} \"{}\" is no number of seconds from {} to {}; {} s are taken",
-                                  Levels::currentIndex + 1, rule.name, given, NumberToText(rule.shortest),
-                                  NumberToText(longestTime), NumberToText(seconds)));
+    Utils::traceerror(fmt::format("ERROR level {}: {} \"{}\" is no number of seconds from {:.3g} to {}; {} s are taken",
+                                  Levels::currentIndex + 1, rule.name, given, rule.shortest, NumberToText(longestTime),
+                                  NumberToText(seconds)));
     return ToInt(seconds * Defs::fps);
 }
 
