@@ -27,6 +27,7 @@
 #include "support/fixtures.h"
 #include "support/running_game.h"
 #include "ui/core/ui.h"
+#include "ui/core/ui_screen_instance.h"
 #include "ui/pages/uix.h"
 #include "world/definitions/phys_objs.h"
 #include "world/level/levels.h"
@@ -128,7 +129,13 @@ TEST(Progress, AWinIsThereInTheNextProcess) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
-TEST(Progress, ASecondGameOnTheSameFolderSaysSoAndSavesNothing) {
+// The text that the menu shows across its top when this game's progress won't be kept.
+std::string StorageNotice() {
+    const auto notice = UI::currentScreen ? UI::currentScreen->GetMC()->ChildText("storageNotice") : nullptr;
+    return notice && notice->visible ? notice->Text() : "";
+}
+
+TEST(Progress, ASecondGameOnTheSameFolderSaysSoOnScreenAndSavesNothing) {
     const TempDir storage;
     const auto entry = storage.Path() / "store/quendral/quendral_9998.xml";
     std::array<int, 2> ends{};
@@ -144,8 +151,9 @@ TEST(Progress, ASecondGameOnTheSameFolderSaysSoAndSavesNothing) {
     EXPECT_EXIT(
         {
             RunningGame second(Options(storage.Path()));
+            const bool shown = StorageNotice().find("progress won't be kept") != std::string::npos;
             if (second.Play("level 1")) Win(second, 630);
-            const bool toldAndSavedNothing = Log::ErrorCount() == 1 &&
+            const bool toldAndSavedNothing = shown && Log::ErrorCount() == 1 &&
                                              ErrorLogged("another game is running on " + storage.Path().string()) &&
                                              GameVars::currentScore == 500 && !std::filesystem::exists(entry);
             _exit(toldAndSavedNothing ? 0 : 1);
@@ -159,6 +167,7 @@ TEST(Progress, ASecondGameOnTheSameFolderSaysSoAndSavesNothing) {
     // The folder is free again once the first has ended, and once this process's game has ended too.
     {
         RunningGame third(Options(storage.Path()));
+        EXPECT_EQ(StorageNotice(), "");
         ASSERT_TRUE(third.Play("level 1"));
         Win(third, 630);
         EXPECT_TRUE(std::filesystem::exists(entry));

@@ -163,6 +163,10 @@ void SaveData::Clear() {
     if (Exists() && !IsSavingRefused()) Write(EntryPath(), "<data/>");
 }
 
+bool SaveData::IsStorageHeldElsewhere() {
+    return TheRefusals().held;
+}
+
 void SaveData::HoldStorage() {
     TheRefusals().held = false;
     if (GameSettings::doWalkthrough) return;

@@ -13,6 +13,8 @@ public:
     // Holds the storage folder while the game runs. When another game holds it, that is logged, and this one saves
     // nothing: each would otherwise overwrite what the other had saved.
     static void HoldStorage();
+    // True when another game held the storage folder, so that the player is to be told that nothing will be kept.
+    static bool IsStorageHeldElsewhere();
 
     // An interruption leaves the old record or the new. A failure is logged, and play goes on.
     static void Save();

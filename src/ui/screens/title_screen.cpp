@@ -1,7 +1,11 @@
 #include "ui/screens/title_screen.h"
 
 #include "flow/game_vars.h"
+#include "flow/save/save_data.h"
+#include "frame/defs.h"
 #include "frame/sound/audio.h"
+#include "platform/display/clip.h"
+#include "platform/display/text_field.h"
 #include "render/gpu/s3d.h"
 #include "render/graphic_objects.h"
 #include "services/edition/lic_def.h"
@@ -22,6 +26,21 @@ void StartTextureUploads() {
     if (const DisplayObj* tiles = GraphicObjects::GetDisplayObjByName("Lanterby_Textures")) {
         for (int i = 0; i < tiles->GetNumFrames(); ++i) s3d::StartAsyncTextureUpload(tiles->GetTexture(i));
     }
+}
+
+// Across the top of the menu, where the log is not seen.
+void AddStorageNotice(Clip& screen) {
+    if (!SaveData::IsStorageHeldElsewhere()) return;
+    auto notice = std::make_shared<TextField>();
+    notice->name = "storageNotice";
+    notice->format = {.size = 15, .color = 0xffffff, .bold = true, .align = TextAlign::Center};
+    notice->boxWidth = Defs::displayarea_w;
+    notice->boxHeight = 24;
+    notice->background = true;
+    notice->backgroundColor = 0x8a1c14;
+    notice->mouseEnabled = false;
+    notice->SetText("Another game is running on this save folder, so this game's progress won't be kept.");
+    screen.AddChild(notice);
 }
 
 }  // namespace
@@ -46,6 +65,7 @@ void UI_TitleScreen::InitScreen() {
     StartEntryAnimations();
     LicDrubbin::AddTitleLogo(titleMC);
     StartTextureUploads();
+    AddStorageNotice(*titleMC);
 }
 
 }  // namespace quendral
