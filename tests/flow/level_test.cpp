@@ -21,13 +21,13 @@
 #include "objects/core/camera.h"
 #include "objects/core/game_objects.h"
 #include "platform/core/log.h"
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/storage/files.h"
 #include "platform/storage/xml.h"
 #include "support/fixtures.h"
 #include "support/running_game.h"
 #include "ui/core/ui.h"
-#include "ui/core/ui_screen_instance.h"
 #include "ui/pages/uix.h"
 #include "world/definitions/phys_objs.h"
 #include "world/level/levels.h"
@@ -131,7 +131,7 @@ TEST(Progress, AWinIsThereInTheNextProcess) {
 
 // The text that the menu shows across its top when this game's progress won't be kept.
 std::string StorageNotice() {
-    const auto notice = UI::currentScreen ? UI::currentScreen->GetMC()->ChildText("storageNotice") : nullptr;
+    const auto notice = Stage::Get().ChildText("storageNotice");
     return notice && notice->visible ? notice->Text() : "";
 }
 
@@ -153,7 +153,8 @@ TEST(Progress, ASecondGameOnTheSameFolderSaysSoOnScreenAndSavesNothing) {
             RunningGame second(Options(storage.Path()));
             const bool shown = StorageNotice().find("progress won't be kept") != std::string::npos;
             if (second.Play("level 1")) Win(second, 630);
-            const bool toldAndSavedNothing = shown && Log::ErrorCount() == 1 &&
+            const bool goneInPlay = StorageNotice().empty();
+            const bool toldAndSavedNothing = shown && goneInPlay && Log::ErrorCount() == 1 &&
                                              ErrorLogged("another game is running on " + storage.Path().string()) &&
                                              GameVars::currentScore == 500 && !std::filesystem::exists(entry);
             _exit(toldAndSavedNothing ? 0 : 1);

@@ -2,15 +2,17 @@
 
 #include "flow/game_vars.h"
 #include "flow/save/save_data.h"
-#include "frame/defs.h"
 #include "frame/sound/audio.h"
+#include "platform/app/app.h"
 #include "platform/display/clip.h"
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "render/gpu/s3d.h"
 #include "render/graphic_objects.h"
 #include "services/edition/lic_def.h"
 #include "services/edition/lic_drubbin.h"
 #include "services/edition/treska_stuff.h"
+#include "services/service_helpers.h"
 #include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 
@@ -28,19 +30,31 @@ void StartTextureUploads() {
     }
 }
 
-// Across the top of the menu, where the log is not seen.
-void AddStorageNotice(Clip& screen) {
+constexpr double noticeWidth = 610;  // design pixels, short of the score in the top right corner
+
+// Across the top of the menu, left of the score, where the log is not seen, for as long as the menu shows. The menu's
+// own picture is the GPU's, so the notice goes on the stage, which is drawn over it.
+void AddStorageNotice(const std::shared_ptr<Clip>& screen) {
     if (!SaveData::IsStorageHeldElsewhere()) return;
     auto notice = std::make_shared<TextField>();
     notice->name = "storageNotice";
-    notice->format = {.size = 15, .color = 0xffffff, .bold = true, .align = TextAlign::Center};
-    notice->boxWidth = Defs::displayarea_w;
+    notice->format = {.size = 13, .color = 0xffffff, .bold = true, .align = TextAlign::Center};
+    notice->boxWidth = noticeWidth;
     notice->boxHeight = 24;
     notice->background = true;
     notice->backgroundColor = 0x8a1c14;
     notice->mouseEnabled = false;
     notice->SetText("Another game is running on this save folder, so this game's progress won't be kept.");
-    screen.AddChild(notice);
+    PlaceInDesignArea(*notice, 0, 0);
+    Stage::Get().AddChild(notice);
+    notice->AddFrameListener(notice.get(), [owner = std::weak_ptr(screen), self = std::weak_ptr(notice)] {
+        const auto menu = owner.lock();
+        const auto field = self.lock();
+        if ((menu && menu->IsOnStage()) || !field) return;
+        App::KeepUntilTickEnds(field);
+        field->RemoveFrameListener(field.get());
+        field->RemoveFromParent();
+    });
 }
 
 }  // namespace
@@ -65,7 +79,7 @@ void UI_TitleScreen::InitScreen() {
     StartEntryAnimations();
     LicDrubbin::AddTitleLogo(titleMC);
     StartTextureUploads();
-    AddStorageNotice(*titleMC);
+    AddStorageNotice(titleMC);
 }
 
 }  // namespace quendral
