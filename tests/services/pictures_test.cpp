@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/display/bitmap_data.h"
+#include "platform/storage/codecs.h"
 #include "platform/storage/files.h"
 #include "services/deployed.h"
 #include "services/service_helpers.h"
@@ -30,6 +31,27 @@ std::string BigEndian(uint32_t number) {
 std::string PngHeader(uint32_t width, uint32_t height) {
     return "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"s + BigEndian(width) + BigEndian(height) + "\x08\x00\x00\x00\x00"s +
            "\0\0\0\0"s;
+}
+
+uint32_t Crc32(std::string_view bytes) {
+    uint32_t crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+    }
+    return ~crc;
+}
+
+std::string Chunk(std::string_view type, std::string_view data) {
+    const std::string typed = std::string(type).append(data);
+    return BigEndian(static_cast<uint32_t>(data.size())) + typed + BigEndian(Crc32(typed));
+}
+
+// A grey PNG file of this size, with these chunks before its pixels.
+std::string GreyPng(uint32_t side, const std::string& before) {
+    const std::string rows(size_t{side} * (side + 1), '\0');
+    return "\x89PNG\r\n\x1a\n"s + Chunk("IHDR", BigEndian(side) + BigEndian(side) + "\x08\x00\x00\x00\x00"s) + before +
+           Chunk("IDAT", Compress(rows)) + Chunk("IEND", "");
 }
 
 // The file with its last scan, a refinement of 16 bytes, repeated: each repeat asks for another pass over every
@@ -110,6 +132,18 @@ TEST(DownloadedPictures, ABombCostsLittleMoreThanAPlainPictureOfItsSize) {
     for (const std::string& bomb : {RepeatLastScan(plain, 200'000), Fixture("many_scans.jpg")}) {
         EXPECT_LT(cost(bomb), 5 * plainCost + 0.5) << "a plain picture took " << plainCost << " s";
     }
+
+    // Compressed text of 8 MB each, which a decoder that reads text would inflate chunk by chunk: 4 GB in all.
+    const std::string plainPng = GreyPng(maxPictureSide, "");
+    const std::string text = Chunk("zTXt", "Comment\0\0"s + Compress(std::string(8 << 20, 'x')));
+    std::string texts;
+    while (plainPng.size() + texts.size() + text.size() <= Http::maxReplyBytes) texts += text;
+    const std::string pngBomb = GreyPng(maxPictureSide, texts);
+    const double plainPngCost = cost(plainPng);
+    const DownloadedPicture decoded = DecodeDownload(pngBomb);
+    ASSERT_TRUE(decoded.picture) << decoded.problem;
+    EXPECT_EQ(decoded.picture->GetPixel32(5, 5), 0xff000000U);
+    EXPECT_LT(cost(pngBomb), 5 * plainPngCost + 0.5) << "a plain picture took " << plainPngCost << " s";
 }
 
 class PictureBombs : public Deployed {
