@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <ctime>
 
 #include "platform/display/bitmap_data.h"
@@ -64,10 +63,15 @@ std::string RepeatLastScan(const std::string& jpeg, size_t repeats) {
     return bomb + "\xff\xd9";
 }
 
-double ThreadSeconds() {
+// Processor time, which a busy machine does not stretch as it stretches the wall clock.
+double CpuSeconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+double ThreadSeconds() {
+    return CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 TEST(DownloadedPictures, AreRefusedBeforeTheyAreDecodedWhenEitherSideIsTooLong) {
@@ -150,7 +154,7 @@ class PictureBombs : public Deployed {
 protected:
     struct Start {
         std::string state;  // the runner's, at the first menu
-        double seconds;     // of real time
+        double seconds;     // of the processor's time, the decode's thread included
     };
 
     // A start-up in the maker's edition, whose list names the picture for an advert and for the loading screen.
@@ -161,18 +165,18 @@ protected:
                                                     <pread id="P" swfurl="{peer}/p.jpg"/></ads>)"));
         for (const char* path : {"/a.jpg", "/p.jpg"}) peer.Serve(path, picture);
         testing::internal::CaptureStdout();
-        const auto started = std::chrono::steady_clock::now();
+        const double started = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         {
             RunningGame game({"--set", fmt::format("edition={}", LicDef::LICENSOR_HALVORN)});
             EXPECT_TRUE(game.Play("state"));
         }
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        return {testing::internal::GetCapturedStdout(), took.count()};
+        const double took = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - started;
+        return {testing::internal::GetCapturedStdout(), took};
     }
 };
 
 // The runner waits for every reply and its decode before each frame, so the frames are those of a plain picture, and
-// the real time that the bombs add is the work of their decode.
+// the time that the bombs add is the work of their decode.
 TEST_F(PictureBombs, CostTheStartUpLessThanASecondMoreThanAPlainPicture) {
     const std::string plain = Fixture("progressive.jpg");
     const Start expected = StartWith(plain);
