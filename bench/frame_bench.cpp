@@ -199,13 +199,13 @@ void Route(benchmark::State& state) {
         double cpuStarted = 0;
         long allocationsBefore = 0;
         int previousState = -1;
-        game.frameStarting.Add(&frames, [&] {
+        game.tickStarting.Add(&frames, [&] {
             TraceAllocations(settings.trace && Game::levelState == Game::levelState_Play);
             allocationsBefore = AllocationsSoFar();
             started = Clock::now();
             cpuStarted = ThreadMilliseconds();
         });
-        game.frameEnded.Add(&frames, [&] {
+        game.tickEnded.Add(&frames, [&] {
             const double milliseconds = Milliseconds(Clock::now() - started);
             const double cpuMilliseconds = ThreadMilliseconds() - cpuStarted;
             const long made = AllocationsSoFar() - allocationsBefore;
@@ -217,8 +217,8 @@ void Route(benchmark::State& state) {
             previousState = Game::levelState;
         });
         game.Play(script, "route");
-        game.frameStarting.Remove(&frames);
-        game.frameEnded.Remove(&frames);
+        game.tickStarting.Remove(&frames);
+        game.tickEnded.Remove(&frames);
     }
     if (settings.trace) PrintAllocationTraces(1000);
     std::vector<double> quiet;

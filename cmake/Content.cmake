@@ -3,6 +3,11 @@ option(QUENDRAL_STRICT_BAKE "Fail when a listed asset is missing or a frame fits
 set(QUENDRAL_PREBAKED_DIR "" CACHE PATH "Another build's baked/ folder, to be packed instead of baking again")
 
 if(QUENDRAL_PREBAKED_DIR)
+    if(NOT EXISTS ${QUENDRAL_PREBAKED_DIR}/GraphicObjectsLayout.xml)
+        message(FATAL_ERROR "${QUENDRAL_PREBAKED_DIR} holds no baked pages. Bake them first with\n"
+                            "  cmake --preset release && cmake --build --preset release --target quendral_content\n"
+                            "or configure with -DQUENDRAL_PREBAKED_DIR= to bake in this build.")
+    endif()
     set(QUENDRAL_BAKED_DIR ${QUENDRAL_PREBAKED_DIR})
 else()
     set(QUENDRAL_BAKED_DIR ${PROJECT_BINARY_DIR}/baked)

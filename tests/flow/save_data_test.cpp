@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,6 +160,9 @@ TEST_F(Saving, AnEntryThatCannotBeReadIsReportedAndKept) {
          [](const fs::path& path) { return fs::exists(path / "inside"); }},
         {"Too many levels of symbolic links", [&] { fs::create_symlink(entry.filename(), entry); },
          [](const fs::path& path) { return fs::is_symlink(path); }},
+        // Unlike the two above, this stops no write, and stops the superuser too.
+        {"No such device or address", [&] { ASSERT_EQ(mknod(entry.c_str(), S_IFSOCK | 0600, 0), 0); },
+         [](const fs::path& path) { return fs::is_socket(path); }},
     };
     // Access rights do not stop the superuser.
     if (geteuid() != 0) {

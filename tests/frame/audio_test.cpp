@@ -6,10 +6,15 @@
 
 #include "frame/sound/active_sound_effect_item.h"
 #include "frame/sound/pitch_control.h"
+#include "platform/audio/ogg_stream.h"
 #include "platform/core/numbers.h"
+#include "platform/gpu/gpu_device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/package.h"
+#include "render/gpu/s3d_tex.h"
+#include "render/pages/texture_pages.h"
 #include "support/fixtures.h"
+#include "support/running_game.h"
 
 namespace quendral {
 namespace {
@@ -153,6 +158,40 @@ TEST_F(SoundManager, OnTheClockOfTheTicksASoundEndsAfterItsOwnLength) {
     }
 }
 
+TEST(SoundAssets, BytesThatAreNoOggFileHaveNoFrames) {
+    for (const std::string_view bytes : {"", "OggS", "not a sound at all, but long enough to hold a page"}) {
+        EXPECT_EQ(OggStream::Frames(bytes), 0U) << bytes;
+    }
+}
+
+// The runner's clock: a tick plays its share of every sound, however fast the ticks come, so that a sound ends.
+TEST(SimulatedTick, PlaysItsShareOfEverySound) {
+    RunningGame game;
+    const size_t length = OggStream::Frames(*Package::Find("sound/sfx_click.ogg"));
+    const int ticks = ToInt(length * 60 / SoundOutput::framesPerSecond) + 1;
+    Audio::Loop("sfx_click", 2);
+    game.Run(ticks);
+    EXPECT_NE(Audio::GetActiveSoundByName("sfx_click"), nullptr);
+    game.Run(ticks + 1);
+    EXPECT_EQ(Audio::GetActiveSoundByName("sfx_click"), nullptr);
+}
+
+// Pages are unpacked on other threads; a simulated tick hands over all that began before its end.
+TEST(SimulatedTick, EndsWithEveryTexturePageUnpacked) {
+    RunningGame game({}, true);
+    int started = 0;
+    for (int page = 0; page < Count(TexturePages::pages); ++page) {
+        s3dTex* texture = TexturePages::GetTexture(page);
+        if (texture == nullptr) continue;
+        texture->texture.reset();
+        texture->Upload();
+        ++started;
+    }
+    ASSERT_GT(started, 0);
+    game.Run(1);
+    EXPECT_TRUE(GpuDevice::Get().uploading.empty());
+}
+
 TEST(PitchControl, WrapsRoundAShortSoundAndIsSilentWithoutOne) {
     std::vector<SoundFrame> output(4, {9, 9});
     PitchControl empty({});
@@ -172,6 +211,8 @@ TEST(SoundAssets, AllDecodeAndNoneIsSilentOrClips) {
     for (const std::string& file : files) {
         const std::string name = std::filesystem::path(file).stem();
         const std::vector<SoundFrame> frames = Sound::Find(name)->Decode();
+        // What a sound played by the ticks lasts, known without decoding it.
+        EXPECT_EQ(OggStream::Frames(*Package::Find(file)), frames.size()) << name;
         float peak = 0;
         for (const SoundFrame& frame : frames) peak = std::max(peak, std::abs(frame.left));
         EXPECT_TRUE(peak > 0.05 && peak < 1) << name << " peaks at " << peak;

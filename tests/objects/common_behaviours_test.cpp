@@ -265,7 +265,6 @@ TEST_F(LevelInfo, ATimeThatIsNoNumberOrOutOfRangeIsLoggedAndTheDefinitionsDefaul
 }
 
 using Help = Yard;
-using Help = Yard;
 
 TEST_F(Help, TextWaitsForItsDelayAndItsSwitch) {
     const GameObj& delayed = Add("GameObj_InitHelpText", "helptext_text=Go,helptext_initialdelay=1.5");

@@ -258,11 +258,13 @@ TEST_F(Adverts, StartUpWaitsForTheListAndItsPicturesAsLongAsTheLoadingScreensAdv
     peer.Serve("/b.png", Png(), 10min);
     peer.Serve("/c.png", Png());
     AdHolder::InitOnce(Count());
-    // The game's clock stands still until the slow picture has been asked for.
-    while (peer.Requests().size() < 3) {
+    // The game's clock stands still until the slow picture has been asked for: a bound only for a game that never asks.
+    const auto givingUp = std::chrono::steady_clock::now() + 60s;
+    while (peer.Requests().size() < 3 && std::chrono::steady_clock::now() < givingUp) {
         Http::Poll();
         std::this_thread::sleep_for(1ms);
     }
+    ASSERT_EQ(peer.Requests().size(), 3U);
 
     int ticks = 0;
     while (completions == 0 && ticks < 1000) {

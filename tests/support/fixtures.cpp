@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "platform/core/log.h"
 
@@ -16,6 +18,22 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+}
+
+MemoryBound::MemoryBound(size_t bytes) {
+    getrlimit(RLIMIT_AS, &before);
+    std::ifstream status("/proc/self/status");
+    size_t kilobytes = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) kilobytes = std::strtoull(line.c_str() + 7, nullptr, 10);
+    }
+    rlimit bound = before;
+    bound.rlim_cur = std::min<rlim_t>(before.rlim_cur, kilobytes * 1024 + bytes);
+    setrlimit(RLIMIT_AS, &bound);
+}
+
+MemoryBound::~MemoryBound() {
+    setrlimit(RLIMIT_AS, &before);
 }
 
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {

@@ -37,31 +37,43 @@
 #include "frame/sound/audio.h"
 #include "frame/start/screen_size.h"
 #include "frame/utils.h"
+#include "frame/vars.h"
 #include "objects/core/camera.h"
+#include "objects/core/game_objects.h"
+#include "objects/core/obj_3d.h"
 #include "objects/core/render_grid.h"
 #include "objects/lines/grass.h"
+#include "objects/particles/particles.h"
+#include "objects/vehicles/surface_parameters.h"
 #include "objects/vehicles/top_down_car_defs.h"
 #include "platform/app/app.h"
+#include "platform/audio/sound.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/display/art.h"
 #include "platform/display/display_quality.h"
 #include "platform/display/stage.h"
+#include "platform/gpu/gpu.h"
 #include "platform/net/http.h"
 #include "platform/storage/package.h"
+#include "render/gpu/s3d.h"
+#include "render/pages/tool_files.h"
 #include "render/text/text_renderer.h"
 #include "services/adverts/ad_holder.h"
 #include "services/adverts/ad_mediator.h"
 #include "services/adverts/lic_ads.h"
+#include "services/adverts/other_games.h"
 #include "services/edition/lic.h"
 #include "services/edition/lic_def.h"
 #include "services/mobile_specific.h"
+#include "services/scores/leaderboards.h"
 #include "services/tracking.h"
 #include "sideview/bike_defs.h"
 #include "sideview/bike_editor.h"
 #include "sideview/runs/player_recordings.h"
 #include "sideview/walkthrough/walkthrough.h"
 #include "sideview/walkthrough/walkthrough_recording.h"
+#include "ui/clip_kit/clip_kit.h"
 #include "ui/core/ui.h"
 #include "ui/pages/uix.h"
 #include "ui/screens/confirmation_screens.h"
@@ -178,7 +190,8 @@ void KeepPlayDefaults() {
          TeamCars::volume0, TeamCars::volume1, TeamCars::volume2, TeamCars::volume3);
     Keep(GameExtras::walkthroughRecording, GameExtras::walkthroughCursorGO, GameExtras::positions,
          GameExtras::ballpath_doit, GameExtras::ballpath_dx, GameExtras::ballpath_dy, GameExtras::ballpath_mass,
-         GameExtras::ballpath_scaler, GameExtras::ballLineOffset);
+         GameExtras::ballpath_scaler, GameExtras::ballLineOffset, GameExtras::currentWalkthroughRecordingPoint,
+         GameExtras::objs3d);
     Keep(Achievements::list, Achievements::unlockedList, Achievements::testFunctions, Achievements::displayQueue,
          Achievements::currentAch, Achievements::cycleIndex);
     Keep(HintPopups::list, HintPopups::displayQueue, HintPopups::active);
@@ -190,6 +203,9 @@ void KeepPlayDefaults() {
     Keep(EngineDebug::debugMode, EngineDebug::useTimers, EngineDebug::timerStrings, EngineDebug::mobileTest,
          EngineDebug::mobileTestInt);
     Keep(KeyReader::active);
+    Keep(GameObjects::lastNearestDistance, GameObjects::staticsRendered, GameObjects::staticsClipped,
+         GameObjects::recordsSearched);
+    Keep(Particles::list);
     Keep(MouseControl::x, MouseControl::y, MouseControl::ox, MouseControl::oy, MouseControl::dx, MouseControl::dy,
          MouseControl::mouseVelX, MouseControl::mouseVelY, MouseControl::buttonPressed, MouseControl::buttonReleased,
          MouseControl::active, MouseControl::delta, MouseControl::wheelFunction);
@@ -215,6 +231,8 @@ void KeepPlayDefaults() {
     Keep(UIX::componentsDictionary, UIX::pageDefs, UIX::transitionDelayMultiplier, UIX::pageInst, UIX::genericInst,
          UIX::linkMuteSFXAndMusic);
     Keep(UI_AreYouSure::global_text1, UI_AreYouSure::global_text2, UI_AreYouSure::global_result);
+    Keep(UI::currentScreen, UI::nextScreen, UI::currentScreenName, UI::toScreenName, UI::returnScreenName,
+         UI::trans_completeFunction);
     Keep(GameLayers::layers, GameLayers::nameDictionary);
     Keep(PolyMaterials::list);
     Keep(Levels::list, Levels::currentIndex, Levels::templates);
@@ -241,13 +259,24 @@ void KeepDefaults() {
          LicDef::CorrantContentSpotIDs, LicDef::CorrantIntersitialsSpotIDs);
     Keep(Lic::intro, Lic::kelvo_isLoaded, LicAds::intro, LicAds::ad, AdHolder::items, AdHolder::pread_items,
          AdHolder::adIndex, AdHolder::currentAd, AdMediator::orderList, AdMediator::totalCount, AdMediator::initialSkip,
-         Tracking::doDebug);
+         OtherGames::currentPage, Tracking::doDebug);
     Keep(MobileSpecificData::useAccelerometer, MobileSpecificData::RATEBOX_USETESTMODE, MobileSpecific::accelX,
          MobileSpecific::accelY, MobileSpecific::accelZ, MobileSpecific::useRewardAd);
     Keep(ScreenSize::gameStageWidth, ScreenSize::gameStageHeight, ScreenSize::fullScreenScale,
          ScreenSize::fullScreenScaleXOffset, ScreenSize::fullScreenScaleYOffset, ScreenSize::visibleW,
          ScreenSize::visibleH);
     Keep(Audio::muteSFX, Audio::muteMusic, Audio::playingLocalFile, Http::timeLimit, DisplayQuality::low);
+    KeepEmpty(App::activated, App::deactivated, App::exiting, SoundOutput::requested);
+    Keep(Gpu::state);
+    Keep(s3d::isInitialised, s3d::selectedProfile, s3d::pauseRender, s3d::usePostProcess, s3d::recordTextureUsage,
+         s3d::enableErrorChecking, s3d::useRingOfBuffers, s3d::useFastMemory, s3d::currentState, s3d::orthoCameraMatrix,
+         s3d::RotScaleMatrix, s3d::perFrameTextureUsage, s3d::sceneTexture);
+    Keep(ToolFiles::savePictures, ToolFiles::numFailures);
+    // Private, but each has a setter; tests/support/static_state.txt names them.
+    Restorers().emplace_back([] {
+        EditorLayers::SetActive(0);
+        MobileSpecific::SetBackCB(nullptr);
+    });
     Keep(Game::camera, Camera::shakeCamToX, Camera::shakeCamToY, Camera::shakeCamX, Camera::shakeCamY,
          Camera::shakeCamDX, Camera::shakeCamDY, Camera::shakeCamTimer, Camera::shakeCamTimerMax);
     Keep(BikeEditor::hudMC, BikeEditor::active, BikeEditor::wheelIndex, BikeEditor::currentStat);

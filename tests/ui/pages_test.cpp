@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "flow/game_vars.h"
@@ -160,6 +161,16 @@ TEST_F(Pages, ChainsOfComponentsAreCutAtTheirDepth) {
     page->Child("top")->RenderInRectangle(&target, target.Bounds());
     Run();
     page.reset();
+
+    // Releasing the layout must cut the chain's links, or the last owner of its first component would free the whole
+    // chain by a recursion as deep as it. Held here meanwhile, so that a release that fails shows as a count.
+    const std::vector<std::shared_ptr<UIX_Component>> held(UIX::GetComponents().begin(), UIX::GetComponents().end());
+    Load("<data/>");
+    int linked = 0;
+    for (const auto& component : held) {
+        for (const auto& part : component->instances) linked += std::exchange(part->component, nullptr) != nullptr;
+    }
+    EXPECT_EQ(linked, 0);
 }
 
 TEST_F(Pages, ComponentsThatEachHoldSeveralOfTheNextBringAtMostTheirLimitIntoAPage) {
@@ -170,7 +181,11 @@ TEST_F(Pages, ComponentsThatEachHoldSeveralOfTheNextBringAtMostTheirLimitIntoAPa
         components +=
             fmt::format("<component name='c{}'>{}{}</component>", i, Instance("a", next), Instance("b", next));
     }
-    Start(Instance("top", "c0") + Instance("second", "c0"), components);
+    {
+        // Without the limit the page would take many gigabytes, and as many minutes.
+        const MemoryBound bound(512 << 20);
+        Start(Instance("top", "c0") + Instance("second", "c0"), components);
+    }
     EXPECT_TRUE(ErrorLogged("bring more than 10000 nodes into a page"));
     int nodes = 0;
     ForEachDescendant(*page->pageInstance, [&nodes](const UIX_Instance&) { ++nodes; });

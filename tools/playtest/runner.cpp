@@ -118,7 +118,9 @@ void Runner::Run(int frames) {
         frameStarting.Dispatch();
         // Whatever the server's speed, a reply comes at the tick after its request (see Http::Settle).
         Http::Settle(App::Milliseconds());
+        tickStarting.Dispatch();
         App::Tick();
+        tickEnded.Dispatch();
         // The clock is cut back to its limit when it runs out, which is no gain.
         const bool timedOut = !IsPlaying() && !Game::levelSuccessFlag;
         if (wasPlaying || IsPlaying()) {

@@ -60,6 +60,9 @@ public:
     // Called before and after every frame.
     Listeners<> frameStarting;
     Listeners<> frameEnded;
+    // Called right before and after the game's tick within each frame, which leaves out the runner's own work.
+    Listeners<> tickStarting;
+    Listeners<> tickEnded;
 
 private:
     void RunToFirstMenu();

@@ -17,37 +17,24 @@ bool SameBase(const EditableObjectBase& copy, const EditableObjectBase& item) {
     return copy.id == item.id && SameParameters(copy.objParameters, item.objParameters);
 }
 
+// Each kind of item lists what its Clone copies, and that same list is compared here.
+template <typename Item>
+bool IsCopyOfItem(const Item& copy, const Item& item) {
+    return SameBase(copy, item) && Item::CopiedFields(copy) == Item::CopiedFields(item);
+}
+
 }  // namespace
 
 bool IsCopyOf(const EdObj& copy, const EdObj& item) {
-    return SameBase(copy, item) && copy.classType == item.classType && copy.sort_zpos == item.sort_zpos &&
-           copy.typeName == item.typeName && copy.x == item.x && copy.y == item.y && copy.rot == item.rot &&
-           copy.scale == item.scale && copy.isXFlipped == item.isXFlipped && copy.instanceName == item.instanceName &&
-           copy.sortZ == item.sortZ;
+    return IsCopyOfItem(copy, item);
 }
 
-// A copy of a line is a new line with the item's id, parameters, geometry and bounding rectangle.
 bool IsCopyOf(const EdLine& copy, const EdLine& item) {
-    return SameBase(copy, item) && copy.type == item.type && copy.points == item.points && copy.fill == item.fill &&
-           copy.fillScaleX == item.fillScaleX && copy.fillScaleY == item.fillScaleY && copy.centrex == item.centrex &&
-           copy.centrey == item.centrey && copy.fixed == item.fixed && copy.primitiveType == item.primitiveType &&
-           copy.boundingRectangle == item.boundingRectangle;
+    return IsCopyOfItem(copy, item);
 }
 
-// A copy of a joint leaves out the measured rest length and the line values.
 bool IsCopyOf(const EdJoint& copy, const EdJoint& item) {
-    return SameBase(copy, item) && copy.classType == item.classType && copy.sort_zpos == item.sort_zpos &&
-           copy.type == item.type && copy.name == item.name && copy.obj0Name == item.obj0Name &&
-           copy.obj1Name == item.obj1Name && copy.rev_pos == item.rev_pos && copy.dist_pos0 == item.dist_pos0 &&
-           copy.dist_pos1 == item.dist_pos1 && copy.prism_pos == item.prism_pos && copy.prism_pos1 == item.prism_pos1 &&
-           copy.rev_enableLimit == item.rev_enableLimit && copy.rev_lowerAngle == item.rev_lowerAngle &&
-           copy.rev_upperAngle == item.rev_upperAngle && copy.rev_enableMotor == item.rev_enableMotor &&
-           copy.rev_motorSpeed == item.rev_motorSpeed && copy.rev_maxMotorTorque == item.rev_maxMotorTorque &&
-           copy.prism_lowerTranslation == item.prism_lowerTranslation &&
-           copy.prism_upperTranslation == item.prism_upperTranslation &&
-           copy.prism_enableLimit == item.prism_enableLimit && copy.prism_enableMotor == item.prism_enableMotor &&
-           copy.prism_motorSpeed == item.prism_motorSpeed && copy.prism_maxMotorForce == item.prism_maxMotorForce &&
-           copy.prism_axisangle == item.prism_axisangle;
+    return IsCopyOfItem(copy, item);
 }
 
 void EditorUndo::UndoTakeSnapshot() {

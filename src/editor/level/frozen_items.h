@@ -67,8 +67,6 @@ public:
         lastIndex.clear();
     }
 
-    void Forget() { Remember({}, {}); }
-
 private:
     // The frozen copy of the item as it was last frozen, found by its address. The address may belong to another item
     // by now, which is harmless: a copy is only shared when it holds what the item holds.

@@ -36,6 +36,15 @@ constexpr double maxPictureReach = 2000;
 constexpr double debugCellSize = 40;
 constexpr double debugRangeInCells = 6;
 
+// An unmade candidate of a cell, by how soon the view reaches it and then by its place in the cell's list.
+struct Choice {
+    double distance;
+    size_t index;
+};
+
+// Emptied by each use; sized at the level's start for the largest cell.
+std::vector<Choice> choices;
+
 void AddItem(RenderGridItem item, std::string_view id) {
     for (const double bound : {item.grid_x0, item.grid_x1, item.grid_y0, item.grid_y1}) {
         if (!(std::abs(bound) <= maxCoordinate)) {
@@ -123,6 +132,7 @@ void MakeRoomInCells() {
         Grid::cells[i].instobjs.reserve(counts[i]);
         Grid::cells[i].objs.reserve(counts[i]);
     }
+    if (!counts.empty()) choices.reserve(*std::ranges::max_element(counts));
 }
 
 GameObj* Create(const RenderGridItem& item) {
@@ -198,19 +208,24 @@ double ViewDistance(const RenderGridItem& item, Point centre) {
     return std::max(dx / Defs::displayarea_w, dy / Defs::displayarea_h);
 }
 
-// Null when all have been made. Of those equally near, the first.
-RenderGridCell::Candidate* NearestUnmade(RenderGridCell& cell, Point centre) {
-    RenderGridCell::Candidate* nearest = nullptr;
-    double nearestDistance = 0;
-    for (auto& candidate : cell.instobjs) {
-        if (candidate.item->instantiated) continue;
-        const double distance = ViewDistance(*candidate.item, centre);
-        if (nearest == nullptr || distance < nearestDistance) {
-            nearest = &candidate;
-            nearestDistance = distance;
-        }
+// Makes one of the cell's unmade candidates that gives an object to draw: the nearest, and of those equally near the
+// first. The candidates are measured once and ordered only as far as the attempts go, as many give nothing to draw.
+void MakeNearestUnmade(RenderGridCell& cell, Point centre) {
+    choices.clear();
+    for (size_t i = 0; i < cell.instobjs.size(); ++i) {
+        const RenderGridItem& item = *cell.instobjs[i].item;
+        if (!item.instantiated) choices.push_back({ViewDistance(item, centre), i});
     }
-    return nearest;
+    const auto later = [](const Choice& a, const Choice& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.index > b.index;
+    };
+    std::ranges::make_heap(choices, later);
+    while (!choices.empty()) {
+        std::ranges::pop_heap(choices, later);
+        RenderGridCell::Candidate& candidate = cell.instobjs[choices.back().index];
+        choices.pop_back();
+        if (Make(cell, candidate)) return;
+    }
 }
 
 void SetDebugLineStyle(Graphics& graphics, const RenderGridCell& cell, bool isCurrent) {
@@ -310,9 +325,7 @@ void RenderGrid::Update() {
         return;
     }
     // Later on, one made object an update, and the one that the view will reach first.
-    while (RenderGridCell::Candidate* next = NearestUnmade(*cell, PlayerPosition())) {
-        if (Make(*cell, *next)) return;
-    }
+    MakeNearestUnmade(*cell, PlayerPosition());
 }
 
 RenderGridCell* RenderGrid::GetCellFromPos(double x, double y) {

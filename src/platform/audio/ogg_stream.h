@@ -20,9 +20,10 @@ public:
 
     // Gives the number of frames filled, which is short only at the end. A damaged file has no frames.
     size_t Read(std::span<SoundFrame> output);
-    // Passes over frames without decoding them, and gives how many there were.
-    size_t Skip(size_t count);
     void Rewind();
+
+    // How many frames the bytes hold, as a decoder would give them, read from the pages' headers where they allow it.
+    static size_t Frames(std::string_view bytes);
 
 private:
     struct Decoder;

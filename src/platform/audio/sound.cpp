@@ -30,11 +30,12 @@ constexpr int channelCount = briefChannels + 40;
 struct Playback {
     std::shared_ptr<const std::vector<SoundFrame>> frames;  // null when it plays Ogg bytes
     OggStream ogg;
+    size_t oggFrames = 0;
     int times = 0;
-    size_t position = 0;
+    size_t position = 0;  // in the frames, or, when only counted, in the Ogg bytes' frames
 
     bool Fill(std::span<SoundFrame> output);
-    // As Fill, but only counts the frames.
+    // As Fill, but only counts the frames: it decodes nothing and allocates nothing.
     bool Skip(size_t count);
     void Release() {
         frames.reset();
@@ -143,13 +144,17 @@ bool Playback::Skip(size_t count) {
         }
         return true;
     }
-    count -= ogg.Skip(count);
+    const auto pass = [&] {
+        const size_t step = std::min(count, oggFrames - std::min(position, oggFrames));
+        position += step;
+        count -= step;
+        return step;
+    };
+    pass();
     while (count > 0) {
         if (--times <= 0) return false;
-        ogg.Rewind();
-        const size_t skipped = ogg.Skip(count);
-        if (skipped == 0) return false;
-        count -= skipped;
+        position = 0;
+        if (pass() == 0) return false;
     }
     return true;
 }
@@ -190,6 +195,7 @@ std::shared_ptr<Sound> Sound::Find(std::string_view name) {
     auto sound = std::make_shared<Sound>();
     sound->name = name;
     sound->ogg = *bytes;
+    sound->oggFrames = OggStream::Frames(sound->ogg);
     return sound;
 }
 
@@ -214,6 +220,7 @@ std::shared_ptr<SoundChannel> Sound::Play(int times, double volume, double pan) 
     if (frames.empty()) {
         playback.frames.reset();
         playback.ogg.Open(ogg);
+        playback.oggFrames = oggFrames;
     } else {
         playback.frames = {shared_from_this(), &frames};
         playback.ogg.Open({});

@@ -59,6 +59,7 @@ public:
 private:
     std::string name;
     std::string_view ogg;
+    size_t oggFrames = 0;            // found once, so that a sound played by the ticks need not be decoded to end
     std::vector<SoundFrame> frames;  // of a sound that has no Ogg bytes
 };
 

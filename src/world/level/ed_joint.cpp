@@ -83,12 +83,10 @@ void EdJoint::SetType(int newType) {
 }
 
 std::shared_ptr<EdJoint> EdJoint::Clone() const {
-    auto copy = std::make_shared<EdJoint>(*this);
-    copy->prev_id.clear();
+    auto copy = std::make_shared<EdJoint>();
+    copy->id = id;
     copy->objParameters = objParameters->Clone();
-    copy->ClearRestLength();
-    copy->line_pos0 = copy->line_pos1 = {};
-    copy->line_min = copy->line_max = copy->line_angDegrees = notANumber;
+    CopiedFields(*copy) = CopiedFields(*this);
     return copy;
 }
 

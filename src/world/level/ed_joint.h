@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/core/numbers.h"
 #include "world/level/editable_object_base.h"
@@ -28,7 +29,7 @@ public:
     // Replaces the parameters by the type's defaults.
     void SetType(int newType);
 
-    // A copy has no rest length and no line values.
+    // A copy has the id, the parameters and what CopiedFields lists: no rest length and no line values.
     std::shared_ptr<EdJoint> Clone() const;
     std::shared_ptr<EditableObjectBase> Duplicate() const override;
 
@@ -86,6 +87,17 @@ public:
     double prism_motorSpeed = 0;
     double prism_maxMotorForce = 0;
     double prism_axisangle = 0;
+
+    // What a copy keeps besides the id and the parameters: Clone copies these, and undo compares them.
+    template <typename Self>
+    static auto CopiedFields(Self& joint) {
+        return std::tie(joint.classType, joint.sort_zpos, joint.type, joint.name, joint.obj0Name, joint.obj1Name,
+                        joint.rev_pos, joint.dist_pos0, joint.dist_pos1, joint.prism_pos, joint.prism_pos1,
+                        joint.rev_enableLimit, joint.rev_lowerAngle, joint.rev_upperAngle, joint.rev_enableMotor,
+                        joint.rev_motorSpeed, joint.rev_maxMotorTorque, joint.prism_lowerTranslation,
+                        joint.prism_upperTranslation, joint.prism_enableLimit, joint.prism_enableMotor,
+                        joint.prism_motorSpeed, joint.prism_maxMotorForce, joint.prism_axisangle);
+    }
 };
 
 }  // namespace quendral

@@ -41,10 +41,9 @@ EdLine::EdLine() : EditableObjectBase("line") {
 
 std::shared_ptr<EdLine> EdLine::Clone() const {
     auto copy = std::make_shared<EdLine>();
-    CopyGeometryTo(*copy);
     copy->id = id;
     copy->objParameters = objParameters->Clone();
-    copy->boundingRectangle = boundingRectangle;
+    CopiedFields(*copy) = CopiedFields(*this);
     return copy;
 }
 

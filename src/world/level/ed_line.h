@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "world/level/editable_object_base.h"
@@ -19,8 +20,15 @@ public:
     // Carries the parameters of PolyDefs.
     EdLine();
 
+    // A new line with the id, the parameters and what CopiedFields lists.
     std::shared_ptr<EdLine> Clone() const;
     std::shared_ptr<EditableObjectBase> Duplicate() const override;
+
+    // What a copy keeps besides the id and the parameters: Clone copies these, and undo compares them.
+    template <typename Self>
+    static auto CopiedFields(Self& line) {
+        return std::tuple_cat(GeometryFields(line), std::tie(line.boundingRectangle));
+    }
 
     void SetPoint(int i, double x, double y) { GetPoint(i) = {x, y}; }
     void SetPointX(int i, double x) { GetPoint(i).x = x; }

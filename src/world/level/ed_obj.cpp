@@ -9,9 +9,10 @@
 namespace quendral {
 
 std::shared_ptr<EdObj> EdObj::Clone() const {
-    auto copy = std::make_shared<EdObj>(*this);
-    copy->prev_id.clear();
+    auto copy = std::make_shared<EdObj>();
+    copy->id = id;
     copy->objParameters = objParameters->Clone();
+    CopiedFields(*copy) = CopiedFields(*this);
     return copy;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "world/level/editable_object_base.h"
 
@@ -48,7 +49,13 @@ public:
     double scale = 1;
     bool isXFlipped = false;
     std::string instanceName;
-    double sortZ = 0;
+
+    // What a copy keeps besides the id and the parameters: Clone copies these, and undo compares them.
+    template <typename Self>
+    static auto CopiedFields(Self& item) {
+        return std::tie(item.classType, item.sort_zpos, item.typeName, item.x, item.y, item.rot, item.scale,
+                        item.isXFlipped, item.instanceName);
+    }
 };
 
 }  // namespace quendral

@@ -41,18 +41,6 @@ Point Truncated(Point point) {
 
 }  // namespace
 
-void LineGeometry::CopyGeometryTo(LineGeometry& copy) const {
-    copy.type = type;
-    copy.points = points;
-    copy.fill = fill;
-    copy.fillScaleX = fillScaleX;
-    copy.fillScaleY = fillScaleY;
-    copy.centrex = centrex;
-    copy.centrey = centrey;
-    copy.fixed = fixed;
-    copy.primitiveType = primitiveType;
-}
-
 void LineGeometry::inflateRectByPoint(Rect& rect, Point point) {
     Inflate(rect.x, rect.width, point.x);
     Inflate(rect.y, rect.height, point.y);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -67,9 +68,15 @@ public:
     std::vector<double> segmentLengths;
     std::vector<double> segmentRatios;
 
+    // The points and what describes them, without the index and the caches: what a copy keeps.
+    template <typename Self>
+    static auto GeometryFields(Self& line) {
+        return std::tie(line.type, line.points, line.fill, line.fillScaleX, line.fillScaleY, line.centrex, line.centrey,
+                        line.fixed, line.primitiveType);
+    }
+
 protected:
-    // The points and what describes them, without the index and the caches.
-    void CopyGeometryTo(LineGeometry& copy) const;
+    void CopyGeometryTo(LineGeometry& copy) const { GeometryFields(copy) = GeometryFields(*this); }
 };
 
 }  // namespace quendral
