@@ -1,4 +1,5 @@
 // What the object, placement, marker and multi-selection modes do that a script cannot see or set up.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -171,6 +172,22 @@ TEST_F(ObjectModes, MarkersAreAddedEditedDraggedAndDeleted) {
     ASSERT_TRUE(game.Play("press delete"));
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0]->xpos, 10);
+}
+
+// The sign's own picture, not the first one, is drawn while it is selected.
+TEST_F(ObjectModes, ASelectedSignShowsItsOwnPicture) {
+    const auto sign = Levels::CreateLevelObjInstanceAt("object_help_sign", 400, 250, 0, 1, "", "missionhelp_frame=7");
+    const auto drawSelected = [&](std::string_view frame) {
+        sign->objParameters->SetParam("missionhelp_frame", std::string(frame));
+        PhysEditor::screenBD->FillRect({0, 0, 800, 512}, 0xff000000);
+        sign->RenderHighlighted(EdObj::HIGHLIGHT_SELECTED);
+        PhysEditor::FlushOverlay();
+        const auto pixels = PhysEditor::screenBD->Pixels();
+        return std::vector<std::uint32_t>(pixels.begin(), pixels.end());
+    };
+    const std::vector<std::uint32_t> first = drawSelected("1");
+    EXPECT_THAT(first, Contains(testing::Ne(0xff000000u)));
+    EXPECT_NE(drawSelected("7"), first);
 }
 
 }  // namespace
