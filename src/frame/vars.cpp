@@ -50,8 +50,9 @@ Var::Var(const XmlNode& element)
     ReportUnusableNumbers(*this);
 }
 
+// A developer asks for the list with a key, so it is written whether or not the rest of the debug log is.
 void Var::Trace() const {
-    Utils::print(fmt::format("{} = {}", name, valueString));
+    if (Game::usedebug) Log::Info(fmt::format("{} = {}", name, valueString));
 }
 
 void Vars::InitOnce() {

@@ -1,4 +1,5 @@
 // What the object, placement, marker and multi-selection modes do that a script cannot see or set up.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "editor/modes/objects/surface_angle.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
+#include "editor/widgets/menu_bar.h"
 #include "flow/game.h"
 #include "support/running_game.h"
 #include "world/definitions/phys_objs.h"
@@ -171,6 +173,47 @@ TEST_F(ObjectModes, MarkersAreAddedEditedDraggedAndDeleted) {
     ASSERT_TRUE(game.Play("press delete"));
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0]->xpos, 10);
+}
+
+TEST_F(ObjectModes, TheToolsMenuClosesWithTheDialogOfItsEntry) {
+    const auto tools = [] {
+        for (const auto& menu : PhysEditor::menuBar->menus) {
+            if (menu->name == "TOOLS") return menu;
+        }
+        throw std::runtime_error("no TOOLS menu");
+    };
+    // Unlike the runner's menu command, these clicks leave the menu open as a hand does.
+    const auto click = [&](std::string_view caption) {
+        const auto widget = tools()->mc->GetChildByName(caption);
+        const Point at = widget->LocalToGlobal(widget->Bounds().Centre());
+        return fmt::format("click {} {}\n", at.x, at.y);
+    };
+    ASSERT_TRUE(game.Play("click 200 200\nclick 400 300\n" + click("TOOLS") + click("Variable Sequence") +
+                          "fill 0 editor_layer\nfill 1 6\nfill 2 0\ndialog preview"));
+    EXPECT_TRUE(tools()->isOpen);
+    ASSERT_TRUE(game.Play("dialog yes\nexpect editor.param.editor_layer == 6"));
+    EXPECT_FALSE(tools()->isOpen);
+
+    ASSERT_TRUE(game.Play(click("TOOLS") + click("Random Rotation") + "dialog no"));
+    EXPECT_FALSE(tools()->isOpen);
+    ASSERT_TRUE(game.Play(click("TOOLS") + click("Centre On Selection")));
+    EXPECT_TRUE(tools()->isOpen);
+}
+
+// The sign's own picture, not the first one, is drawn while it is selected.
+TEST_F(ObjectModes, ASelectedSignShowsItsOwnPicture) {
+    const auto sign = Levels::CreateLevelObjInstanceAt("object_help_sign", 400, 250, 0, 1, "", "missionhelp_frame=7");
+    const auto drawSelected = [&](std::string_view frame) {
+        sign->objParameters->SetParam("missionhelp_frame", std::string(frame));
+        PhysEditor::screenBD->FillRect({0, 0, 800, 512}, 0xff000000);
+        sign->RenderHighlighted(EdObj::HIGHLIGHT_SELECTED);
+        PhysEditor::FlushOverlay();
+        const auto pixels = PhysEditor::screenBD->Pixels();
+        return std::vector<std::uint32_t>(pixels.begin(), pixels.end());
+    };
+    const std::vector<std::uint32_t> first = drawSelected("1");
+    EXPECT_THAT(first, Contains(testing::Ne(0xff000000u)));
+    EXPECT_NE(drawSelected("7"), first);
 }
 
 }  // namespace

@@ -99,12 +99,14 @@ TEST_F(PageEditor, MenusArrangeTheSelection) {
         {"Space Y\nfill 0 10\ndialog yes", {{300, 300}, {100, 320}, {200, 310}}},
         {"Griddify\nfill 1 40\nfill 2 2\ndialog yes", {{300, 300}, {350, 300}, {300, 340}}},
         {"Space X\ndialog preview\ndialog no\npress a\npress d", before},
+        // Text that is no number is refused, and the dialog stays open to be put right.
+        {"Space Y\nfill 0 wide\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
+        {"Griddify\nfill 2 two\ndialog preview\nexpect editor.dialog == true\nfill 2 2\ndialog yes",
+         {{300, 300}, {350, 300}, {300, 340}}},
     };
     for (const auto& [commands, places] : cases) {
         ASSERT_TRUE(game.Play(fmt::format("{}menu ALIGN / {}", selectAll, commands)));
-        if (places != before) {
-            EXPECT_EQ(Places(), places) << commands;
-        }
+        EXPECT_EQ(Places(), places) << commands;
         ASSERT_TRUE(game.Play("press u"));
         EXPECT_EQ(Places(), before) << commands;
     }

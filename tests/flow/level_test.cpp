@@ -410,6 +410,26 @@ TEST_F(Playing, DeveloperKeysChangeLevelAndPassObjectives) {
                   "press m\nexpect success == true"));
 }
 
+// With the developer setting, V lists every tuning value whether or not the debug log is on; without it, V is no key.
+TEST_F(Playing, VListsEveryTuningValueForADeveloper) {
+    const auto printedByV = [this] {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(game.Play("level 1\npress v"));
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_THAT(printedByV(), testing::Not(testing::HasSubstr(" = ")));
+    Game::usedebug = true;
+    const std::string printed = printedByV();
+    const XmlDocument file = XmlDocument::FromPackage("data/VarsData.xml");
+    int count = 0;
+    for (const XmlNode& element : file.Root().Children("variable")) {
+        const Var var(element);
+        EXPECT_THAT(printed, testing::HasSubstr(var.name + " = " + var.valueString + "\n"));
+        ++count;
+    }
+    EXPECT_GT(count, 100);
+}
+
 TEST_F(Playing, FastForwardRunsFourUpdatesAFrameUntilTheNextLevel) {
     Start(1);
     GameVars::doingFastForward = true;

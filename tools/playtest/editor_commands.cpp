@@ -118,7 +118,8 @@ void SetParameter(Runner& runner, const Arguments& arguments) {
         Retype(runner, field, value);
         return runner.Press(KeyCodes::KEY_ENTER);
     }
-    Click(runner, Child(item, "buttonElipsis"));
+    // The open list covers the button.
+    if (!EditParams::IsChoosing()) Click(runner, Child(item, "buttonElipsis"));
     Click(runner, Child(Child(Child(EditParams::listBoxContainer, "popup"), "rows"), value));
 }
 

@@ -65,7 +65,8 @@ Json EditorState(bool withItems) {
                {"console", EdConsole::lineList.empty() ? "" : EdConsole::lineList.back()},
                {"cursor", PhysEditor::cursorTF->Text()},
                {"dialog", EdModalDialog::IsOpen()},
-               {"panel", panelOpen}};
+               {"panel", panelOpen},
+               {"choosing", EditParams::IsChoosing()}};
     if (panelOpen) state["param"] = ParameterState(*EditParams::objParameters);
     if (withItems) AddItems(level, state);
     return state;

@@ -38,9 +38,14 @@ void DrawRing(Point world, double radius) {
     PhysEditor::RenderCircle(centre.x, centre.y, radius, white);
 }
 
+// A sign shows the picture that its parameter chooses, selected or not.
+int FrameOffsetOf(const PhysObj& definition, const EdObj& object) {
+    if (definition.editorRenderFunctionName != "Editor_RenderMissionHelpObject") return 0;
+    return std::max(object.objParameters->GetValueInt("missionhelp_frame"), 1) - 1;
+}
+
 void Editor_RenderMissionHelpObject(const PhysObj& definition, const EdObj& object) {
-    const int sign = std::max(object.objParameters->GetValueInt("missionhelp_frame"), 1);
-    DrawArt(definition, object, {.frameOffset = sign - 1});
+    DrawArt(definition, object, {.frameOffset = FrameOffsetOf(definition, object)});
 }
 
 void Editor_RenderCarReverser(const PhysObj& definition, const EdObj& object) {
@@ -97,7 +102,9 @@ void EdObj::Render() {
 
 void EdObj::RenderHighlighted(int highlight) {
     if (const PhysObj* definition = Game::objectDefs.FindByName(typeName))
-        DrawArt(*definition, *this, {.colorTransform = highlight == HIGHLIGHT_HOVER ? &hoverTint : &selectedTint});
+        DrawArt(*definition, *this,
+                {.colorTransform = highlight == HIGHLIGHT_HOVER ? &hoverTint : &selectedTint,
+                 .frameOffset = FrameOffsetOf(*definition, *this)});
 }
 
 }  // namespace quendral

@@ -1,5 +1,7 @@
 #include "editor/modes/mode_tools.h"
 
+#include <fmt/format.h>
+
 #include "editor/shell/phys_editor.h"
 #include "frame/defs.h"
 #include "world/definitions/phys_obj.h"
@@ -21,10 +23,19 @@ void RenderDefinitionAt(const PhysObj& definition, Point world, double rotation,
                         {.canvas = &PhysEditor::Overlay(), .xflip = xflip});
 }
 
+std::string ScrollPosText() {
+    return fmt::format("ScrollPos: {} {}", ToInt(Round(PhysEditor::scrollX)), ToInt(Round(PhysEditor::scrollY)));
+}
+
 int StepIndex(int index, int direction, int count) {
     if (count == 0 || direction == 0) return index;
     if (direction > 0) return index + 1 < count ? index + 1 : 0;
     return index > 0 ? index - 1 : count - 1;
+}
+
+void HeldChange::Update(bool changing) {
+    if (changing && !active) PhysEditor::UndoTakeSnapshot();
+    active = changing;
 }
 
 void DragBox::BeginDragRectangle(int x, int y) {

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/geometry.h"
@@ -20,8 +21,22 @@ void CentreViewOn(Point world);
 // Draws a definition at a world point, with its collision outline. The rotation is in degrees.
 void RenderDefinitionAt(const PhysObj& definition, Point world, double rotation, double scale, bool xflip = false);
 
+// The view's scroll for the side panel, in whole units.
+std::string ScrollPosText();
+
 // The neighbour of an index in the direction's sign, wrapping at both ends. An empty list leaves it alone.
 int StepIndex(int index, int direction, int count);
+
+// Makes one undo step of a change that goes on while keys are held, from the press to the release, rather than one a
+// tick.
+class HeldChange {
+public:
+    // Takes the snapshot when the change begins; call it every tick, before the change.
+    void Update(bool changing);
+
+private:
+    bool active = false;
+};
 
 // A drag that has to be started by its own press, so that a modifier key which goes down later cannot make things jump.
 class PointerDrag {

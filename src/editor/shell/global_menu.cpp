@@ -13,15 +13,6 @@ namespace {
 
 constexpr std::string_view menuTitle = "GLOBAL";
 
-// An entry's dialog covers the menu while it is open, and closes the menu as it closes, so that the menu does not stay
-// over the view.
-void CloseMenu() {
-    if (!PhysEditor::menuBar) return;
-    for (const auto& menu : PhysEditor::menuBar->menus) {
-        if (menu->name == menuTitle && menu->isOpen) menu->Close();
-    }
-}
-
 int TestFunc_NotInUIMode() {
     return ButtonMenuButtonState::NormalIf(PhysEditor::editMode != PhysEditor::editMode_UI &&
                                            PhysEditor::editMode != PhysEditor::editMode_UILibrary);
@@ -35,7 +26,6 @@ void AddSwitch(ButtonMenu& menu, std::string_view caption, bool& setting) {
 // The action runs on Yes, with the input's text.
 void Confirm(std::string_view question, std::string_view text, void (*action)(const std::string&)) {
     EdModalDialog::Start(question, text, [action](const EdModalDialogResult& answer) {
-        CloseMenu();
         if (answer.yes) action(answer.resultString);
     });
 }
@@ -80,7 +70,6 @@ void GlobalMenu::NameLevel() {
     EdModalDialog::StartAdjuster("Name Level", "ID", before.id, "Name", before.name, "DisplayName", before.displayName,
                                  "Descripion", before.description, [before](const EdModalDialogResult& answer) {
                                      const bool refused = !answer.yes && !answer.preview;
-                                     if (!answer.preview) CloseMenu();
                                      const LevelNames typed{answer.resultString0, answer.resultString1,
                                                             answer.resultString2, answer.resultString3};
                                      (refused ? before : typed).ApplyTo(*PhysEditor::GetCurrentLevel());

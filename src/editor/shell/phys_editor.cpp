@@ -4,6 +4,7 @@
 #include "editor/view/editor_pointer.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
+#include "editor/widgets/edit_params.h"
 #include "editor/widgets/editor_layers.h"
 #include "flow/game.h"
 #include "frame/defs.h"
@@ -187,6 +188,11 @@ void PhysEditor::CloseEditor() {
 
 void PhysEditor::UpdateEditor() {
     if (isEntering) return;
+    // Letters typed at an open list would otherwise edit the level.
+    if (EditParams::IsChoosing()) {
+        if (KeyReader::Pressed(KeyReader::KEY_ESCAPE)) EditParams::StopChoosing();
+        return;
+    }
     ++updateTimer;
     CursorText_SetPos(ToInt(MouseControl::x), ToInt(MouseControl::y));
     Lines_GetCurrentPointUnderCursor(mxs, mys);

@@ -1,6 +1,7 @@
 #include "editor/view/editor_picking.h"
 
 #include <ranges>
+#include <span>
 
 #include "editor/items/joint_upkeep.h"
 #include "editor/modes/lines/edit_mode_lines.h"
@@ -9,6 +10,7 @@
 #include "editor/widgets/editor_layers.h"
 #include "flow/game.h"
 #include "frame/defs.h"
+#include "objects/lines/game_obj_poly_renderer.h"
 #include "platform/display/bitmap_data.h"
 #include "world/definitions/phys_objs.h"
 #include "world/definitions/poly_materials.h"
@@ -26,11 +28,26 @@ bool ArtCovers(const PhysObj& definition, const EdObj& object, Point viewPoint, 
     return pixel.Pixels()[0] != 0xff000000;
 }
 
+// A ground line is open and drawn as a band, from a strip over the line down to a deep fill, rather than as the
+// polygon that its ends would close.
+bool GroundCovers(std::span<const Point> points, Point at) {
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Point from = points[i];
+        const Point to = points[i + 1];
+        if (at.x < from.x || at.x > to.x || to.x <= from.x) continue;
+        const double lineY = from.y + (to.y - from.y) * (at.x - from.x) / (to.x - from.x);
+        return at.y >= lineY - GameObjPolyRenderer::surface_stripRise &&
+               at.y <= lineY + GameObjPolyRenderer::surface_fillDrop;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool EditorPicking::LineHolds(EdLine& line, double x, double y) {
     if (!EditorLayers::IsVisible(line.GetCurrentLayer())) return false;
     const PolyMaterial* material = line.GetCurrentPolyMaterial();
+    if (material != nullptr && material->edType == "surface") return GroundCovers(line.points, {x, y});
     const bool outlineOnly = material != nullptr && material->edType == "outline" && line.GetNumPoints() != 2;
     return outlineOnly ? line.PointOnLine(x, y) : line.PointInPoly(x, y);
 }

@@ -1,5 +1,6 @@
 #include "editor/widgets/button_menu.h"
 
+#include "editor/widgets/ed_modal_dialog.h"
 #include "editor/widgets/menu_bar.h"
 #include "editor/widgets/widget_art.h"
 #include "platform/display/text_field.h"
@@ -45,7 +46,15 @@ void ButtonMenuButton::UpdateState() {
 
 void ButtonMenuButton::Clicked(DisplayEvent& event) {
     event.StopImmediatePropagation();
-    if (state == ButtonMenuButtonState::NORMAL && func) func();
+    if (state != ButtonMenuButtonState::NORMAL || !func) return;
+    const bool dialogWasOpen = EdModalDialog::IsOpen();
+    // The function may remove the menu, and with it this button.
+    const std::weak_ptr<ButtonMenu> shownIn = menu != nullptr ? menu->weak_from_this() : std::weak_ptr<ButtonMenu>();
+    func();
+    if (dialogWasOpen || !EdModalDialog::IsOpen()) return;
+    EdModalDialog::WhenClosed([shownIn] {
+        if (const auto held = shownIn.lock(); held && held->isOpen) held->Close();
+    });
 }
 
 ButtonMenuTickButton::ButtonMenuTickButton(std::string_view text, Action func, std::function<bool()> getResultFunction,
@@ -86,6 +95,7 @@ ButtonMenuTickButton& ButtonMenu::AddTickButton(std::string_view text, Action fu
 }
 
 void ButtonMenu::Append(std::unique_ptr<ButtonMenuButton> button) {
+    button->menu = this;
     button->mc->y = add_y;
     button->mc->visible = isOpen;
     add_y += buttonHeight;

@@ -10,6 +10,7 @@
 
 namespace quendral {
 
+class ButtonMenu;
 class MenuBar;
 
 struct ButtonMenuButtonState {
@@ -41,6 +42,7 @@ public:
     Action func;
     StateTest testFunc;
     int state = ButtonMenuButtonState::NORMAL;
+    ButtonMenu* menu = nullptr;  // the menu that shows it
 };
 
 // Shows a setting, which it reads when it is made and after each of its own clicks.
@@ -56,8 +58,10 @@ public:
     std::function<bool()> getResultFunction;
 };
 
-// A drop-down menu. It stays open until its title is clicked again, or another menu of its bar opens.
-class ButtonMenu {
+// A drop-down menu. It stays open until its title is clicked again, another menu of its bar opens, or the dialog that
+// one of its entries opened closes: the dialog covers the menu while it is open, and the menu is not to stay over the
+// view.
+class ButtonMenu : public std::enable_shared_from_this<ButtonMenu> {
 public:
     using Action = ButtonMenuButton::Action;
     using StateTest = ButtonMenuButton::StateTest;

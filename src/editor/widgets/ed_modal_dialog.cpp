@@ -1,7 +1,13 @@
 #include "editor/widgets/ed_modal_dialog.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 
+#include "editor/widgets/ed_console.h"
 #include "editor/widgets/typed_number.h"
 #include "editor/widgets/widget_art.h"
 #include "frame/defs.h"
@@ -25,6 +31,15 @@ void SetInput(int index, std::string_view text) {
     if (index != 0) return;
     field->SelectAll();
     Stage::Get().SetFocus(field.get());
+}
+
+// The first of the inputs whose text is no number, with its text.
+std::optional<std::string> FirstTextThatIsNoNumber(std::span<const int> inputs) {
+    for (const int index : inputs) {
+        const std::string text = Input(index)->Text();
+        if (!std::isfinite(TypedNumber(text))) return text;
+    }
+    return std::nullopt;
 }
 
 void ReadInput(int index, std::string& text, double& number, int& integer) {
@@ -60,6 +75,7 @@ void EdModalDialog::Open(std::string_view artName, std::string_view title, Callb
     Stop();
     KeyReader::Disable();
     cb = std::move(callback);
+    numberInputs.clear();
 
     box = MakeWidget(artName);
     box->ChildText("titleText")->wordWrap = true;
@@ -80,10 +96,24 @@ void EdModalDialog::Stop() {
     App::KeepUntilTickEnds(std::exchange(mc, nullptr));
     box = nullptr;
     KeyReader::InitOnce();
+    for (const auto& action : std::exchange(closeActions, {})) action();
+}
+
+void EdModalDialog::WhenClosed(std::function<void()> action) {
+    if (IsOpen()) closeActions.push_back(std::move(action));
+}
+
+void EdModalDialog::RequireNumbers(std::initializer_list<int> inputs) {
+    numberInputs = inputs;
 }
 
 void EdModalDialog::Answer(bool yes, bool preview) {
     if (!IsOpen()) return;
+    if (yes || preview) {
+        if (const auto text = FirstTextThatIsNoNumber(numberInputs)) {
+            return EdConsole::AddWarning(fmt::format("\"{}\" is no number; nothing was changed", *text));
+        }
+    }
     EdModalDialogResult result{.yes = yes, .preview = preview};
     ReadInput(0, result.resultString, result.resultNumber, result.resultInt);
     if (Input(1)) {

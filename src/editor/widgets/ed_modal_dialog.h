@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/numbers.h"
 
@@ -41,8 +43,13 @@ public:
                               std::string_view label1, std::string_view text1, std::string_view label2,
                               std::string_view text2, std::string_view label3, std::string_view text3,
                               Callback callback);
+    // Yes and Preview refuse text that is no number in these inputs (counted from 0): the dialog says so on the
+    // console, stays open and answers nothing.
+    static void RequireNumbers(std::initializer_list<int> inputs);
     static void Stop();
     static bool IsOpen() { return mc != nullptr; }
+    // Runs once when the open dialog closes, for whatever it covers and is to go with it.
+    static void WhenClosed(std::function<void()> action);
 
     static inline std::shared_ptr<Clip> mc;  // the veil
     static inline std::shared_ptr<Clip> box;
@@ -52,6 +59,8 @@ private:
     static void Answer(bool yes, bool preview);
 
     static inline Callback cb;
+    static inline std::vector<std::function<void()>> closeActions;
+    static inline std::vector<int> numberInputs;
 };
 
 }  // namespace quendral

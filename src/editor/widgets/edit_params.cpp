@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editor/shell/phys_editor.h"
+#include "editor/widgets/parameters/choice_items.h"
 #include "editor/widgets/parameters/list_box.h"
 #include "frame/defs.h"
 #include "platform/app/app.h"
@@ -30,6 +31,17 @@ void EditParams::ClearParameterListBox() {
     // One of its items may still be in its handler.
     App::KeepUntilTickEnds(std::exchange(listBoxContainer, nullptr));
     PhysEditor::isEntering = PhysEditor::entryMC != nullptr;
+}
+
+bool EditParams::IsChoosing() {
+    return listBoxContainer && listBoxContainer->GetChildByName("popup") != nullptr;
+}
+
+void EditParams::StopChoosing() {
+    if (!listBoxContainer) return;
+    for (const auto& item : listBoxContainer->items) {
+        if (auto* list = dynamic_cast<EditParam_EditItem_List*>(item.get())) list->ClosePopup();
+    }
 }
 
 void EditParams::DoChangedCallback(ObjParameter& entry) {

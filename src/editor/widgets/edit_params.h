@@ -21,6 +21,10 @@ public:
     static void ClearParameterListBox();
     static void DoChangedCallback(ObjParameter& entry);
 
+    // A list of values is open over the view; the editor takes no keys meanwhile.
+    static bool IsChoosing();
+    static void StopChoosing();
+
     static inline std::shared_ptr<ObjParameters> objParameters;
     static inline ChangeCallback parameterChangedCallback;
     static inline std::shared_ptr<EditParam_ListBox> listBoxContainer;  // null while closed

@@ -18,8 +18,8 @@ namespace {
 
 // From the line.
 constexpr double stripDrop = 30;
-constexpr double stripRise = GameObjPolyRenderer::surface_height - stripDrop;
-constexpr double fillDrop = 900;
+constexpr double stripRise = GameObjPolyRenderer::surface_stripRise;
+constexpr double fillDrop = GameObjPolyRenderer::surface_fillDrop;
 
 constexpr double textureWidth = 512;
 // The strip keeps clear of its texture's edges, where the other edge would bleed in.

@@ -13,6 +13,9 @@ class GameObj;
 class GameObjPolyRenderer {
 public:
     static constexpr double surface_height = 64;
+    // How far an open line's ground reaches above and below the line.
+    static constexpr double surface_stripRise = surface_height - 30;  // the strip's drop below the line is the rest
+    static constexpr double surface_fillDrop = 900;
 
     // Point lists and quads. An open line must never turn back to the left: the first function then hides its object,
     // and the last gives false.

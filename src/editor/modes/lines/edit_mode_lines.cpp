@@ -107,13 +107,12 @@ int EditMode_Lines::RenderHud(int x, int y) {
                         "R: Reverse Line Direction",
                         "[ and ]: Move to first / last point of selected line",
                     });
-    return AddHudLines(
-        x, y,
-        {
-            fmt::format("ScrollPos: {} {}", NumberToText(PhysEditor::scrollX), NumberToText(PhysEditor::scrollY)),
-            fmt::format("CursorPos: {} {}", PhysEditor::mxs, PhysEditor::mys),
-            fmt::format("GridCursorPos: {},{}   {},{}", mx, my, mxs, mys),
-        });
+    return AddHudLines(x, y,
+                       {
+                           ScrollPosText(),
+                           fmt::format("CursorPos: {} {}", PhysEditor::mxs, PhysEditor::mys),
+                           fmt::format("GridCursorPos: {},{}   {},{}", mx, my, mxs, mys),
+                       });
 }
 
 }  // namespace quendral

@@ -294,12 +294,11 @@ int EditMode_ObjCol::RenderHud(int x, int y) {
                     });
 
     const Point pointer = Point{MouseControl::x, MouseControl::y} - ToView(ObjCol_GetCentrePos());
-    return AddHudLines(
-        x, y,
-        {
-            fmt::format("ScrollPos: {} {}", ToInt(Round(PhysEditor::scrollX)), ToInt(Round(PhysEditor::scrollY))),
-            fmt::format("CursorPos: {} {}", ToInt(pointer.x), ToInt(pointer.y)),
-        });
+    return AddHudLines(x, y,
+                       {
+                           ScrollPosText(),
+                           fmt::format("CursorPos: {} {}", ToInt(pointer.x), ToInt(pointer.y)),
+                       });
 }
 
 }  // namespace quendral

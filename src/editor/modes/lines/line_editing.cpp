@@ -2,6 +2,7 @@
 #include "editor/items/joint_upkeep.h"
 #include "editor/modes/lines/edit_mode_lines.h"
 #include "editor/shell/phys_editor.h"
+#include "editor/widgets/ed_console.h"
 #include "editor/widgets/edit_params.h"
 #include "editor/widgets/editor_layers.h"
 #include "world/definitions/poly_materials.h"
@@ -82,9 +83,10 @@ void EditMode_Lines::FreeLine_End() {
     SetSubMode("addpoint");
 }
 
+// The reach is in pixels of the view, as a point's is, so that it can be hit at any zoom.
 void EditMode_Lines::Lines_InsertPointOnCurrentLine() {
-    const int segment = FindOpenSegmentAt(GetCurrentLine()->points, Pointer());
-    if (segment < 0) return;
+    const int segment = FindOpenSegmentAt(GetCurrentLine()->points, Pointer(), pointReach / PhysEditor::zoom);
+    if (segment < 0) return EdConsole::AddWarning("No segment of the selected line is under the pointer");
     currentPointIndex = segment;
     Lines_InsertPointAtMousePos();
 }

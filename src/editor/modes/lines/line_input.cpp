@@ -102,7 +102,8 @@ void EditMode_Lines::ReadEditKeys() {
     if (GetCurrentLine() == nullptr) return;
     for (const auto& row : editKeys) {
         if (!row.test(row.key) || (row.lines == PlainLine && !IsPlainLineSelected())) continue;
-        if (row.undo == Step) PhysEditor::UndoTakeSnapshot();
+        // A held key is one step, taken when it goes down.
+        if (row.undo == Step && KeyReader::Pressed(row.key)) PhysEditor::UndoTakeSnapshot();
         (this->*row.action)();
         return;
     }

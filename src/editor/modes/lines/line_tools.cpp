@@ -99,6 +99,7 @@ void EditMode_Lines::ButtonClicked_GenAlongLine() {
                                  NumberToText(genAlongLine_Spacing), "Rotation Offset",
                                  NumberToText(genAlongLine_RotationOffset), "", "",
                                  [this](const auto& result) { ButtonClicked_GenAlongLine_Result(result); });
+    EdModalDialog::RequireNumbers({1, 2});
 }
 
 void EditMode_Lines::ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result) {
@@ -109,7 +110,7 @@ void EditMode_Lines::ButtonClicked_GenAlongLine_Result(const EdModalDialogResult
     if (line == nullptr || line->GetNumPoints() < 2) return;
     genAlongLine_ObjectName = result.resultString0;
     genAlongLine_Spacing = result.resultNumber1;
-    genAlongLine_RotationOffset = std::isfinite(result.resultNumber2) ? result.resultNumber2 : 0;
+    genAlongLine_RotationOffset = result.resultNumber2;
 
     const auto objects =
         ObjectsAlongLine(*line, genAlongLine_ObjectName, genAlongLine_Spacing, genAlongLine_RotationOffset);

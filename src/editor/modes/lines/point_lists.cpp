@@ -29,13 +29,13 @@ int FindPointNear(std::span<const Point> points, Point at, double reach) {
     return -1;
 }
 
-int FindOpenSegmentAt(std::span<const Point> points, Point at) {
+int FindOpenSegmentAt(std::span<const Point> points, Point at, double reach) {
     for (int i = 0; i + 1 < Count(points); ++i) {
         const Point from = points[i];
         const Point to = points[i + 1];
         const double t = Collision::ClosestPointOnLine(from.x, from.y, to.x, to.y, at.x, at.y);
         const Point closest{Collision::closestX, Collision::closestY};
-        if (t >= 0 && t <= 1 && (closest - at).Length() < edgeReach) return i;
+        if (t >= 0 && t <= 1 && (closest - at).Length() < reach) return i;
     }
     return -1;
 }

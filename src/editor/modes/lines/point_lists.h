@@ -24,8 +24,8 @@ struct LinePoint {
 
 int FindPointNear(std::span<const Point> points, Point at, double reach);
 
-// The first point of the first segment under `at`. The closing segment does not count.
-int FindOpenSegmentAt(std::span<const Point> points, Point at);
+// The first point of the first segment within `reach` of `at`. The closing segment does not count.
+int FindOpenSegmentAt(std::span<const Point> points, Point at, double reach = edgeReach);
 
 template <typename Line, typename Test>
 int FindLine(const std::vector<std::shared_ptr<Line>>& lines, Test test) {

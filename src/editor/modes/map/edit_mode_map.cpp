@@ -126,7 +126,7 @@ int EditMode_Map::RenderHud(int x, int y) {
     return AddHudLines(
         x, y,
         {
-            fmt::format("ScrollPos: {} {}", ToInt(Round(scroll.x)), ToInt(Round(scroll.y))),
+            ScrollPosText(),
             fmt::format("CursorPos: {} {}", ToInt(MouseControl::x + scroll.x), ToInt(MouseControl::y + scroll.y)),
             fmt::format("Offset / Size: {},{}   {},{}", level.mapMinX, level.mapMinY,
                         NumberToText(1.0 + level.mapMaxX - level.mapMinX),

@@ -1,7 +1,10 @@
 // The multi-selection itself, and the parameter panel that shows all its items as one.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "editor/modes/multi/edit_mode_multi.h"
 #include "editor/shell/phys_editor.h"
@@ -9,6 +12,28 @@
 #include "editor/widgets/edit_params.h"
 
 namespace quendral {
+namespace {
+
+// As "3 objects, 4 lines and 1 joint selected.", naming only the kinds that are there.
+std::string SelectionReport(const EdItemList& items) {
+    constexpr struct {
+        std::string_view classType, one, many;
+    } kinds[] = {{"obj", "object", "objects"}, {"line", "line", "lines"}, {"joint", "joint", "joints"}};
+    std::vector<std::string> counts;
+    for (const auto& [classType, one, many] : kinds) {
+        const auto count = std::ranges::count(items, classType, [](const EdItemPtr& item) { return item->classType; });
+        if (count > 0) counts.push_back(fmt::format("{} {}", count, count == 1 ? one : many));
+    }
+    if (counts.empty()) return "Nothing selected.";
+    std::string report = counts.back();
+    if (counts.size() > 1) {
+        counts.pop_back();
+        report = fmt::format("{} and {}", fmt::join(counts, ", "), report);
+    }
+    return report + " selected.";
+}
+
+}  // namespace
 
 void EditMode_Multi::AddToSelected(const EdItemPtr& item, bool updateParameters) {
     if (!item) return;
@@ -46,7 +71,7 @@ void EditMode_Multi::ClearSelected() {
 void EditMode_Multi::SelectAll(bool updateParameters) {
     selectedObjects = PhysEditor::GetAllObjectsList();
     if (updateParameters) UpdateParameters();
-    EdConsole::AddText(fmt::format("{} objects selected.", selectedObjects.size()));
+    EdConsole::AddText(SelectionReport(selectedObjects));
 }
 
 void EditMode_Multi::SelectInDragBox(bool updateParameters) {

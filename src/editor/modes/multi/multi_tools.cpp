@@ -67,6 +67,7 @@ void EditMode_Multi::ButtonClicked_VariableSequence() {
         "Variable Sequence", "Variable Name", variableSequence_varName, "First Number",
         NumberToText(variableSequence_startIndex), "Number Skip", NumberToText(variableSequence_skip), "", "",
         [this](const EdModalDialogResult& result) { ButtonClicked_VariableSequence_Result(result); });
+    EdModalDialog::RequireNumbers({1, 2});
 }
 
 void EditMode_Multi::ButtonClicked_VariableSequence_Result(const EdModalDialogResult& result) {
@@ -82,6 +83,7 @@ void EditMode_Multi::ButtonClicked_VariableSequence_Result(const EdModalDialogRe
         item->objParameters->SetParam(variableSequence_varName, std::to_string(number));
         number += variableSequence_skip;
     }
+    UpdateParameters();
 }
 
 void EditMode_Multi::OpenRandomDialog(RandomRange& range) {
@@ -90,12 +92,12 @@ void EditMode_Multi::OpenRandomDialog(RandomRange& range) {
     EdModalDialog::StartAdjuster(
         range.title, "Minimum", NumberToText(range.min), "Maximum", NumberToText(range.max), "", "", "", "",
         [this, &range](const EdModalDialogResult& result) { ApplyRandomDialog(range, result); });
+    EdModalDialog::RequireNumbers({0, 1});
 }
 
 void EditMode_Multi::ApplyRandomDialog(RandomRange& range, const EdModalDialogResult& result) {
     if (UndoIfRefused(result)) return;
     if (result.yes && range.hasPreviewed) return;  // what was previewed is what is wanted
-    if (!std::isfinite(result.resultNumber1 - result.resultNumber)) return;
 
     range.hasPreviewed = result.preview;
     range.min = result.resultNumber;
@@ -103,6 +105,7 @@ void EditMode_Multi::ApplyRandomDialog(RandomRange& range, const EdModalDialogRe
     for (const auto& object : GetSelectedObjects()) {
         (*object).*range.field = Utils::RandBetweenFloat(range.min, range.max);
     }
+    UpdateParameters();
 }
 
 std::vector<std::string> EditMode_Multi::GetSelectedLibClasses() const {

@@ -170,18 +170,18 @@ void EditMode_Adjust::AdjustEditObjectByKeys() {
     EdObj& object = *currentAdjustObject;
     const int dx = HeldStep(Key::KEY_LEFT, Key::KEY_RIGHT);
     const int dy = HeldStep(Key::KEY_UP, Key::KEY_DOWN);
-    if (KeyReader::Down(Key::KEY_SHIFT) && (dx != 0 || dy != 0)) {
+    const bool nudging = KeyReader::Down(Key::KEY_SHIFT) && (dx != 0 || dy != 0);
+    heldNudge.Update(nudging);
+    if (nudging) {
         // Unlike a drag, a nudge leaves the anchors of distance joints behind.
-        PhysEditor::UndoTakeSnapshot();
         object.x += dx;
         object.y += dy;
     }
     object.scale += HeldScaleStep();
     StepDefinition(object.typeName, PressedDefinitionStep());
-    if (const int degrees = HeldStep(Key::KEY_6, Key::KEY_7); degrees != 0) {
-        PhysEditor::UndoTakeSnapshot();
-        object.rot += degrees;
-    }
+    const int degrees = HeldStep(Key::KEY_6, Key::KEY_7);
+    heldTurn.Update(degrees != 0);
+    object.rot += degrees;
     if (KeyReader::Pressed(Key::KEY_I)) CurrentAdjustObject_EnterID();
 }
 

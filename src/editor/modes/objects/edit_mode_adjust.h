@@ -103,6 +103,8 @@ private:
     static void StepDefinition(std::string& typeName, int direction);
 
     PointerDrag drag;
+    HeldChange heldNudge;  // Shift and the arrows
+    HeldChange heldTurn;   // 6 and 7
 };
 
 }  // namespace quendral

@@ -125,7 +125,7 @@ int EditMode_Placement::RenderHud(int x, int y) {
     const Point scroll{PhysEditor::scrollX, PhysEditor::scrollY};
     return AddHudLines(
         x, y,
-        {names, fmt::format("ScrollPos: {} {}", ToInt(Round(scroll.x)), ToInt(Round(scroll.y))),
+        {names, ScrollPosText(),
          fmt::format("CursorPos: {} {}", ToInt(MouseControl::x + scroll.x), ToInt(MouseControl::y + scroll.y)),
          "P: Pick a piece"});
 }

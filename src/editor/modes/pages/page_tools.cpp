@@ -102,7 +102,9 @@ void EditMode_UI::AskSpacing(Axis axis) {
                                      if (!Accepted(result) || selectedObjects.size() < 2) return;
                                      spacing = result.resultInt;
                                      Space(axis, spacing);
+                                     SetSelectedParameters();
                                  });
+    EdModalDialog::RequireNumbers({0});
 }
 
 void EditMode_UI::AskGrid() {
@@ -115,7 +117,9 @@ void EditMode_UI::AskGrid() {
                                      currentSpaceY = result.resultInt1;
                                      currentGridWidth = result.resultInt2;
                                      LayOutGrid();
+                                     SetSelectedParameters();
                                  });
+    EdModalDialog::RequireNumbers({0, 1, 2});
 }
 
 void EditMode_UI::LayOutGrid() {

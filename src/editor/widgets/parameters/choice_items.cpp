@@ -24,10 +24,10 @@ constexpr double columnStep = 190;
 
 }  // namespace
 
+// The value's text opens the list as its button does, since that is where a designer clicks first.
 void EditParam_EditItem_List::Build() {
-    mc->ChildText("inputText")->mouseEnabled = false;
     ShowValue();
-    OnClick("buttonElipsis", [this] { OpenPopup(); });
+    for (const std::string_view opener : {"buttonElipsis", "inputText"}) OnClick(opener, [this] { OpenPopup(); });
 }
 
 void EditParam_EditItem_List::ShowValue() {
@@ -36,8 +36,8 @@ void EditParam_EditItem_List::ShowValue() {
 }
 
 void EditParam_EditItem_List::OpenPopup() {
-    // Only a choice closes the popup.
-    if (!IsLive() || kind->valueList.empty()) return;
+    // A choice or Escape closes the popup, and until then the editor takes no keys.
+    if (!IsLive() || kind->valueList.empty() || popup) return;
     const auto rows = std::make_shared<Clip>();
     rows->name = "rows";
     Point next{popupMargin, popupMargin};
@@ -65,12 +65,17 @@ std::shared_ptr<Clip> EditParam_EditItem_List::MakeRow(const std::string& value)
     row->GetChildByName("highlight")->visible = value == Value();
     Illustrate(*row, value);
     ClipKit::AddButton(row, [this, value](DisplayEvent&) {
-        popup->RemoveFromParent();
-        App::KeepUntilTickEnds(std::exchange(popup, nullptr));
+        ClosePopup();
         Write(value);
         ShowValue();
     });
     return row;
+}
+
+void EditParam_EditItem_List::ClosePopup() {
+    if (!popup) return;
+    popup->RemoveFromParent();
+    App::KeepUntilTickEnds(std::exchange(popup, nullptr));
 }
 
 void EditParam_EditItem_MaterialList::Illustrate(Clip& row, const std::string& value) const {

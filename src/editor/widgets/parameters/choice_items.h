@@ -6,8 +6,11 @@
 
 namespace quendral {
 
-// One of the kind's values, chosen from a popup.
+// One of the kind's values, chosen from a popup that a click on the value or on its button opens.
 class EditParam_EditItem_List : public EditParam_EditItem_Base {
+public:
+    void ClosePopup();
+
 protected:
     std::string_view ArtName() const override { return "Editor_EditItem_List"; }
     void Build() override;
