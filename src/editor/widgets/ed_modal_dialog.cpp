@@ -75,6 +75,7 @@ void EdModalDialog::Open(std::string_view artName, std::string_view title, Callb
     Stop();
     KeyReader::Disable();
     cb = std::move(callback);
+    closeActions.clear();
     numberInputs.clear();
 
     box = MakeWidget(artName);
