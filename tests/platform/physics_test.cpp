@@ -104,6 +104,34 @@ TEST_F(Physics, ACarSlidesAlongAnOutlinedWallOfTriangles) {
     EXPECT_NEAR(ball.Position().y, -5, 1);
 }
 
+// A level pairs up its new shapes before its first step; that step must then go exactly as it would have.
+TEST(Space, PairingNewShapesAheadChangesNoStep) {
+    const auto play = [](bool pairAhead) {
+        const Space space = Space::Create({0, 500});
+        std::mt19937 chance(7);
+        std::uniform_real_distribution<double> place(-300, 300);
+        std::vector<Body> crates;
+        for (int i = 0; i < 60; ++i) {
+            const bool fixed = i % 3 == 0;
+            const Body body =
+                space.CreateBody(fixed ? BodyType::Static : BodyType::Dynamic, {place(chance), place(chance)});
+            body.AddPolygon(Box(15, 10), solid);
+            space.Add(body);
+            if (!fixed) crates.push_back(body);
+        }
+        if (pairAhead) space.PairNewShapes();
+        std::vector<double> trace;
+        for (int step = 0; step < 90; ++step) {
+            space.Step(1.0 / 60, 10, 10);
+            trace.push_back(static_cast<double>(space.Contacts().size()));
+            for (const Body& crate : crates)
+                trace.insert(trace.end(), {crate.Position().x, crate.Position().y, crate.Rotation()});
+        }
+        return trace;
+    };
+    EXPECT_EQ(play(true), play(false));
+}
+
 TEST_F(Physics, OnlyAPinnedBodyIsCrushed) {
     const Body ball = AddBox(BodyType::Dynamic, {}, 10, 10);
     const Body car = AddBox(BodyType::Dynamic, {-60, 0}, 40, 20, {.material = {.density = 4}, .filter = {1, 1}});

@@ -321,6 +321,9 @@ void RenderGrid::Update() {
     for (auto& candidate : cell->instobjs) List(*cell, candidate);
     if (firstTimeForLevel) {
         for (auto& candidate : cell->instobjs) Make(*cell, candidate);
+        // Pairing up what may touch among so many new shapes is the costliest part of the next step, which is then
+        // the first in which the player drives.
+        PhysicsBase::GetPhysSpace().PairNewShapes();
         firstTimeForLevel = false;
         return;
     }

@@ -264,6 +264,12 @@ void Space::Step(double seconds, int velocityIterations, int positionIterations)
     record->FinishLeaps();
 }
 
+void Space::PairNewShapes() const {
+    // The world hands out its contact manager read-only; the manager itself is no constant, and this is what a step
+    // first does with it.
+    if (record) const_cast<b2ContactManager&>(record->world.GetContactManager()).FindNewContacts();
+}
+
 std::span<const Contact> Space::Contacts() const {
     return record ? record->contacts : std::span<const Contact>();
 }

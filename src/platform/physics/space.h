@@ -62,6 +62,10 @@ public:
     int AwakeBodyCount() const;  // all but the static ones
 
     void Step(double seconds, int velocityIterations, int positionIterations) const;
+    // Pairs up the shapes added since the last step, as the next step would, so that a level's start rather than its
+    // first step bears the cost of finding what may touch. The next step's results stay the same, bit for bit, as long
+    // as nothing is added or moved between.
+    void PairNewShapes() const;
 
     // What touched in the last step; good until the next. Bodies may be changed, added and removed while it is walked.
     std::span<const Contact> Contacts() const;
