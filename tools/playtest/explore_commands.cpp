@@ -51,7 +51,7 @@ constexpr double leastMove = 8;    // units
 // Freeing a stuck car, as a player would: how far the others look round it, and how long each of their moves lasts.
 constexpr double boxReach = 320;     // units: parked cars and barriers that may hem it in
 constexpr double backOff = 260;      // units: how far a neighbour is moved away
-constexpr int rescueLeg = 300;       // frames
+constexpr int rescueLeg = 480;       // frames
 constexpr double padRadius = 10;     // units: a car stops on a pad
 constexpr int checkClock = 20 * 60;  // seconds: the checks are no player's time
 
@@ -411,9 +411,13 @@ private:
                 const double length = apart.Length();
                 return Rounded(self + (length > 0 ? apart * (backOff / length) : Point{0, backOff}));
             };
+            // A car that faces the wrong way may not set off at all; then it goes the other way round.
             const auto drive = [this, helper](Point target, bool backwards, int frames, double radius) {
                 SwapTo(helper);
+                const GameObj& car = *GameVars::voskelGOs[helper];
+                const Point from = car.Position();
                 Drive(target, backwards, frames, radius);
+                if ((car.Position() - from).Length() < leastMove) Drive(target, !backwards, frames, radius);
                 return true;
             };
             // Out of the way, tail first and nose first; and pushing it, then backing off.
