@@ -52,6 +52,8 @@ constexpr double leastMove = 8;    // units
 constexpr double boxReach = 320;     // units: parked cars and barriers that may hem it in
 constexpr double backOff = 260;      // units: how far a neighbour is moved away
 constexpr int rescueLeg = 480;       // frames
+constexpr int steeringWays = 8;      // directions in which the stuck car itself is steered out
+constexpr int steeringLeg = 180;     // frames
 constexpr double padRadius = 10;     // units: a car stops on a pad
 constexpr int checkClock = 20 * 60;  // seconds: the checks are no player's time
 
@@ -446,8 +448,17 @@ private:
     // True when the car comes free, or the level ends on the way.
     bool Free(int stuck) {
         const GameObj& car = *GameVars::voskelGOs[stuck];
-        // Moves tried a second time often free a car that sat badly the first time.
+        // Moves tried a second time often free a car that sat badly the first time, and steering on for longer than a
+        // rocking, all round, frees one that a slant holds.
         if (RockLogged(car)) return true;
+        const Point stuckAt = car.Position();
+        for (int way = 0; way < steeringWays; ++way) {
+            const double angle = way * twoPi / steeringWays;
+            for (const bool backwards : {false, true}) {
+                Drive(Rounded(stuckAt + Point{std::cos(angle), std::sin(angle)} * backOff), backwards, steeringLeg);
+                if ((car.Position() - stuckAt).Length() > leastMove || !LevelIsInPlay()) return true;
+            }
+        }
         for (const Rescue& rescue : Rescues(stuck)) {
             if (!rescue()) continue;
             if (!LevelIsInPlay()) return true;
