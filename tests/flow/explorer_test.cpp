@@ -41,7 +41,8 @@ TEST(Explorer, FindsACarThatNothingFrees) {
 }
 
 TEST(Explorer, FreesACarAsAPlayerWould) {
-    // With no legs, the scout stands where the level puts it: in a pocket that another car can open.
+    // With no legs, the scout stands where the level puts it: in a pocket that it rocks itself out of at the second
+    // try, or that only another car opens.
     RunningGame game({"--data", "tests/fixtures/dead_end"});
     for (const char* level : {"3", "4", "5"}) {
         SCOPED_TRACE(level);
