@@ -8,34 +8,57 @@
 #include "frame/defs.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
+#include "objects/core/game_objects.h"
 #include "objects/core/render_grid.h"
 #include "playtest/runner.h"
 #include "render/display_obj.h"
 #include "render/display_obj_frame.h"
+#include "world/level/ed_line.h"
 
 namespace quendral {
 namespace {
 
+// What the frame before drew of the level's scenery, and how it looked at it. The lists keep their room from frame to
+// frame, so that watching allocates nothing once the level runs.
 struct Watch {
-    std::vector<bool> made;  // the grid's items whose creation has been counted
+    std::vector<bool> drawnBefore;  // by the grid's items
+    std::vector<const GameObj*> drawn;
+    Camera cameraBefore;
     bool firstPassPending = false;
     int madeInView = 0;
 };
 
 Watch watch;
 
-// The world rectangle that an object's current frame may cover, turned any way.
-Rect ObjectReach(const GameObj& object) {
+// The world rectangle that the picture of an object covers as it is drawn: its frame's quad, scaled and turned.
+Rect PictureOf(const GameObj& object) {
     const DisplayObjFrame* frame = object.dobj != nullptr ? object.dobj->GetFrame(ToInt(object.frame)) : nullptr;
-    const double reach = frame != nullptr ? frame->Reach() * std::abs(object.scale) : 0;
-    return {object.xpos - reach, object.ypos - reach, 2 * reach, 2 * reach};
+    if (frame == nullptr || !std::isfinite(frame->xoffset) || !std::isfinite(frame->yoffset)) return {};
+    const double scale = object.scale * frame->modifierOneOverScale;
+    const double cosine = std::cos(object.dir) * scale;
+    const double sine = std::sin(object.dir) * scale;
+    Rect picture{object.xpos, object.ypos, 0, 0};
+    for (const double x : {frame->xoffset, frame->xoffset + frame->sourceRect.width}) {
+        for (const double y : {frame->yoffset, frame->yoffset + frame->sourceRect.height}) {
+            LineGeometry::inflateRectByPoint(
+                picture, {object.xpos + x * cosine - y * sine, object.ypos + x * sine + y * cosine});
+        }
+    }
+    return picture;
 }
 
-// Whether any of the world rectangle, drawn at the object's depth, falls on the screen.
-bool IsInView(const Rect& world, double camZ) {
-    Camera& camera = Game::camera;
+// A line's picture is its polygon, less the thin strip round its edge.
+Rect PictureOf(const EdLine& line) {
+    if (line.GetNumPoints() == 0) return {};
+    Rect picture{line.GetPoint(0).x, line.GetPoint(0).y, 0, 0};
+    for (int i = 1; i < line.GetNumPoints(); ++i) LineGeometry::inflateRectByPoint(picture, line.GetPoint(i));
+    return picture;
+}
+
+// Whether any of the world rectangle, drawn at that depth, fell on the screen under the camera.
+bool IsInView(Camera& camera, const Rect& world, double camZ) {
     const double scale = camera.ScaleAtDepth(camZ);
-    if (!(scale > 0)) return false;
+    if (!(scale > 0) || !(world.width > 0 || world.height > 0)) return false;
     const Point origin = camera.RoundedPosition();
     const auto toScreen = [&](double position, double centre, double scroll) {
         return centre + (position - scroll - centre) * scale;
@@ -44,25 +67,21 @@ bool IsInView(const Rect& world, double camZ) {
     const double right = toScreen(world.Right(), camera.screenCentreX, origin.x);
     const double top = toScreen(world.y, camera.screenCentreY, origin.y);
     const double bottom = toScreen(world.Bottom(), camera.screenCentreY, origin.y);
-    return right >= 0 && left <= Defs::displayarea_w && bottom >= 0 && top <= Defs::displayarea_h;
+    return right > 0 && left < Defs::displayarea_w && bottom > 0 && top < Defs::displayarea_h;
 }
 
-bool IsSeen(const RenderGridItem& item) {
-    const GameObj* object = item.go;
-    if (object == nullptr) return false;
-    if (item.lineObj) {
-        return IsInView({item.grid_x0, item.grid_y0, item.grid_x1 - item.grid_x0, item.grid_y1 - item.grid_y0},
-                        object->camZ);
-    }
-    return object->visible && object->dobj != nullptr && IsInView(ObjectReach(*object), object->camZ);
+bool WasInViewBefore(const RenderGridItem& item) {
+    const GameObj& object = *item.go;
+    const Rect picture = item.lineObj ? PictureOf(*item.lineObj) : PictureOf(object);
+    return IsInView(watch.cameraBefore, picture, object.camZ);
 }
 
-// A new grid, or the same one laid again for a restart, shows as items that are no longer made.
+// A new grid, or the same one laid again for a restart, shows as items drawn before that are no longer made.
 bool IsNewGrid() {
     const auto& items = RenderGrid::items;
-    if (items.size() != watch.made.size()) return true;
+    if (items.size() != watch.drawnBefore.size()) return true;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (watch.made[i] && !items[i].instantiated) return true;
+        if (watch.drawnBefore[i] && !items[i].instantiated) return true;
     }
     return false;
 }
@@ -71,18 +90,27 @@ void NoteFirstPass() {
     watch.firstPassPending = RenderGrid::firstTimeForLevel;
 }
 
-void CountNewlyMade() {
+// Scenery that this frame drew and the one before did not, though the view before already took in its picture, has
+// popped into sight.
+void CountNewlyDrawn() {
     const auto& items = RenderGrid::items;
-    const bool counting = !watch.firstPassPending && !IsNewGrid();
+    // Until the level has been drawn once, nothing of it was in sight.
+    const bool counting = !watch.firstPassPending && !IsNewGrid() &&
+                          std::ranges::find(watch.drawnBefore, true) != watch.drawnBefore.end();
     if (!counting) {
-        watch.made.assign(items.size(), false);
+        watch.drawnBefore.assign(items.size(), false);
         watch.madeInView = 0;
     }
+    watch.drawn.assign(GameObjects::zorderVect.begin(), GameObjects::zorderVect.end());
+    std::ranges::sort(watch.drawn);
     for (size_t i = 0; i < items.size(); ++i) {
-        if (!items[i].instantiated || watch.made[i]) continue;
-        watch.made[i] = true;
-        if (counting && IsSeen(items[i])) ++watch.madeInView;
+        const RenderGridItem& item = items[i];
+        const bool drawn = item.instantiated && item.go != nullptr && item.go->active &&
+                           std::ranges::binary_search(watch.drawn, item.go);
+        if (drawn && !watch.drawnBefore[i] && counting && WasInViewBefore(item)) ++watch.madeInView;
+        watch.drawnBefore[i] = drawn;
     }
+    watch.cameraBefore = Game::camera;
 }
 
 }  // namespace
@@ -90,7 +118,7 @@ void CountNewlyMade() {
 void WatchScenery(Runner& runner) {
     watch = {};
     runner.frameStarting.Add(NoteFirstPass);
-    runner.frameEnded.Add(CountNewlyMade);
+    runner.frameEnded.Add(CountNewlyDrawn);
 }
 
 int SceneryMadeInView() {
