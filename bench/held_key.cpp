@@ -1,7 +1,7 @@
-// The editor's cost of a held key on the level with the most objects: it opens level 4 in the object mode, selects an
-// object, holds 7 (turn) for a minute of ticks, and prints the growth of resident memory and the time on the thread of
-// the editor's ticks, and of the whole frames, which also draw the editor's view, beside frames with no key held. Run
-// it from the source folder.
+// The editor's cost of undo steps on the level with the most objects: it opens level 4 in the object mode, selects an
+// object, presses 7 (turn) every other tick for a minute of ticks, each press an undo step, and prints the growth of
+// resident memory and the time on the thread of the editor's ticks, and of the whole frames, which also draw the
+// editor's view, beside frames with no key pressed. Run it from the source folder.
 //   held_key [TICKS]
 #include <fmt/format.h>
 
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,22 +80,23 @@ int Measure(int ticks) {
         idleTimes.push_back(ThreadMilliseconds() - start);
     }
     const double before = ResidentMegabytes();
-    runner.Hold({KeyCodes::KEY_7});
     std::vector<double> frameTimes;
     tickTimes.clear();
+    // A held key is one undo step from its press to its release, so the key goes down on every other tick.
     for (int tick = 0; tick < ticks; ++tick) {
+        runner.Hold(tick % 2 == 0 ? std::set<int>{KeyCodes::KEY_7} : std::set<int>{});
         const double start = ThreadMilliseconds();
         runner.Run();
         frameTimes.push_back(ThreadMilliseconds() - start);
     }
     runner.Hold({});
     const double after = ResidentMegabytes();
-    runner.Play("expect editor.undo == " + std::to_string(ticks) + "\n", "check");
-    fmt::print("{} ticks of a held 7: resident {:.1f} MB -> {:.1f} MB (+{:.1f} MB)\n", ticks, before, after,
-               after - before);
+    runner.Play("expect editor.undo == " + std::to_string((ticks + 1) / 2) + "\n", "check");
+    fmt::print("{} presses of 7 in {} ticks: resident {:.1f} MB -> {:.1f} MB (+{:.1f} MB)\n", (ticks + 1) / 2, ticks,
+               before, after, after - before);
     fmt::print("the editor's tick on the thread: {}\n", Spread(tickTimes));
     fmt::print("the whole frame, with the view drawn: {}\n", Spread(frameTimes));
-    fmt::print("the whole frame before, with no key held: {}\n", Spread(idleTimes));
+    fmt::print("the whole frame before, with no key pressed: {}\n", Spread(idleTimes));
     return 0;
 }
 
