@@ -1,5 +1,6 @@
 #include "editor/widgets/parameters/choice_items.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "editor/items/material_texture.h"
@@ -21,6 +22,7 @@ constexpr Rect editorArea{-Defs::editor_x, 0, Defs::editor_area_w, Defs::display
 constexpr double popupMargin = 10;
 constexpr double popupFoot = Defs::displayarea_h - 20;
 constexpr double columnStep = 190;
+constexpr std::uint32_t popupBacking = 0x161b22;  // the panel's own colour
 
 }  // namespace
 
@@ -51,8 +53,17 @@ void EditParam_EditItem_List::OpenPopup() {
     }
     rows->x = std::min(0.0, editorArea.Right() - rows->Bounds().Right());
 
+    // The rows leave gaps between them and their columns, through which the panel and its key help would show.
+    const auto backing = std::make_shared<Clip>();
+    const Rect covered = rows->BoundsInParent();
+    backing->graphics.BeginFill(popupBacking, 1);
+    backing->graphics.DrawRect(covered.x - popupMargin, covered.y - popupMargin, covered.width + 2 * popupMargin,
+                               covered.height + 2 * popupMargin);
+    backing->graphics.EndFill();
+
     popup = MakeVeil(editorArea, 0x000000);
     popup->name = "popup";
+    popup->AddChild(backing);
     popup->AddChild(rows);
     mc->Parent()->AddChild(popup);
 }
