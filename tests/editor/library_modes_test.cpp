@@ -30,6 +30,22 @@ TEST(PagedGrid, ThePageStaysInTheList) {
     EXPECT_EQ(grid.IndexAt(100, 5, 30), -1);
 }
 
+TEST(LibraryPages, TheNameUnderAStillPointerFollowsThePage) {
+    RunningGame game{{"--developer", "--data", "tests/fixtures/editor_lines"}};
+    ASSERT_TRUE(game.Play("editmode library\neditview 0 0\nmove 100 130\nrun 1"));
+    const EditMode_Library& mode = *PhysEditor::editModeObj_Library;
+    const std::string first = mode.library_hoverPieceName;
+    ASSERT_FALSE(first.empty());
+
+    for (const char* turn : {"wheel 1\nrun 1", "press down"}) {
+        ASSERT_TRUE(game.Play(turn));
+        EXPECT_NE(mode.library_hoverPieceName, first) << turn;
+        EXPECT_FALSE(mode.library_hoverPieceName.empty()) << turn;
+        ASSERT_TRUE(game.Play("wheel -1\nrun 1"));
+        EXPECT_EQ(mode.library_hoverPieceName, first) << turn;
+    }
+}
+
 // Only the scout and the crate are on offer, in the first two cells.
 class Library : public testing::Test {
 protected:

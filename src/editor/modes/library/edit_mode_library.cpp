@@ -11,6 +11,7 @@
 #include "frame/external_data.h"
 #include "frame/input/key_reader.h"
 #include "frame/utils.h"
+#include "platform/display/stage.h"
 #include "world/definitions/phys_objs.h"
 #include "world/level/levels.h"
 
@@ -66,8 +67,18 @@ void EditMode_Library::GetLibraryPieces() {
 }
 
 std::shared_ptr<PhysObj> EditMode_Library::GetPieceAtMouse(const DisplayEvent& event) const {
-    const int index = grid.IndexAtPointer({event.stageX, event.stageY}, Count(libraryPieces));
+    return PieceAt({event.stageX, event.stageY});
+}
+
+std::shared_ptr<PhysObj> EditMode_Library::PieceAt(Point pointer) const {
+    const int index = grid.IndexAtPointer(pointer, Count(libraryPieces));
     return index >= 0 ? libraryPieces[index] : nullptr;
+}
+
+// A page turned under a still pointer puts another piece under it.
+void EditMode_Library::UpdateHoverName() {
+    const auto definition = PieceAt(Stage::Get().MousePosition());
+    library_hoverPieceName = definition != nullptr ? definition->name : "";
 }
 
 void EditMode_Library::OnMouseDown(const DisplayEvent& event) {
@@ -121,12 +132,12 @@ void EditMode_Library::Select(Definitions definitions) {
 
 void EditMode_Library::OnMouseMove(const DisplayEvent& event) {
     EditMode_Base::OnMouseMove(event);
-    const auto definition = GetPieceAtMouse(event);
-    library_hoverPieceName = definition != nullptr ? definition->name : "";
+    UpdateHoverName();
 }
 
 void EditMode_Library::OnMouseWheel(int delta) {
     grid.TurnPage(delta, Count(libraryPieces));
+    UpdateHoverName();
 }
 
 void EditMode_Library::Update() {
@@ -134,6 +145,7 @@ void EditMode_Library::Update() {
     if (KeyReader::Pressed(KeyReader::KEY_C)) Select({});
     if (KeyReader::Pressed(KeyReader::KEY_ESCAPE)) PlaceSelection();
     grid.ReadKeys(Count(libraryPieces));
+    UpdateHoverName();
     if (KeyReader::Pressed(KeyReader::KEY_1)) SetLibraryFilter((libraryFilterIndex + 1) % Count(libraryFilters));
 }
 

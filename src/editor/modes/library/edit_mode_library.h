@@ -48,6 +48,8 @@ private:
     void SetLibraryFilter(int index);
     void GetLibraryPieces();
     std::shared_ptr<PhysObj> GetPieceAtMouse(const DisplayEvent& event) const;
+    std::shared_ptr<PhysObj> PieceAt(Point pointer) const;
+    void UpdateHoverName();
     void Library_PickPiece(const DisplayEvent& event) const;
     void PickTemplate(const DisplayEvent& event) const;
     void PlaceSelection() const;
