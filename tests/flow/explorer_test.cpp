@@ -42,9 +42,9 @@ TEST(Explorer, FindsACarThatNothingFrees) {
 
 TEST(Explorer, FreesACarAsAPlayerWould) {
     // With no legs, the scout stands where the level puts it: in a pocket that it rocks itself out of at the second
-    // try, or that only another car opens.
+    // try, or that only another car opens, one of them from a pad that it reaches only by driving round a wall.
     RunningGame game({"--data", "tests/fixtures/dead_end"});
-    for (const char* level : {"3", "4", "5"}) {
+    for (const char* level : {"3", "4", "5", "6"}) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(game.Play(std::string("explore ") + level + " 1 0"));
     }

@@ -18,6 +18,7 @@
 #include "platform/input/key_codes.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/way_finder.h"
 #include "world/definitions/poly_materials.h"
 #include "world/level/ed_joint.h"
 #include "world/level/ed_line.h"
@@ -56,6 +57,7 @@ constexpr int steeringWays = 8;      // directions in which the stuck car itself
 constexpr int steeringLeg = 180;     // frames
 constexpr double padRadius = 10;     // units: a car stops on a pad
 constexpr int checkClock = 20 * 60;  // seconds: the checks are no player's time
+constexpr double roundAbout = 60;    // units: a car held up further from where it goes drives round what holds it
 
 bool LevelIsInPlay() {
     return Game::gameState == Game::gameState_Play && Game::levelState == Game::levelState_Play;
@@ -422,11 +424,24 @@ private:
                 if ((car.Position() - from).Length() < leastMove) Drive(target, !backwards, frames, radius);
                 return true;
             };
+            // Straight there, and round the walls and gates between when they bar the straight way, as a player
+            // who knows the level drives.
+            const auto reach = [this, helper, drive](Point target, int frames, double radius) {
+                drive(target, false, frames, radius);
+                const GameObj& car = *GameVars::voskelGOs[helper];
+                if (!LevelIsInPlay() || (car.Position() - target).Length() <= radius + roundAbout) return true;
+                for (const Point turn : FindWay(car, target)) {
+                    const double within = turn == target ? radius : legRadius;
+                    drive(turn, false, rescueLeg, within);
+                    if (!LevelIsInPlay() || (car.Position() - turn).Length() > within + roundAbout) break;
+                }
+                return true;
+            };
             // Out of the way, tail first and nose first; and pushing it, then backing off.
             rescues.push_back([=] { return drive(away(), true, rescueLeg, legRadius); });
             rescues.push_back([=] { return drive(away(), false, rescueLeg, legRadius); });
             rescues.push_back([=] {
-                return drive(Rounded(stuckCar()), false, rescueLeg, legRadius) &&
+                return reach(Rounded(stuckCar()), rescueLeg, legRadius) &&
                        drive(away(), true, rescueLeg / 2, legRadius);
             });
             // What hems it in: the parked cars that the heavy crushes, and the barriers that a pad opens.
@@ -434,12 +449,12 @@ private:
                 helper == heavySlot && parked != interesting.end()) {
                 for (const Thing& car : parked->second) {
                     rescues.push_back(
-                        [=] { return near(Place(car)) && drive(Rounded(Place(car)), false, rescueLeg, legRadius); });
+                        [=] { return near(Place(car)) && reach(Rounded(Place(car)), rescueLeg, legRadius); });
                 }
             }
             for (const auto& [pad, barrier] : switches) {
                 rescues.push_back(
-                    [=] { return near(barrier.place) && drive(Rounded(pad.place), false, 2 * rescueLeg, padRadius); });
+                    [=] { return near(barrier.place) && reach(Rounded(pad.place), 2 * rescueLeg, padRadius); });
             }
         }
         return rescues;

@@ -1,0 +1,225 @@
+#include "playtest/way_finder.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <queue>
+#include <unordered_map>
+
+#include "objects/core/game_obj.h"
+#include "platform/physics/space.h"
+#include "world/physics/physics_base.h"
+
+namespace quendral {
+namespace {
+
+constexpr double cellSize = 20;   // units: the grid that the search walks
+constexpr double sideRoom = 6;    // units kept free beyond the vehicle's half width
+constexpr double reach = 800;     // units round the start and the target within which a way is sought
+constexpr int mostPassings = 16;  // bodies that give way, passed through by one ray
+constexpr int lookAhead = 40;     // cells: how far a straight stretch of the way may run
+
+struct Cell {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(Cell, Cell) = default;
+};
+
+std::int64_t Key(Cell cell) {
+    return (static_cast<std::int64_t>(cell.column) << 32) ^ static_cast<std::uint32_t>(cell.row);
+}
+
+// What stands in a vehicle's way: the fixed bodies that it would hit.
+class Ground {
+public:
+    Ground(const Space& space, const InteractionFilter& filter, double halfWidth)
+        : space(space), filter(filter), halfWidth(halfWidth) {}
+
+    // Room for the vehicle to turn about the point.
+    bool RoomAt(Point point) const {
+        if (SolidAt(point)) return false;
+        for (int way = 0; way < 8; ++way) {
+            if (SolidAt(point + Polar(way * std::numbers::pi / 4, halfWidth))) return false;
+        }
+        return true;
+    }
+
+    // Whether the vehicle's whole width passes straight from one point to the other.
+    bool Passes(Point from, Point to) const {
+        const Point along = to - from;
+        const double length = along.Length();
+        if (length == 0) return true;
+        const Point direction = along * (1 / length);
+        const Point side{-direction.y, direction.x};
+        for (const double offset : {-halfWidth, 0.0, halfWidth}) {
+            if (!RayPasses(from + side * offset, direction, length)) return false;
+        }
+        return true;
+    }
+
+private:
+    bool Blocks(const PhysShape& shape) const {
+        return !shape.IsSensor() && shape.Kind() != ShapeKind::Outline && shape.GetBody().Type() != BodyType::Dynamic &&
+               filter.ShouldCollide(shape.Filter());
+    }
+
+    bool SolidAt(Point point) const {
+        for (const PhysShape& shape : space.ShapesUnderPoint(point)) {
+            if (Blocks(shape)) return true;
+        }
+        return false;
+    }
+
+    // A ray is not stopped by a shape that it starts inside, so each that gives way is passed by starting again
+    // just within it.
+    bool RayPasses(Point from, Point direction, double length) const {
+        double travelled = 0;
+        for (int passing = 0; passing < mostPassings; ++passing) {
+            const auto hit = space.RayCast(from + direction * travelled, direction, length - travelled, filter);
+            if (!hit) return true;
+            if (Blocks(hit->shape)) return false;
+            travelled += hit->distance + 1;
+            if (travelled >= length) return true;
+        }
+        return false;
+    }
+
+    Space space;
+    InteractionFilter filter;
+    double halfWidth;
+};
+
+// The search: A* over a grid of cells, each either with room for the vehicle or without.
+class Search {
+public:
+    Search(const Ground& ground, Point start, Point target) : ground(ground), start(start), target(target) {
+        const double left = std::min(start.x, target.x) - reach;
+        const double top = std::min(start.y, target.y) - reach;
+        origin = {left, top};
+        columns = static_cast<int>((std::max(start.x, target.x) + reach - left) / cellSize) + 1;
+        rows = static_cast<int>((std::max(start.y, target.y) + reach - top) / cellSize) + 1;
+    }
+
+    // The cells from the start's to the target's, or none.
+    std::vector<Cell> Run() {
+        const Cell first = CellOf(start);
+        const Cell last = CellOf(target);
+        struct Open {
+            double estimate;
+            double cost;
+            Cell cell;
+            bool operator>(const Open& other) const { return estimate > other.estimate; }
+        };
+        std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+        std::unordered_map<std::int64_t, double> best;
+        std::unordered_map<std::int64_t, Cell> cameFrom;
+        open.push({Distance(first, last), 0, first});
+        best[Key(first)] = 0;
+        while (!open.empty()) {
+            const Open next = open.top();
+            open.pop();
+            if (next.cost > best[Key(next.cell)]) continue;
+            if (next.cell == last) return Back(cameFrom, first, last);
+            for (int dc = -1; dc <= 1; ++dc) {
+                for (int dr = -1; dr <= 1; ++dr) {
+                    const Cell neighbour{next.cell.column + dc, next.cell.row + dr};
+                    if ((dc == 0 && dr == 0) || !Inside(neighbour)) continue;
+                    if (neighbour != last && !HasRoom(neighbour)) continue;
+                    if (!ground.Passes(Centre(next.cell, first), Centre(neighbour, first))) continue;
+                    const double cost = next.cost + std::hypot(dc, dr) * cellSize;
+                    const auto known = best.find(Key(neighbour));
+                    if (known != best.end() && known->second <= cost) continue;
+                    best[Key(neighbour)] = cost;
+                    cameFrom[Key(neighbour)] = next.cell;
+                    open.push({cost + Distance(neighbour, last), cost, neighbour});
+                }
+            }
+        }
+        return {};
+    }
+
+    // The start's cell stands for where the vehicle is, and the target's for the target.
+    Point Centre(Cell cell, Cell first) const {
+        if (cell == first) return start;
+        if (cell == CellOf(target)) return target;
+        return origin + Point{(cell.column + 0.5) * cellSize, (cell.row + 0.5) * cellSize};
+    }
+
+private:
+    Cell CellOf(Point point) const {
+        return {static_cast<int>((point.x - origin.x) / cellSize), static_cast<int>((point.y - origin.y) / cellSize)};
+    }
+
+    bool Inside(Cell cell) const {
+        return cell.column >= 0 && cell.row >= 0 && cell.column < columns && cell.row < rows;
+    }
+
+    static double Distance(Cell a, Cell b) { return std::hypot(a.column - b.column, a.row - b.row) * cellSize; }
+
+    bool HasRoom(Cell cell) {
+        const auto [known, added] = room.try_emplace(Key(cell), false);
+        if (added)
+            known->second = ground.RoomAt(origin + Point{(cell.column + 0.5) * cellSize, (cell.row + 0.5) * cellSize});
+        return known->second;
+    }
+
+    static std::vector<Cell> Back(const std::unordered_map<std::int64_t, Cell>& cameFrom, Cell first, Cell last) {
+        std::vector<Cell> cells{last};
+        while (!(cells.back() == first)) cells.push_back(cameFrom.at(Key(cells.back())));
+        std::ranges::reverse(cells);
+        return cells;
+    }
+
+    const Ground& ground;
+    Point start;
+    Point target;
+    Point origin;
+    int columns = 0;
+    int rows = 0;
+    std::unordered_map<std::int64_t, bool> room;
+};
+
+double HalfWidth(const Body& body) {
+    double half = 0;
+    for (const PhysShape& shape : body.Shapes()) {
+        if (shape.IsCircle()) half = std::max(half, shape.Radius());
+        for (const Point corner : shape.LocalVertices()) half = std::max(half, std::abs(corner.x));
+    }
+    return half;
+}
+
+InteractionFilter SolidFilter(const Body& body) {
+    for (const PhysShape& shape : body.Shapes()) {
+        if (!shape.IsSensor()) return shape.Filter();
+    }
+    return {};
+}
+
+Point Whole(Point point) {
+    return {std::round(point.x), std::round(point.y)};
+}
+
+}  // namespace
+
+std::vector<Point> FindWay(const GameObj& vehicle, Point target) {
+    const Body& body = vehicle.GetBody();
+    if (!body) return {};
+    const Ground ground(PhysicsBase::GetPhysSpace(), SolidFilter(body), HalfWidth(body) + sideRoom);
+    Search search(ground, vehicle.Position(), target);
+    const std::vector<Cell> cells = search.Run();
+    if (cells.empty()) return {};
+    // Straight stretches, each as long as the vehicle's width can run.
+    std::vector<Point> way;
+    size_t from = 0;
+    while (from + 1 < cells.size()) {
+        size_t to = std::min(cells.size() - 1, from + lookAhead);
+        while (to > from + 1 &&
+               !ground.Passes(search.Centre(cells[from], cells.front()), search.Centre(cells[to], cells.front())))
+            --to;
+        way.push_back(Whole(search.Centre(cells[to], cells.front())));
+        from = to;
+    }
+    return way;
+}
+
+}  // namespace quendral
