@@ -125,7 +125,7 @@ public:
                     const Cell neighbour{next.cell.column + dc, next.cell.row + dr};
                     if ((dc == 0 && dr == 0) || !Inside(neighbour)) continue;
                     if (neighbour != last && !HasRoom(neighbour)) continue;
-                    if (!ground.Passes(Centre(next.cell, first), Centre(neighbour, first))) continue;
+                    if (!ground.Passes(Centre(next.cell), Centre(neighbour))) continue;
                     const double cost = next.cost + std::hypot(dc, dr) * cellSize;
                     const auto known = best.find(Key(neighbour));
                     if (known != best.end() && known->second <= cost) continue;
@@ -139,13 +139,17 @@ public:
     }
 
     // The start's cell stands for where the vehicle is, and the target's for the target.
-    Point Centre(Cell cell, Cell first) const {
-        if (cell == first) return start;
+    Point Centre(Cell cell) const {
+        if (cell == CellOf(start)) return start;
         if (cell == CellOf(target)) return target;
-        return origin + Point{(cell.column + 0.5) * cellSize, (cell.row + 0.5) * cellSize};
+        return Middle(cell);
     }
 
 private:
+    Point Middle(Cell cell) const {
+        return origin + Point{(cell.column + 0.5) * cellSize, (cell.row + 0.5) * cellSize};
+    }
+
     Cell CellOf(Point point) const {
         return {static_cast<int>((point.x - origin.x) / cellSize), static_cast<int>((point.y - origin.y) / cellSize)};
     }
@@ -158,8 +162,7 @@ private:
 
     bool HasRoom(Cell cell) {
         const auto [known, added] = room.try_emplace(Key(cell), false);
-        if (added)
-            known->second = ground.RoomAt(origin + Point{(cell.column + 0.5) * cellSize, (cell.row + 0.5) * cellSize});
+        if (added) known->second = ground.RoomAt(Middle(cell));
         return known->second;
     }
 
@@ -213,10 +216,8 @@ std::vector<Point> FindWay(const GameObj& vehicle, Point target) {
     size_t from = 0;
     while (from + 1 < cells.size()) {
         size_t to = std::min(cells.size() - 1, from + lookAhead);
-        while (to > from + 1 &&
-               !ground.Passes(search.Centre(cells[from], cells.front()), search.Centre(cells[to], cells.front())))
-            --to;
-        way.push_back(Whole(search.Centre(cells[to], cells.front())));
+        while (to > from + 1 && !ground.Passes(search.Centre(cells[from]), search.Centre(cells[to]))) --to;
+        way.push_back(Whole(search.Centre(cells[to])));
         from = to;
     }
     return way;
