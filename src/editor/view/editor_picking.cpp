@@ -6,6 +6,7 @@
 #include "editor/items/joint_upkeep.h"
 #include "editor/modes/lines/edit_mode_lines.h"
 #include "editor/shell/editor_modes.h"
+#include "editor/view/editor_scene.h"
 #include "editor/view/editor_view.h"
 #include "editor/widgets/editor_layers.h"
 #include "flow/game.h"
@@ -59,7 +60,7 @@ std::shared_ptr<EdJoint> EditorPicking::HitTestJoint(double x, double y) {
 std::shared_ptr<EdObj> EditorPicking::HitTestPhysObjGraphics(double viewX, double viewY, bool onlyPhysical) {
     if (!Defs::screenRect.Contains(viewX, viewY)) return nullptr;
     BitmapData pixel(1, 1, false, 0);
-    for (const auto& object : EditorLevel::GetCurrentLevelInstances() | std::views::reverse) {
+    for (const auto& object : EditorScene::InDrawOrder(EditorLevel::GetCurrentLevelInstances()) | std::views::reverse) {
         const PhysObj* definition = Game::objectDefs.FindByName(object->typeName);
         if (definition == nullptr || (onlyPhysical && !definition->hasPhysics)) continue;
         if (EditorLayers::IsLocked(object->GetCurrentLayer())) continue;

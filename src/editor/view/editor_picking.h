@@ -8,7 +8,7 @@ namespace quendral {
 class EditorPicking {
 public:
     static std::shared_ptr<EdJoint> HitTestJoint(double x, double y);
-    // The last object in the list whose art covers the point. Locked layers are skipped.
+    // The object drawn on top of the others whose art covers the point. Locked layers are skipped, hidden ones not.
     static std::shared_ptr<EdObj> HitTestPhysObjGraphics(double viewX, double viewY, bool onlyPhysical = false);
 
     // A line on a hidden layer holds no point, and an outline only those on its edge.

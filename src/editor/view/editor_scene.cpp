@@ -1,5 +1,7 @@
 #include "editor/view/editor_scene.h"
 
+#include <algorithm>
+
 #include "editor/shell/phys_editor.h"
 
 namespace quendral {
@@ -56,8 +58,15 @@ void EditorScene::Editor_RenderJoints(BitmapData& /*target*/) {
     PhysEditor::FlushOverlay();
 }
 
+EdObjList EditorScene::InDrawOrder(const EdObjList& objects) {
+    EdObjList sorted = objects;
+    for (const auto& object : sorted) object->SetSortPosFromGameLayer();
+    std::ranges::stable_sort(sorted, std::greater{}, &EdObj::sort_zpos);
+    return sorted;
+}
+
 void EditorScene::Editor_RenderObjects() {
-    for (const auto& object : PhysEditor::GetCurrentLevelInstances()) object->Render();
+    for (const auto& object : InDrawOrder(PhysEditor::GetCurrentLevelInstances())) object->Render();
 }
 
 void EditorScene::Editor_RenderLines() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/level/editor_level.h"
 #include "platform/display/bitmap_data.h"
 
 namespace quendral {
@@ -16,7 +17,11 @@ public:
     static void RenderSortedEdObjs(bool backgroundLevel = false);
     static void Editor_RenderJoints(BitmapData& target);
 
-    // In list order.
+    // The objects as the view draws them: by draw layer, farthest first, and in list order within a layer, so that
+    // the last one is drawn on top.
+    static EdObjList InDrawOrder(const EdObjList& objects);
+
+    // The objects in draw order, the lines in list order.
     static void Editor_RenderObjects();
     static void Editor_RenderLines();
 
