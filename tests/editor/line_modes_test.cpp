@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "editor/modes/lines/edit_mode_lines.h"
 #include "editor/modes/lines/edit_mode_obj_col.h"
 #include "editor/modes/lines/line_objects.h"
@@ -131,6 +133,42 @@ TEST_F(LineMode, ALineBecomesADefinitionsCollisionShape) {
                   "expect editor.console == 1: Added collision to scenery_crate\nexpect editor.mode == lines"));
     EXPECT_EQ(Game::objectDefs.FindByName("scenery_crate")->bodies[0].shapes[0].poly_points,
               (Points{{-500, -200}, {-300, -200}, {-300, 0}, {-500, 0}}));
+}
+
+// The example course, whose ground is one line of 198 points from x -1100 to 13500, most of it near y 0.
+class GroundInLineMode : public testing::Test {
+protected:
+    RunningGame game{{"--developer", "--data", "examples/sideview"}};
+};
+
+TEST_F(GroundInLineMode, IsPickedWhereverItIsDrawnAndTintedThereAlone) {
+    const struct {
+        const char *view, *pointer;
+        Point ground;                // where the strip or the fill is drawn
+        std::optional<Point> clear;  // where nothing of the ground is
+    } cases[] = {
+        {"600 -256", "400 276", {300, 450}, Point{300, 100}},    // the line crosses the view, the sky above it
+        {"3000 1500", "400 300", {400, 300}, std::nullopt},      // far below the line, which lies above the view
+        {"12900 -400", "300 450", {300, 480}, Point{750, 300}},  // its end, with over a hundred points left of the view
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(game.Play(fmt::format("editmode lines\neditview {}\nmove {}", c.view, c.pointer)));
+        BitmapData& view = *PhysEditor::screenBD;
+        const auto at = [&view](Point point) { return view.GetPixel32(ToInt(point.x), ToInt(point.y)); };
+        PhysEditor::RenderScene(view);
+        const uint32_t ground = at(c.ground);
+        const uint32_t clear = c.clear ? at(*c.clear) : 0;
+        EXPECT_NE(ground, PhysEditor::backdropColour) << c.view << ": the ground is drawn";
+
+        PhysEditor::currentModeObject->Render(view);
+        EXPECT_NE(at(c.ground), ground) << c.view << ": the hovered ground is tinted";
+        if (c.clear) {
+            EXPECT_EQ(at(*c.clear), clear) << c.view << ": and only the ground";
+        }
+
+        ASSERT_TRUE(game.Play("press l\nexpect editor.param.line_material == poly_side_ground")) << c.view;
+        PhysEditor::editModeObj_Lines->currentLineIndex = -1;  // so that the next view shows the hovered tint
+    }
 }
 
 TEST(ObjectsAlongLine, EachHasAPlaceAndADirection) {

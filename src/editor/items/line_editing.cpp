@@ -47,11 +47,14 @@ bool IsShown(const EdLine& line) {
     return EditorLayers::IsVisible(line.GetCurrentLayer());
 }
 
-// True too for no points.
-bool IsBeyondAnEdge(std::span<const Point> points) {
+// True too for no points. A ground shows its strip above the line and its fill below it down to the bottom of the view,
+// so it is in view even while its line lies above the top.
+bool IsBeyondAnEdge(std::span<const Point> points, bool ground) {
+    const double rise = ground ? GameObjPolyRenderer::surface_stripRise * PhysEditor::zoom : 0;
     const auto all = [points](auto test) { return std::ranges::all_of(points, test); };
     return all([](Point p) { return p.x < 0; }) || all([](Point p) { return p.x > Defs::displayarea_w; }) ||
-           all([](Point p) { return p.y < 0; }) || all([](Point p) { return p.y > Defs::displayarea_h; });
+           (!ground && all([](Point p) { return p.y < 0; })) ||
+           all([rise](Point p) { return p.y - rise > Defs::displayarea_h; });
 }
 
 void DrawEdges(std::span<const Point> points, const LineStyle& style) {
@@ -106,10 +109,11 @@ void DrawHandles(const EdLine& line, std::span<const Point> points) {
 void EdLine::RenderInner() {
     if (!IsShown(*this)) return;
     const std::vector<Point> viewPoints = PhysEditor::GetMapPosPoints(points);
-    if (IsBeyondAnEdge(viewPoints)) return;
-
     const PolyMaterial* material = GetCurrentPolyMaterial();
-    if (material != nullptr && material->editorRenderFunctionName == "RenderEditor_Surface") {
+    const bool ground = material != nullptr && material->editorRenderFunctionName == "RenderEditor_Surface";
+    if (IsBeyondAnEdge(viewPoints, ground)) return;
+
+    if (ground) {
         RenderEditor_Surface(*PhysEditor::screenBD, *material, viewPoints);
     } else {
         DrawBody(*this, material, viewPoints);
@@ -135,7 +139,7 @@ void EdLine::RenderEditor_Surface(BitmapData& target, const PolyMaterial& materi
 }
 
 void EdLine::RenderHighlighted(int highlight) {
-    PhysEditor::FillPoly(PhysEditor::GetMapPosPoints(points), highlight == HIGHLIGHT_HOVER ? 0xff0000 : 0xffffff, 0.5);
+    PhysEditor::FillPoly(PhysEditor::PickedArea(*this), highlight == HIGHLIGHT_HOVER ? 0xff0000 : 0xffffff, 0.5);
     PhysEditor::FlushOverlay();
 }
 

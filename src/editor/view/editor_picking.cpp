@@ -12,6 +12,7 @@
 #include "flow/game.h"
 #include "frame/defs.h"
 #include "objects/lines/game_obj_poly_renderer.h"
+#include "objects/lines/vector_ground.h"
 #include "platform/display/bitmap_data.h"
 #include "world/definitions/phys_objs.h"
 #include "world/definitions/poly_materials.h"
@@ -29,16 +30,20 @@ bool ArtCovers(const PhysObj& definition, const EdObj& object, Point viewPoint, 
     return pixel.Pixels()[0] != 0xff000000;
 }
 
-// A ground line is open and drawn as a band, from a strip over the line down to a deep fill, rather than as the
-// polygon that its ends would close.
+bool IsGround(const EdLine& line) {
+    const PolyMaterial* material = line.GetCurrentPolyMaterial();
+    return material != nullptr && material->edType == "surface";
+}
+
+// A ground line is open, and drawn as a band rather than as the polygon that its ends would close: a strip over the
+// line, and below it a fill that reaches the bottom of the view.
 bool GroundCovers(std::span<const Point> points, Point at) {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const Point from = points[i];
         const Point to = points[i + 1];
         if (at.x < from.x || at.x > to.x || to.x <= from.x) continue;
         const double lineY = from.y + (to.y - from.y) * (at.x - from.x) / (to.x - from.x);
-        return at.y >= lineY - GameObjPolyRenderer::surface_stripRise &&
-               at.y <= lineY + GameObjPolyRenderer::surface_fillDrop;
+        return at.y >= lineY - GameObjPolyRenderer::surface_stripRise;
     }
     return false;
 }
@@ -47,10 +52,17 @@ bool GroundCovers(std::span<const Point> points, Point at) {
 
 bool EditorPicking::LineHolds(EdLine& line, double x, double y) {
     if (!EditorLayers::IsVisible(line.GetCurrentLayer())) return false;
+    if (IsGround(line)) return GroundCovers(line.points, {x, y});
     const PolyMaterial* material = line.GetCurrentPolyMaterial();
-    if (material != nullptr && material->edType == "surface") return GroundCovers(line.points, {x, y});
     const bool outlineOnly = material != nullptr && material->edType == "outline" && line.GetNumPoints() != 2;
     return outlineOnly ? line.PointOnLine(x, y) : line.PointInPoly(x, y);
+}
+
+std::vector<Point> EditorPicking::PickedArea(const EdLine& line) {
+    std::vector<Point> area = EditorView::GetMapPosPoints(line.points);
+    if (!IsGround(line) || area.empty()) return area;
+    for (Point& point : area) point.y -= GameObjPolyRenderer::surface_stripRise * EditorView::zoom;
+    return ClosedAt(std::move(area), Defs::displayarea_h);
 }
 
 std::shared_ptr<EdJoint> EditorPicking::HitTestJoint(double x, double y) {

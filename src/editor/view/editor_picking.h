@@ -13,6 +13,9 @@ public:
 
     // A line on a hidden layer holds no point, and an outline only those on its edge.
     static bool LineHolds(EdLine& line, double x, double y);
+    // Where the line holds points, in the view, as the polygon that its highlight fills: the line's own outline, or a
+    // ground's strip and the fill below it.
+    static std::vector<Point> PickedArea(const EdLine& line);
     // The first line that holds the point, or -1.
     static int FindLineIndexAt(double x, double y);
     // The same line, which also becomes the line mode's current one.

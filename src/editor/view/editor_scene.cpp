@@ -75,7 +75,7 @@ void EditorScene::Editor_RenderLines() {
 }
 
 void EditorScene::HighlightLinePoly(const EdLine* line) {
-    if (line != nullptr) PhysEditor::FillPoly(PhysEditor::GetMapPosPoints(line->points), 0xffffff, 0.5);
+    if (line != nullptr) PhysEditor::FillPoly(PhysEditor::PickedArea(*line), 0xffffff, 0.5);
 }
 
 }  // namespace quendral

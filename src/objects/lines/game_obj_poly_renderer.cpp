@@ -186,9 +186,11 @@ void GameObjPolyRenderer::RenderPhysicsLineObject_SurfacePoly_Gpu(GameObj& go) {
     if (depthScale > 0) DrawOnGpu(go, ViewMatrix(depthScale), {&go.s3dTriListIndex, 1});
 }
 
+// A line that ends inside the view is drawn to its end, however many points lie left of the view.
 void GameObjPolyRenderer::RenderPhysicsLineObject_Surface_PointsList(GameObj& go) {
     const Matrix view = ViewMatrix(Game::camera.ScaleAtDepth(go.camZ));
-    DrawRangeIntoTarget(go, view, {Transformed(go.surfacePointsList2, view), 0, Defs::displayarea_w});
+    const std::vector<Point> tops = Transformed(go.surfacePointsList2, view);
+    DrawRangeIntoTarget(go, view, {tops, 0, Defs::displayarea_w, Count(tops) - 1});
 }
 
 void GameObjPolyRenderer::RenderPhysicsLineObject_Surface_PointsList_Inner(GameObj& go, double offsetX,
