@@ -111,10 +111,18 @@ DownloadedPicture DecodeDownload(std::string_view bytes, int64_t maxPixels) {
     const std::optional<PictureSize> size = PictureSizeOf(bytes);
     if (!size) return {.problem = "it is no PNG or JPEG file"};
     const uint64_t sideLimit = maxPictureSide;
-    if (size->width > sideLimit || size->height > sideLimit || size->Pixels() > static_cast<uint64_t>(maxPixels)) {
+    if (size->width > sideLimit || size->height > sideLimit) {
         return {.tooLarge = true,
-                .problem = fmt::format("its size of {} x {} pixels is above {} x {}, or {} pixels in all", size->width,
-                                       size->height, maxPictureSide, maxPictureSide, std::max<int64_t>(maxPixels, 0))};
+                .problem = fmt::format("its size of {} x {} pixels is above {} x {}", size->width, size->height,
+                                       maxPictureSide, maxPictureSide)};
+    }
+    const auto pixelsLeft = static_cast<uint64_t>(std::max<int64_t>(maxPixels, 0));
+    if (size->Pixels() > pixelsLeft) {
+        return {.tooLarge = true,
+                .problem = pixelsLeft == 0 ? "the budget for downloaded pictures is full"
+                                           : fmt::format("its {} x {} pixels are more than the {} left in the budget "
+                                                         "for downloaded pictures",
+                                                         size->width, size->height, pixelsLeft)};
     }
     PictureDecode decode = BitmapData::DecodeFile(bytes, {.maxSide = maxPictureSide});
     return {.picture = std::move(decode.picture), .problem = std::move(decode.refusal)};

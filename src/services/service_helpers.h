@@ -51,8 +51,9 @@ struct DownloadedPicture {
     std::string problem{};  // why it was refused, for the log
 };
 
-// A downloaded PNG or JPEG picture. One with a side above 2048 or more than `maxPixels` is refused before it is
-// decoded, as is a damaged file or one whose decode would take too much work. Safe on any thread; it logs nothing.
+// A downloaded PNG or JPEG picture. One with a side above 2048, or with more pixels than `maxPixels`, what is left of
+// the caller's budget for such pictures, is refused before it is decoded, as is a damaged file or one whose decode
+// would take too much work. The problem names the limit that it passed. Safe on any thread; it logs nothing.
 DownloadedPicture DecodeDownload(std::string_view bytes, int64_t maxPixels = maxPicturePixels);
 
 // Says why a download was refused, in a line that names no address.

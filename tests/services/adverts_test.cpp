@@ -305,8 +305,9 @@ TEST_F(Adverts, PicturesAreBoundedInSizeInNumberAndInTheirMemoryTogether) {
     EXPECT_THAT(kept, ElementsAre("A", "L1", "L2", "L3", "C", "D", "E"));
     ASSERT_EQ(AdHolder::pread_items.size(), 1U);
     EXPECT_TRUE(AdHolder::IsLoadedPreAdAvailable());
-    EXPECT_THAT(log, testing::HasSubstr("size of 4096 x 4096 pixels"));
-    EXPECT_THAT(log, testing::HasSubstr("size of 2048 x 1024 pixels"));
+    EXPECT_THAT(log, testing::HasSubstr("its size of 4096 x 4096 pixels is above 2048 x 2048."));
+    EXPECT_THAT(log, testing::HasSubstr("its 2048 x 1024 pixels are more than the "));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("size of 2048 x 1024"))) << "the budget, not the size, refused it";
     EXPECT_THAT(log, testing::HasSubstr("2 more were left out"));
 }
 

@@ -95,6 +95,27 @@ TEST(DownloadedPictures, AreRefusedBeforeTheyAreDecodedWhenEitherSideIsTooLong) 
     EXPECT_EQ(PictureSizeOf(PngHeader(0xffffffff, 0x80000001))->Pixels(), 0xffffffffULL * 0x80000001ULL);
 }
 
+TEST(DownloadedPictures, ARefusalNamesTheLimitThatThePicturePassed) {
+    const struct {
+        std::string bytes;
+        int64_t pixelsLeft;
+        std::string_view problem;
+    } cases[] = {
+        {PngHeader(4096, 4096), maxPicturePixels, "its size of 4096 x 4096 pixels is above 2048 x 2048"},
+        {PngHeader(4096, 1), 0, "its size of 4096 x 1 pixels is above 2048 x 2048"},
+        {PngHeader(2048, 1024), 1000,
+         "its 2048 x 1024 pixels are more than the 1000 left in the budget for downloaded "
+         "pictures"},
+        {PngHeader(2048, 2048), 0, "the budget for downloaded pictures is full"},
+        {PngHeader(1, 1), -4, "the budget for downloaded pictures is full"},
+    };
+    for (const auto& [bytes, pixelsLeft, problem] : cases) {
+        const DownloadedPicture download = DecodeDownload(bytes, pixelsLeft);
+        EXPECT_TRUE(download.tooLarge);
+        EXPECT_EQ(download.problem, problem);
+    }
+}
+
 TEST(DownloadedPictures, AJpegIsDecodedInAFewScansOrRefused) {
     const std::string plain = Fixture("progressive.jpg");
     const DownloadedPicture picture = DecodeDownload(plain);
