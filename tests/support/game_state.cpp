@@ -42,8 +42,8 @@
 #include "objects/core/game_objects.h"
 #include "objects/core/obj_3d.h"
 #include "objects/core/render_grid.h"
-#include "objects/lines/line_drawing.h"
 #include "objects/lines/grass.h"
+#include "objects/lines/line_drawing.h"
 #include "objects/particles/particles.h"
 #include "objects/vehicles/surface_parameters.h"
 #include "objects/vehicles/top_down_car_defs.h"
@@ -189,10 +189,10 @@ void KeepPlayDefaults() {
          RaceRules::playerFinalPosition, RaceRules::playerFinalTime, RaceRules::boosts);
     Keep(TeamCars::voskelGOs, TeamCars::currentCarIndex, TeamCars::playerGO, TeamCars::Voskel_lastNearestDistance,
          TeamCars::volume0, TeamCars::volume1, TeamCars::volume2, TeamCars::volume3);
-    Keep(GameExtras::aiGenerateList, GameExtras::walkthroughRecording, GameExtras::walkthroughCursorGO, GameExtras::positions,
-         GameExtras::ballpath_doit, GameExtras::ballpath_dx, GameExtras::ballpath_dy, GameExtras::ballpath_mass,
-         GameExtras::ballpath_scaler, GameExtras::ballLineOffset, GameExtras::currentWalkthroughRecordingPoint,
-         GameExtras::objs3d);
+    Keep(GameExtras::aiGenerateList, GameExtras::walkthroughRecording, GameExtras::walkthroughCursorGO,
+         GameExtras::positions, GameExtras::ballpath_doit, GameExtras::ballpath_dx, GameExtras::ballpath_dy,
+         GameExtras::ballpath_mass, GameExtras::ballpath_scaler, GameExtras::ballLineOffset,
+         GameExtras::currentWalkthroughRecordingPoint, GameExtras::objs3d);
     Keep(Achievements::list, Achievements::unlockedList, Achievements::testFunctions, Achievements::displayQueue,
          Achievements::currentAch, Achievements::cycleIndex);
     Keep(HintPopups::list, HintPopups::displayQueue, HintPopups::active);
