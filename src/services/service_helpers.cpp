@@ -102,8 +102,8 @@ std::optional<PictureSize> JpegSize(std::string_view bytes) {
 }  // namespace
 
 std::optional<PictureSize> PictureSizeOf(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return PngSize(bytes);
-    if (bytes.starts_with("\xff\xd8\xff")) return JpegSize(bytes);
+    if (bytes.starts_with(pngSignature)) return PngSize(bytes);
+    if (bytes.starts_with(jpegSignature)) return JpegSize(bytes);
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -122,6 +123,47 @@ std::string DeclaredName(const std::string& head) {
     return plain.substr(start);
 }
 
+bool HasWord(std::string_view text, std::string_view word) {
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !IsWordCharacter(text[at - 1])) && (end == text.size() || !IsWordCharacter(text[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether what the head declares cannot change: "const int n", "const T& r" or "T* const p", but not "const T* p",
+// whose pointer may be set again.
+bool IsConstant(const std::string& head) {
+    const std::string outer = Outer(Outer(head, '<', '>'), '[', ']');
+    const size_t star = outer.rfind('*');
+    return HasWord(star == std::string::npos ? outer : outer.substr(star), "const");
+}
+
+// The declarators of a declaration, each with the type that they share: "int a", "int* b" of "int a, *b = {}".
+std::vector<std::string> Declarators(const std::string& declaration) {
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (const char c : declaration) {
+        if (c == '<' || c == '(' || c == '[' || c == '{') ++depth;
+        if ((c == '>' || c == ')' || c == ']' || c == '}') && depth > 0) --depth;
+        if (c == ',' && depth == 0) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    // The shared type ends where the first declarator's pointer or reference begins, or else at its name.
+    const std::string first = Outer(Head(parts.front()), '[', ']');
+    const size_t mark = first.find_first_of("*&");
+    const std::string type =
+        Trimmed(first.substr(0, mark == std::string::npos ? first.rfind(DeclaredName(first)) : mark));
+    std::vector<std::string> declarators{Trimmed(parts.front())};
+    for (size_t i = 1; i < parts.size(); ++i) declarators.push_back(type + " " + Trimmed(parts[i]));
+    return declarators;
+}
+
 struct Static {
     std::string name;  // Class::member, or the file and the name for one of a source file or a function
     std::string file;
@@ -184,16 +226,6 @@ private:
 
     bool InBlock() const {
         return std::ranges::any_of(scopes, [](const Entry& entry) { return entry.kind == Scope::block; });
-    }
-
-    static bool HasWord(std::string_view text, std::string_view word) {
-        for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-            const size_t end = at + word.size();
-            if ((at == 0 || !IsWordCharacter(text[at - 1])) && (end == text.size() || !IsWordCharacter(text[end]))) {
-                return true;
-            }
-        }
-        return false;
     }
 
     // Whether a brace after this text opens the body of a function, a lambda or a statement.
@@ -267,6 +299,8 @@ private:
             return;
         }
         text = std::regex_replace(text, std::regex(R"(\[\[[^\]]*\]\] *)"), "");
+        // An access label starts the statement of the member that follows it.
+        text = std::regex_replace(text, std::regex(R"(^((public|private|protected) *: *)+)"), "");
         static const std::regex modifiers(R"(^((static|inline|thread_local|constinit|mutable) +)+)");
         std::smatch match;
         const bool hasModifiers = std::regex_search(text, match, modifiers);
@@ -275,18 +309,20 @@ private:
         const bool isStatic =
             words.find("static") != std::string::npos || words.find("thread_local") != std::string::npos;
         static const std::regex notVariable(
-            R"(^(const|constexpr|using|typedef|template|class|struct|enum|union|namespace|friend|static_assert|extern|return|operator|virtual|explicit|~)\b)");
+            R"(^(constexpr|using|typedef|template|class|struct|enum|union|namespace|friend|static_assert|extern|return|operator|virtual|explicit|~)\b)");
         if (rest.empty() || std::regex_search(rest, notVariable)) return;
-        const std::string head = Head(rest);
-        if (Outer(head, '<', '>').find('(') != std::string::npos) return;  // a function
-        const std::string name = DeclaredName(head);
-        if (name.empty() || name.find("::") != std::string::npos || head == name) return;
-        if (InBlock()) {
-            if (isStatic) found.push_back({fmt::format("{} {}", file, name), file});
-        } else if (!scopes.empty() && scopes.back().kind == Scope::type) {
-            if (isStatic) found.push_back({fmt::format("{}::{}", ClassPath(), name), file});
-        } else if (file.ends_with(".cpp") || words.find("inline") != std::string::npos) {
-            found.push_back({fmt::format("{} {}", file, name), file});
+        for (const std::string& declarator : Declarators(rest)) {
+            const std::string head = Head(declarator);
+            if (Outer(head, '<', '>').find('(') != std::string::npos) return;  // a function
+            const std::string name = DeclaredName(head);
+            if (name.empty() || name.find("::") != std::string::npos || head == name || IsConstant(head)) continue;
+            if (InBlock()) {
+                if (isStatic) found.push_back({fmt::format("{} {}", file, name), file});
+            } else if (!scopes.empty() && scopes.back().kind == Scope::type) {
+                if (isStatic) found.push_back({fmt::format("{}::{}", ClassPath(), name), file});
+            } else if (file.ends_with(".cpp") || words.find("inline") != std::string::npos) {
+                found.push_back({fmt::format("{} {}", file, name), file});
+            }
         }
     }
 
@@ -303,16 +339,30 @@ private:
     std::string statement;
 };
 
+// The statics that a file of the given name and text declares.
+std::vector<std::string> StaticsIn(const std::string& file, std::string_view text) {
+    Scanner scanner(file);
+    scanner.Scan(text);
+    std::vector<std::string> names;
+    for (const Static& found : scanner.found) names.push_back(found.name);
+    return names;
+}
+
 struct Sources {
     std::vector<Static> statics;
     std::multimap<std::string, std::string> derived;
 };
 
+// The game, and the runner's commands, which every test program links and many tests drive.
+constexpr std::array sourceFolders{"src", "tools/playtest"};
+
 Sources ReadSources() {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator("src")) {
-        const auto extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
+    for (const char* folder : sourceFolders) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const auto extension = entry.path().extension();
+            if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
+        }
     }
     std::ranges::sort(files);
     Sources sources;
@@ -363,6 +413,39 @@ bool IsPutBack(const std::string& name, const std::string& resetCode,
     return false;
 }
 
+TEST(StaticState, TheReadingFindsPointersToConstAndEveryDeclarator) {
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* file;
+        const char* text;
+        Names found;
+    } cases[] = {
+        // A pointer to const may be set again; a const pointer, a constant and a reference may not.
+        {"a.cpp", "const char* label = \"x\";\nchar const* other;", {"a.cpp label", "a.cpp other"}},
+        {"a.cpp", "const char* const label = \"x\"; constexpr const char* other = \"y\"; const int n = 3;", {}},
+        {"a.h",
+         "class Drawing {\n    static inline const Line* offered = nullptr;\n    static const int limit = 3;\n"
+         "    static const Line& first;\n};",
+         {"Drawing::offered"}},
+        {"a.h",
+         "class Lines {\npublic:\n    static int shown;\nprivate:\n    static Line* first;\n};",
+         {"Lines::shown", "Lines::first"}},
+        {"a.cpp",
+         "void F() { static const Piece* last = nullptr; static const Piece* const none = nullptr; }",
+         {"a.cpp last"}},
+        // Every name of a declaration with several, whatever the commas of its type and initialisers.
+        {"a.cpp", "void F() { static int a, b; }", {"a.cpp a", "a.cpp b"}},
+        {"a.h",
+         "struct Counts { static inline int x = 1, *y = nullptr, z[4] = {1, 2}; };",
+         {"Counts::x", "Counts::y", "Counts::z"}},
+        {"a.cpp", "std::map<int, int> first = Make(1, 2), second;", {"a.cpp first", "a.cpp second"}},
+        {"a.cpp", "static const char *shown, *const fixed = \"\", *next;", {"a.cpp shown", "a.cpp next"}},
+        // What is no variable.
+        {"a.h", "struct S { static int Sum(int a, int b); static constexpr int limit = 2, other = 3; };", {}},
+    };
+    for (const auto& [file, text, found] : cases) EXPECT_EQ(StaticsIn(file, text), found) << text;
+}
+
 TEST(StaticState, EveryStaticOfTheGameIsPutBackBetweenTestsOrMarkedAsSetByEveryStart) {
     const auto [statics, derived] = ReadSources();
     // Far fewer would mean that the reading of the sources has gone wrong.
@@ -380,9 +463,11 @@ TEST(StaticState, EveryStaticOfTheGameIsPutBackBetweenTestsOrMarkedAsSetByEveryS
             loose.push_back(found.name);
         }
     }
-    EXPECT_TRUE(loose.empty()) << "Neither put back in tests/support/game_state.cpp nor marked in "
-                                  "tests/support/static_state.txt:\n  "
-                               << Join(loose, "\n  ");
+    EXPECT_TRUE(loose.empty())
+        << "These statics are neither put back nor marked. Put each back before every test in KeepDefaults of "
+           "tests/support/game_state.cpp, or add a line \"NAME | REASON\" for it to tests/support/static_state.txt, "
+           "the reason saying what in the code makes leaving it between tests sound:\n  "
+        << Join(loose, "\n  ");
     for (const auto& [name, reason] : marked) {
         EXPECT_TRUE(seen.contains(name)) << name << " is marked, but the game has no such static";
     }

@@ -43,6 +43,7 @@
 #include "objects/core/obj_3d.h"
 #include "objects/core/render_grid.h"
 #include "objects/lines/grass.h"
+#include "objects/lines/line_drawing.h"
 #include "objects/particles/particles.h"
 #include "objects/vehicles/surface_parameters.h"
 #include "objects/vehicles/top_down_car_defs.h"
@@ -188,10 +189,10 @@ void KeepPlayDefaults() {
          RaceRules::playerFinalPosition, RaceRules::playerFinalTime, RaceRules::boosts);
     Keep(TeamCars::voskelGOs, TeamCars::currentCarIndex, TeamCars::playerGO, TeamCars::Voskel_lastNearestDistance,
          TeamCars::volume0, TeamCars::volume1, TeamCars::volume2, TeamCars::volume3);
-    Keep(GameExtras::walkthroughRecording, GameExtras::walkthroughCursorGO, GameExtras::positions,
-         GameExtras::ballpath_doit, GameExtras::ballpath_dx, GameExtras::ballpath_dy, GameExtras::ballpath_mass,
-         GameExtras::ballpath_scaler, GameExtras::ballLineOffset, GameExtras::currentWalkthroughRecordingPoint,
-         GameExtras::objs3d);
+    Keep(GameExtras::aiGenerateList, GameExtras::walkthroughRecording, GameExtras::walkthroughCursorGO,
+         GameExtras::positions, GameExtras::ballpath_doit, GameExtras::ballpath_dx, GameExtras::ballpath_dy,
+         GameExtras::ballpath_mass, GameExtras::ballpath_scaler, GameExtras::ballLineOffset,
+         GameExtras::currentWalkthroughRecordingPoint, GameExtras::objs3d);
     Keep(Achievements::list, Achievements::unlockedList, Achievements::testFunctions, Achievements::displayQueue,
          Achievements::currentAch, Achievements::cycleIndex);
     Keep(HintPopups::list, HintPopups::displayQueue, HintPopups::active);
@@ -276,6 +277,7 @@ void KeepDefaults() {
     Restorers().emplace_back([] {
         EditorLayers::SetActive(0);
         MobileSpecific::SetBackCB(nullptr);
+        LineDrawing::Withdraw();
     });
     Keep(Game::camera, Camera::shakeCamToX, Camera::shakeCamToY, Camera::shakeCamX, Camera::shakeCamY,
          Camera::shakeCamDX, Camera::shakeCamDY, Camera::shakeCamTimer, Camera::shakeCamTimerMax);

@@ -53,6 +53,11 @@ std::span<const Command> StateCommands();
 std::shared_ptr<BitmapData> TakeScreenshot();
 void SavePicture(const BitmapData& picture, const std::string& file);
 
+// What the commands keep from one line of a script to a later one, forgotten as a runner starts, so that it begins with
+// nothing of an earlier runner's script: needs not yet explored, fingers left down.
+void ForgetNeeds();
+void ForgetFingers();
+
 // Does nothing for an empty line or a comment.
 void ExecuteLine(Runner& runner, std::string_view line);
 

@@ -540,6 +540,10 @@ constexpr Command commands[] = {
 
 }  // namespace
 
+void ForgetNeeds() {
+    needs.clear();
+}
+
 std::span<const Command> ExploreCommands() {
     return commands;
 }

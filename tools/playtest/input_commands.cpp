@@ -207,6 +207,10 @@ constexpr Command commands[] = {
 
 }  // namespace
 
+void ForgetFingers() {
+    Fingers().clear();
+}
+
 std::span<const Command> InputCommands() {
     return commands;
 }

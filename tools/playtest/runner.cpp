@@ -73,6 +73,8 @@ Runner::Runner(RunnerOptions options) : seed(options.seed), temporaryFolder(Make
     if (launch.exportFolder.empty()) launch.exportFolder = temporaryFolder / "export";
     Random::Seed(seed);
     WatchScenery(*this);
+    ForgetNeeds();
+    ForgetFingers();
     try {
         Launch::Start(launch);
         if (!options.fromStart) RunToFirstMenu();

@@ -26,6 +26,10 @@ struct DrawOptions {
 
 class BitmapData;
 
+// How the files of the two kinds of picture that are read begin.
+inline constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+inline constexpr std::string_view jpegSignature = "\xff\xd8\xff";
+
 // What a decode of a file from an untrusted source may cost.
 struct PictureLimits {
     int maxSide = 4096;  // pixels, each way

@@ -15,9 +15,17 @@ namespace {
 constexpr uint32_t opaque = 0xff000000;
 // A decoder's own tables, and for a progressive JPEG the coefficients of every block, stay within this.
 constexpr long maxDecoderMemory = 96L << 20;
-// Text, colour profiles and the like are never shown, so they are skipped unread.
+// Text, colour profiles and the like are never shown, so they are skipped unread. The decoder takes the names one after
+// the other, each ended by a zero byte.
 constexpr png_byte skippedPngChunks[] = "iCCP\0iTXt\0tEXt\0zTXt\0sPLT\0eXIf\0sBIT\0hIST\0";
-constexpr int skippedPngChunkCount = 8;
+constexpr size_t pngChunkNameBytes = 5;
+static_assert((sizeof skippedPngChunks - 1) % pngChunkNameBytes == 0, "a name of four letters and its zero byte each");
+constexpr int skippedPngChunkCount = (sizeof skippedPngChunks - 1) / pngChunkNameBytes;
+// Of the chunks that a file may repeat without end (text, palettes, kinds unknown), the decoder takes in at most this
+// many and passes by the rest.
+constexpr png_uint_32 mostKeptPngChunks = 32;
+// The memory that a chunk other than the picture data may take.
+constexpr png_alloc_size_t largestPngChunk = 1 << 20;
 
 bool SideFits(long side, const PictureLimits& limits) {
     return side >= 1 && side <= limits.maxSide;
@@ -161,8 +169,8 @@ const char* DecodePngInto(png_structp png, png_infop info, const PictureLimits& 
                           std::shared_ptr<BitmapData>& picture, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png)) != 0) return StateOf(png).refusal;
     png_set_user_limits(png, static_cast<png_uint_32>(limits.maxSide), static_cast<png_uint_32>(limits.maxSide));
-    png_set_chunk_cache_max(png, 32);
-    png_set_chunk_malloc_max(png, 1 << 20);
+    png_set_chunk_cache_max(png, mostKeptPngChunks);
+    png_set_chunk_malloc_max(png, largestPngChunk);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, skippedPngChunks, skippedPngChunkCount);
     png_read_info(png, info);
@@ -212,8 +220,8 @@ PictureDecode DecodePng(std::string_view bytes, const PictureLimits& limits) {
 }  // namespace
 
 PictureDecode BitmapData::DecodeFile(std::string_view bytes, const PictureLimits& limits) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return DecodePng(bytes, limits);
-    if (bytes.starts_with("\xff\xd8\xff")) return DecodeJpeg(bytes, limits);
+    if (bytes.starts_with(pngSignature)) return DecodePng(bytes, limits);
+    if (bytes.starts_with(jpegSignature)) return DecodeJpeg(bytes, limits);
     return {.refusal = "it is no PNG or JPEG file"};
 }
 

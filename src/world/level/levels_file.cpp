@@ -24,16 +24,16 @@ constexpr size_t mostLevelObjects = 10'000;
 // Keeps the first items that fit, and names the level that had more.
 void KeepWithinBudget(LevelItems& record, std::string_view name) {
     size_t corners = 0;
-    const auto fits = std::ranges::find_if(record.lines, [&corners](const auto& line) {
+    const auto firstLeftOut = std::ranges::find_if(record.lines, [&corners](const auto& line) {
         corners += line->points.size();
         return corners > mostLevelCorners;
     });
-    if (fits != record.lines.end()) {
+    if (firstLeftOut != record.lines.end()) {
         Utils::traceerror(
             fmt::format("ERROR level {}: its lines have more than {} corners in all; the last {} of {} "
                         "lines are left out",
-                        name, mostLevelCorners, record.lines.end() - fits, record.lines.size()));
-        record.lines.erase(fits, record.lines.end());
+                        name, mostLevelCorners, record.lines.end() - firstLeftOut, record.lines.size()));
+        record.lines.erase(firstLeftOut, record.lines.end());
     }
     if (record.instances.size() > mostLevelObjects) {
         Utils::traceerror(fmt::format("ERROR level {}: it has {} objects, of which the first {} are kept", name,
