@@ -122,7 +122,8 @@ void WatchScenery(Runner& runner) {
 }
 
 int SceneryMadeInView() {
-    return watch.madeInView;
+    // A level started since the last frame has shown nothing yet.
+    return IsNewGrid() ? 0 : watch.madeInView;
 }
 
 }  // namespace quendral
