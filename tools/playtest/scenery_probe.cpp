@@ -18,11 +18,10 @@
 namespace quendral {
 namespace {
 
-// What the frame before drew of the level's scenery, and how it looked at it. The lists keep their room from frame to
+// What the frame before drew of the level's scenery, and how it looked at it. The list keeps its room from frame to
 // frame, so that watching allocates nothing once the level runs.
 struct Watch {
     std::vector<bool> drawnBefore;  // by the grid's items
-    std::vector<const GameObj*> drawn;
     Camera cameraBefore;
     bool firstPassPending = false;
     int madeInView = 0;
@@ -101,12 +100,10 @@ void CountNewlyDrawn() {
         watch.drawnBefore.assign(items.size(), false);
         watch.madeInView = 0;
     }
-    watch.drawn.assign(GameObjects::zorderVect.begin(), GameObjects::zorderVect.end());
-    std::ranges::sort(watch.drawn);
     for (size_t i = 0; i < items.size(); ++i) {
         const RenderGridItem& item = items[i];
-        const bool drawn = item.instantiated && item.go != nullptr && item.go->active &&
-                           std::ranges::binary_search(watch.drawn, item.go);
+        const bool drawn =
+            item.instantiated && item.go != nullptr && item.go->active && GameObjects::IsInDrawList(*item.go);
         if (drawn && !watch.drawnBefore[i] && counting && WasInViewBefore(item)) ++watch.madeInView;
         watch.drawnBefore[i] = drawn;
     }
