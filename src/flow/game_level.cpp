@@ -102,6 +102,8 @@ void ReserveDrawList(const Level* level) {
 
 void StartClocks() {
     Game::pause = false;
+    // The last level's result is read only at its own end, and must not stand for this one.
+    Game::levelSuccessFlag = false;
     Game::levelTimer = 0;
     Game::levelScore = 0;
     GameVars::raceTimer = 0;

@@ -100,6 +100,20 @@ TEST_F(Playing, RunningOutOfTimeBeatsAWinInTheSameUpdateAndSavesNothing) {
     EXPECT_FALSE(std::filesystem::exists(storage.Path() / "store"));
 }
 
+// The runner's state is of the level in play: neither the next level nor the same one again has won or lost anything
+// before it is played, even before its first frame.
+TEST_F(Playing, AStartForgetsTheLastLevelsResult) {
+    for (const int next : {2, 1}) {
+        SCOPED_TRACE(fmt::format("level {} after level 1", next));
+        Start(1);
+        Win(game, 630);
+        ASSERT_TRUE(game.Play("expect success == true\nexpect secondsLost > 5"));
+        Start(next);
+        EXPECT_TRUE(game.Play("expect success == false\nexpect secondsLost == 0"));
+        EXPECT_FALSE(game.Play("run 60\nexpect success == true"));
+    }
+}
+
 TEST_F(Playing, TheLastLevelOpensNothingAndACursorPastItRecordsNothing) {
     Start(1);
     Missions::currentMissionLevelIndex = 17;

@@ -166,7 +166,7 @@ TEST_F(Rules, NearestSearchesCompareWithTheWholePartOfTheBestDistance) {
 }
 
 TEST_F(Rules, ThePointerAimsAtWhatTheObjectiveStillNeeds) {
-    AddCar(0);
+    GameObj* car = AddCar(0);
     Add("crate", 10)->state = 1;
     Add("crate", 20)->visible = false;
     GameObj* crate = Add("crate", 30);
@@ -174,13 +174,23 @@ TEST_F(Rules, ThePointerAimsAtWhatTheObjectiveStillNeeds) {
     GameObj* zombie = Add("zombie", 50);
     zombie->showArrow = true;
     GameObj* goal = Add("goal", 500);
+    Add("flag", 5)->type = 1;  // another car's
+    GameObj* flag = Add("flag", 40);
 
-    const std::pair<const char*, GameObj*> cases[] = {
-        {"smashcrates", crate}, {"killzombies", zombie}, {"scoregoals", goal}, {"park", nullptr}, {"finish", nullptr}};
+    const std::pair<const char*, GameObj*> cases[] = {{"smashcrates", crate}, {"killzombies", zombie},
+                                                      {"scoregoals", goal},   {"capturetheflag", flag},
+                                                      {"park", nullptr},      {"finish", nullptr}};
     for (const auto& [kind, target] : cases) {
         Missions::GetCurrentMissionLevelObjective()->type = kind;
         EXPECT_EQ(GameVars::GetArrowGO(), target) << kind;
     }
+
+    // A car that carries a flag is led home.
+    GameObj* home = Add("dropoff", 90);
+    GameVars::Voskel_SetDropoffPoint(home);
+    car->carriesFlag = true;
+    Missions::GetCurrentMissionLevelObjective()->type = "capturetheflag";
+    EXPECT_EQ(GameVars::GetArrowGO(), home);
 }
 
 TEST_F(Rules, PassengersKeepTheirOrderWhenOneLeaves) {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -139,18 +140,26 @@ TEST_F(Pools, TheDrawListRunsFromFarToNearWithTheFirstOfEqualsOnTop) {
     GameObjects::ClearAll();
     const double depths[] = {70.2, 3000, -10000, 70.9, 0, -10001, notANumber};
     for (const double depth : depths) GameObjects::AddObj(0, 0, depth);
-    GameObjects::AddObj(Game::camera.x - 200.5, 0, 0);
-    GameObjects::AddObj(Game::camera.x - 200, 0, 1);
+    const GameObj& clipped = *GameObjects::AddObj(Game::camera.x - 200.5, 0, 0);
+    GameObj& atTheEdge = *GameObjects::AddObj(Game::camera.x - 200, 0, 1);
 
     GameObjects::Render(nullptr);
 
     std::vector<int> order;
     for (const GameObj* object : GameObjects::zorderVect) order.push_back(object->listIndex);
     EXPECT_EQ(order, (std::vector{5, 1, 3, 0, 8, 4, 6, 2}));
+    EXPECT_FALSE(GameObjects::IsInDrawList(clipped));
+    EXPECT_TRUE(GameObjects::IsInDrawList(atTheEdge));
 
+    // The next list takes in none of what the last one held unless it enters it again.
+    atTheEdge.xpos -= 1;
     for (int i = 0; i < 2200; ++i) GameObjects::AddObj(0, 0, i);
     GameObjects::Render(nullptr);
-    EXPECT_EQ(GameObjects::zorderVect.size(), 2208u);
+    EXPECT_EQ(GameObjects::zorderVect.size(), 2207u);
+    EXPECT_FALSE(GameObjects::IsInDrawList(atTheEdge));
+    const auto marked =
+        std::ranges::count_if(GameObjects::objs, [](const auto& object) { return GameObjects::IsInDrawList(*object); });
+    EXPECT_EQ(marked, 2207);
 }
 
 TEST_F(Animation, RangesWrapBounceOrHold) {

@@ -204,8 +204,8 @@ void KeepPlayDefaults() {
     Keep(EngineDebug::debugMode, EngineDebug::useTimers, EngineDebug::timerStrings, EngineDebug::mobileTest,
          EngineDebug::mobileTestInt);
     Keep(KeyReader::active);
-    Keep(GameObjects::lastNearestDistance, GameObjects::staticsRendered, GameObjects::staticsClipped,
-         GameObjects::recordsSearched);
+    Keep(GameObjects::drawListNumber, GameObjects::lastNearestDistance, GameObjects::staticsRendered,
+         GameObjects::staticsClipped, GameObjects::recordsSearched);
     Keep(Particles::list);
     Keep(MouseControl::x, MouseControl::y, MouseControl::ox, MouseControl::oy, MouseControl::dx, MouseControl::dy,
          MouseControl::mouseVelX, MouseControl::mouseVelY, MouseControl::buttonPressed, MouseControl::buttonReleased,

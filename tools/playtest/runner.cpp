@@ -45,6 +45,11 @@ bool IsPlaying() {
     return Game::gameState != Game::gameState_UI && Game::levelState == Game::levelState_Play;
 }
 
+// The race timer runs ahead of the updates played by the seconds that penalties cost.
+double LostSoFar() {
+    return (GameVars::raceTimer - Game::levelTimer) / Defs::fps;
+}
+
 }  // namespace
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& arguments) {
@@ -125,12 +130,14 @@ void Runner::Run(int frames) {
         tickEnded.Dispatch();
         // The clock is cut back to its limit when it runs out, which is no gain.
         const bool timedOut = !IsPlaying() && !Game::levelSuccessFlag;
-        if (wasPlaying || IsPlaying()) {
-            const double lost = (GameVars::raceTimer - Game::levelTimer) / Defs::fps;
-            secondsLost = timedOut ? std::max(secondsLost, lost) : lost;
-        }
+        if (wasPlaying || IsPlaying()) secondsLost = timedOut ? std::max(secondsLost, LostSoFar()) : LostSoFar();
         frameEnded.Dispatch();
     }
+}
+
+// A level that has just started has lost nothing, even before its first frame.
+double Runner::SecondsLost() const {
+    return IsPlaying() ? LostSoFar() : secondsLost;
 }
 
 void Runner::Post(InputEvent event) const {

@@ -54,7 +54,8 @@ public:
     void Click(Point position, bool right = false);
 
     int Seed() const { return seed; }
-    double SecondsLost() const { return secondsLost; }
+    // Of the level in play, or else of the last one played.
+    double SecondsLost() const;
     const std::filesystem::path& TemporaryFolder() const { return temporaryFolder; }
 
     // Called before and after every frame.

@@ -1,6 +1,5 @@
 #include "playtest/scenery_probe.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,11 +17,10 @@
 namespace quendral {
 namespace {
 
-// What the frame before drew of the level's scenery, and how it looked at it. The lists keep their room from frame to
+// What the frame before drew of the level's scenery, and how it looked at it. The list keeps its room from frame to
 // frame, so that watching allocates nothing once the level runs.
 struct Watch {
-    std::vector<bool> drawnBefore;  // by the grid's items
-    std::vector<const GameObj*> drawn;
+    std::vector<char> drawnBefore;  // by the grid's items: a byte each, quicker to read and write than a bit
     Camera cameraBefore;
     bool firstPassPending = false;
     int madeInView = 0;
@@ -91,25 +89,28 @@ void NoteFirstPass() {
 }
 
 // Scenery that this frame drew and the one before did not, though the view before already took in its picture, has
-// popped into sight.
+// popped into sight. One pass over the grid's items both counts it and tells whether there was a frame before to
+// compare with.
 void CountNewlyDrawn() {
     const auto& items = RenderGrid::items;
-    // Until the level has been drawn once, nothing of it was in sight.
-    const bool counting = !watch.firstPassPending && !IsNewGrid() &&
-                          std::ranges::find(watch.drawnBefore, true) != watch.drawnBefore.end();
-    if (!counting) {
-        watch.drawnBefore.assign(items.size(), false);
-        watch.madeInView = 0;
-    }
-    watch.drawn.assign(GameObjects::zorderVect.begin(), GameObjects::zorderVect.end());
-    std::ranges::sort(watch.drawn);
+    const bool sameSize = items.size() == watch.drawnBefore.size();
+    if (!sameSize) watch.drawnBefore.assign(items.size(), false);
+    // Until the level has been drawn once, nothing of it was in sight: the frame of its first pass, of a new grid, or
+    // of the same grid laid again for a restart, counts nothing.
+    bool counting = sameSize && !watch.firstPassPending;
+    bool anyDrawnBefore = false;
+    int newlyInView = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const RenderGridItem& item = items[i];
-        const bool drawn = item.instantiated && item.go != nullptr && item.go->active &&
-                           std::ranges::binary_search(watch.drawn, item.go);
-        if (drawn && !watch.drawnBefore[i] && counting && WasInViewBefore(item)) ++watch.madeInView;
+        const bool drawnBefore = watch.drawnBefore[i];
+        anyDrawnBefore = anyDrawnBefore || drawnBefore;
+        if (drawnBefore && !item.instantiated) counting = false;
+        const bool drawn =
+            item.instantiated && item.go != nullptr && item.go->active && GameObjects::IsInDrawList(*item.go);
+        if (drawn && !drawnBefore && counting && WasInViewBefore(item)) ++newlyInView;
         watch.drawnBefore[i] = drawn;
     }
+    watch.madeInView = counting && anyDrawnBefore ? watch.madeInView + newlyInView : 0;
     watch.cameraBefore = Game::camera;
 }
 
@@ -122,7 +123,8 @@ void WatchScenery(Runner& runner) {
 }
 
 int SceneryMadeInView() {
-    return watch.madeInView;
+    // A level started since the last frame has shown nothing yet.
+    return IsNewGrid() ? 0 : watch.madeInView;
 }
 
 }  // namespace quendral

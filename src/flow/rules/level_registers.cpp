@@ -49,7 +49,6 @@ constexpr ArrowTarget arrowTargets[] = {
     {MissionType::MOLEHUNT, "mole", LevelRegisters::GetNearestByNameWithShowArrowSet},
     {MissionType::KILLZOMBIES, "zombie", LevelRegisters::GetNearestByNameWithShowArrowSet},
     {MissionType::RESCUE, "rescuepassenger", LevelRegisters::GetNearestByNameWithShowArrowSet},
-    {MissionType::CAPTURETHEFLAG, "flag", LevelRegisters::GetNearestByNameWithShowArrowSet},
 };
 
 GameObj* FindNearest(std::string_view name, double x, double y, bool (*qualifies)(const GameObj&)) {
@@ -179,6 +178,7 @@ GameObj* LevelRegisters::GetArrowGO() {
     const GameObj* car = GameVars::playerGO;
     if (!objective || !car) return nullptr;
     if (objective->type == MissionType::PARK) return GetCurrentBayGO();
+    if (objective->type == MissionType::CAPTURETHEFLAG) return car->CarFlagArrowTarget();
     for (const ArrowTarget& target : arrowTargets) {
         if (objective->type == target.objectiveKind) return target.search(target.objectName, car->xpos, car->ypos);
     }

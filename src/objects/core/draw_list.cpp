@@ -32,6 +32,7 @@ void SortByByte(const GameObjects::List& from, GameObjects::List& to, int shift)
 bool Enter(GameObj& object) {
     if (object.TestClip()) return false;
     object.zposInt = ToInt(object.zpos - GameObj::frontmostDepth);
+    object.drawList = GameObjects::drawListNumber;
     GameObjects::zorderVect.push_back(&object);
     return true;
 }
@@ -48,8 +49,13 @@ void PrintObjectInfo(int number, const GameObj& object) {
 
 }  // namespace
 
-void GameObjects::Render(BitmapData* target) {
+void GameObjects::StartDrawList() {
     zorderVect.clear();
+    ++drawListNumber;
+}
+
+void GameObjects::Render(BitmapData* target) {
+    StartDrawList();
     ForEachActive(Enter);
 
     staticsRendered = staticsClipped = 0;

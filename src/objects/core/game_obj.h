@@ -423,6 +423,9 @@ public:
     bool FlagSuitsCar(const GameObj& car) const;
     void OnHitFlagPickup(GameObj* other);
     bool CarCanAddFlag() const;
+    // What the car's arrow leads to: the nearest drop-off point while it carries a flag, else the nearest flag it may
+    // take.
+    GameObj* CarFlagArrowTarget() const;
     void CarAddFlag(const GameObj* flag);
     void CarUpdateFlagZone();
     void CarDropOffFlag();

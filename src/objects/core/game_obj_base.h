@@ -232,7 +232,8 @@ public:
 
     int listIndex = 0;
     bool active = false;
-    int zposInt = 0;  // this frame's sort key
+    int zposInt = 0;        // this frame's sort key
+    unsigned drawList = 0;  // the number of the last draw list that took it in (GameObjects::drawListNumber)
     std::string initFunctionVarString;
 
     double xpos = 0;

@@ -113,7 +113,7 @@ void GameObjects::InitTexts::MakeCurrent(const GameObj& object) const {
 void GameObjects::InitOnce(int dynamicPoolSize) {
     RenderGrid::Clear();
     addList.clear();
-    zorderVect.clear();
+    StartDrawList();
     zorderVect.reserve(dynamicPoolSize + Defs::maxStaticGameObjects);
     Build(objs, dynamicPoolSize);
     searchFrom = 0;

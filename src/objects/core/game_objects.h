@@ -87,6 +87,8 @@ public:
 
     // Draws the dynamic objects and the static ones of the driven vehicle's grid cell, farthest first.
     static void Render(BitmapData* target);
+    // Whether the object is in the last frame's draw list, found without searching it.
+    static bool IsInDrawList(const GameObj& object) { return object.drawList == drawListNumber; }
     // Largest key first, by the low 16 bits of zposInt. Of equal keys the one listed first comes last, and so on top.
     static void RadixSort(List& list);
     // Largest zpos first; equal depths keep their order.
@@ -99,7 +101,8 @@ public:
     static inline Pool objs;
     static inline Pool staticObjs;
     static inline std::unique_ptr<GameObj> dummyObject;
-    static inline List zorderVect;  // what the last frame drew, in order
+    static inline List zorderVect;              // what the last frame drew, in order
+    static inline unsigned drawListNumber = 0;  // counts the lists begun, so that each marks its objects afresh
     static inline double lastNearestDistance = 0;
     static inline int staticsRendered = 0;
     static inline int staticsClipped = 0;
@@ -110,6 +113,8 @@ private:
     // Every record of `objs` below this is in use. A level that places many objects would otherwise search its whole
     // pool for each new one, in time that grows with the square of their number.
     static inline size_t searchFrom = 0;
+
+    static void StartDrawList();
 };
 
 }  // namespace quendral

@@ -3,7 +3,6 @@
 #include "flow/game_vars.h"
 #include "flow/missions.h"
 #include "objects/core/game_obj.h"
-#include "objects/core/game_objects.h"
 #include "render/graphic_objects.h"
 
 namespace quendral {
@@ -34,27 +33,12 @@ void PointAt(GameObj& pointer, const GameObj* target, const PointerLook& look) {
     pointer.RenderDispObjAt(icon.x, icon.y, pointer.dobj1, look.iconFrame);
 }
 
-const GameObj* NearestFlagFor(const GameObj& car) {
-    const GameObj* nearest = nullptr;
-    int best = 999999;  // whole units, as in every search for the nearest object
-    for (const auto& object : GameObjects::objs) {
-        if (!object->active || object->name != "flag" || !object->FlagSuitsCar(car)) continue;
-        const double distance = car.DistanceTo(object.get());
-        if (distance >= best) continue;
-        best = ToInt(distance);
-        nearest = object.get();
-    }
-    return nearest;
-}
-
 void PointAtFlagOrDropoff(GameObj& pointer, const GameObj& car) {
-    if (!car.CarCanAddFlag()) {
-        PointAt(pointer, GameVars::Voskel_GetNearestDropOffPointGO(&car), toFlagDropoff);
-    } else if (const GameObj* flag = NearestFlagFor(car)) {
-        PointerLook look = toAnyFlag;
-        look.iconFrame = FlagIconFrame(flag->type);
-        PointAt(pointer, flag, look);
-    }
+    const GameObj* target = car.CarFlagArrowTarget();
+    if (target == nullptr || !car.CarCanAddFlag()) return PointAt(pointer, target, toFlagDropoff);
+    PointerLook look = toAnyFlag;
+    look.iconFrame = FlagIconFrame(target->type);
+    PointAt(pointer, target, look);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "flow/game_vars.h"
 #include "objects/core/behaviour_table.h"
 #include "objects/core/game_obj.h"
+#include "objects/core/game_objects.h"
 #include "render/graphic_objects.h"
 
 namespace quendral {
@@ -38,6 +39,20 @@ void GameObj::OnHitFlagPickup(GameObj* other) {
 
 bool GameObj::CarCanAddFlag() const {
     return !carriesFlag;
+}
+
+GameObj* GameObj::CarFlagArrowTarget() const {
+    if (!CarCanAddFlag()) return GameVars::Voskel_GetNearestDropOffPointGO(this);
+    GameObj* nearest = nullptr;
+    int best = 999999;  // whole units, as in every search for the nearest object
+    for (const auto& object : GameObjects::objs) {
+        if (!object->active || object->name != "flag" || !object->FlagSuitsCar(*this)) continue;
+        const double distance = DistanceTo(object.get());
+        if (distance >= best) continue;
+        best = ToInt(distance);
+        nearest = object.get();
+    }
+    return nearest;
 }
 
 void GameObj::CarAddFlag(const GameObj* flag) {
