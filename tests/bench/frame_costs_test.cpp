@@ -95,7 +95,7 @@ Runner StartGame() {
 // than eight of those.
 TEST(FramesOfPlay, AllocateOnlyInAFewOnEveryLevel) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizers' own bookkeeping allocates";
+    GTEST_SKIP() << "the sanitizers keep operator new to themselves, so nothing is counted";
 #endif
     Runner game = StartGame();
     for (int level = 1; level <= levels; ++level) {
