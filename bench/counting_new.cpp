@@ -22,7 +22,7 @@ bool tracing = false;
 thread_local bool inTracer = false;
 std::map<Callers, long>* traces = nullptr;
 
-void Trace() {
+[[maybe_unused]] void Trace() {
     inTracer = true;
     Callers callers{};
     backtrace(callers.data(), static_cast<int>(callers.size()));
@@ -33,6 +33,9 @@ void Trace() {
 
 }  // namespace
 
+// AddressSanitizer keeps operators of its own and tells the kinds of allocation apart: memory from its new (the
+// nothrow one, say) freed by a replaced delete would be reported as a mismatch. Nothing is counted there.
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
     if (counted) allocations.fetch_add(1, std::memory_order_relaxed);
     if (counted && tracing && !inTracer) Trace();
@@ -47,6 +50,7 @@ void operator delete(void* block) noexcept {
 void operator delete(void* block, std::size_t) noexcept {
     std::free(block);
 }
+#endif
 
 namespace quendral {
 

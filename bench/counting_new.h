@@ -3,7 +3,7 @@
 namespace quendral {
 
 // Allocations through operator new on the threads that asked for counting. Box2D allocates with malloc, and so is
-// left out, as the measure wants.
+// left out, as the measure wants. Under AddressSanitizer nothing is counted.
 void CountAllocationsOnThisThread();
 long AllocationsSoFar();
 

@@ -42,9 +42,10 @@ TEST(Explorer, FindsACarThatNothingFrees) {
 
 TEST(Explorer, FreesACarAsAPlayerWould) {
     // With no legs, the scout stands where the level puts it: in a pocket that it rocks itself out of at the second
-    // try, or that only another car opens, one of them from a pad that it reaches only by driving round a wall.
+    // try (on level 7 nothing else would free it), or that only another car opens, one of them from a pad that it
+    // reaches only by driving round a wall.
     RunningGame game({"--data", "tests/fixtures/dead_end"});
-    for (const char* level : {"3", "4", "5", "6"}) {
+    for (const char* level : {"3", "4", "5", "6", "7"}) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(game.Play(std::string("explore ") + level + " 1 0"));
     }

@@ -164,6 +164,16 @@ TEST(SoundAssets, BytesThatAreNoOggFileHaveNoFrames) {
     }
 }
 
+// A sound played by the ticks is counted against its length, which its last page gives without a decoder: here none
+// could open the file, whose stream has lost its identification.
+TEST(SoundAssets, TheirLengthIsReadFromThePagesAlone) {
+    std::string bytes(*Package::Find("sound/sfx_click.ogg"));
+    const size_t identification = bytes.find("\x01vorbis");
+    ASSERT_NE(identification, std::string::npos);
+    bytes.replace(identification + 1, 6, "broken");
+    EXPECT_EQ(OggStream::Frames(bytes), Sound::Find("sfx_click")->Decode().size());
+}
+
 // The runner's clock: a tick plays its share of every sound, however fast the ticks come, so that a sound ends.
 TEST(SimulatedTick, PlaysItsShareOfEverySound) {
     RunningGame game;

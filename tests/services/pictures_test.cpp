@@ -134,6 +134,9 @@ TEST(DownloadedPictures, AJpegIsDecodedInAFewScansOrRefused) {
         // 253 scans, each of them valid.
         {"many scans", Fixture("many_scans.jpg")},
         {"a cut file", plain.substr(0, plain.size() / 2)},
+        // A plain 64 x 64 file whose scan has six bytes of stuffed 0xff in its middle, which no Huffman code reads:
+        // the decoder only warns of them, and would go on to a whole picture of grey blocks.
+        {"a bad Huffman code", Fixture("bad_huffman_code.jpg")},
     };
     for (const auto& [name, bytes] : refused) {
         ASSERT_LE(bytes.size(), Http::maxReplyBytes);

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "platform/net/http.h"
 #include "support/loopback_peer.h"
 
@@ -79,6 +84,41 @@ TEST_F(FollowedRedirects, AreFewAndNeverTakeAForm) {
     EXPECT_EQ(Get("/here", true), std::nullopt);
     EXPECT_EQ(peer.Requests().size(), 11U);
     EXPECT_EQ(peer.Requests().back().method, "POST");
+}
+
+// The work on a body, such as a picture's decode, runs on a thread of its own while the game goes on polling: the
+// request is still under way after polls that came while its work was held, and ends once the work is let go.
+TEST(RequestWork, RunsBesideTheThreadThatPolls) {
+    LoopbackPeer peer;
+    peer.Serve("/body", "the body");
+    const std::thread::id polling = std::this_thread::get_id();
+    std::promise<void> letGo;
+    const std::shared_future<void> goes = letGo.get_future().share();
+    std::atomic<bool> started = false;
+    std::thread::id worker;
+    std::optional<std::string> reply;
+    ASSERT_TRUE(Http::Get(
+        peer.Address("/body"), [&reply](const std::optional<std::string>& body) { reply = body; },
+        [&](const std::string&) {
+            worker = std::this_thread::get_id();
+            started = true;
+            // On the polling thread nothing could let it go.
+            if (worker != polling) goes.wait();
+        }));
+    // The clock only bounds the wait for the peer's reply.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!started && std::chrono::steady_clock::now() < giveUp) {
+        Http::Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(started);
+    for (int poll = 0; poll < 3; ++poll) Http::Poll();
+    EXPECT_EQ(reply, std::nullopt) << "the request ended before its work";
+    EXPECT_TRUE(Http::IsBusy());
+    letGo.set_value();
+    FinishRequests();
+    EXPECT_EQ(reply, "the body");
+    EXPECT_NE(worker, polling);
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// What the frame bench measures that needs no clock, judged along every level's winning route: the frames of play
+// that take memory from the heap on the game's thread, and the shapes that each step of the physics has to pair up.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "counting_new.h"
+#include "flow/game.h"
+#include "platform/physics/body.h"
+#include "platform/physics/space.h"
+#include "platform/storage/files.h"
+#include "playtest/runner.h"
+
+namespace {
+
+// Shapes in the space when its shapes were last paired up, by a step or ahead of one.
+size_t shapesPaired = 0;
+// Set until a level's first step, which pairs up all that the level starts with.
+bool levelStarts = true;
+// What each later step found unpaired, and so had to pair up itself.
+std::vector<size_t> shapesPairedBySteps;
+
+size_t ShapesIn(const quendral::Space& space) {
+    size_t shapes = 0;
+    for (const quendral::Body& body : space.Bodies()) shapes += body.Shapes().size();
+    return shapes;
+}
+
+}  // namespace
+
+// The link wraps the space's step and its pairing ahead (see tests/CMakeLists.txt).
+extern "C" void __real__ZNK8quendral5Space4StepEdii(const quendral::Space* space, double seconds, int velocity,
+                                                    int position);
+extern "C" void __wrap__ZNK8quendral5Space4StepEdii(const quendral::Space* space, double seconds, int velocity,
+                                                    int position) {
+    const size_t shapes = ShapesIn(*space);
+    if (!levelStarts) shapesPairedBySteps.push_back(shapes - std::min(shapes, shapesPaired));
+    levelStarts = false;
+    __real__ZNK8quendral5Space4StepEdii(space, seconds, velocity, position);
+    shapesPaired = ShapesIn(*space);
+}
+
+extern "C" void __real__ZNK8quendral5Space13PairNewShapesEv(const quendral::Space* space);
+extern "C" void __wrap__ZNK8quendral5Space13PairNewShapesEv(const quendral::Space* space) {
+    __real__ZNK8quendral5Space13PairNewShapesEv(space);
+    shapesPaired = ShapesIn(*space);
+}
+
+namespace quendral {
+namespace {
+
+constexpr int levels = 18;
+constexpr size_t maxTicks = 1 << 16;  // longer than any route
+
+struct Route {
+    std::vector<long> allocations;  // in each tick of play that neither began the level nor ended it
+    std::vector<size_t> shapesPairedBySteps;
+};
+
+Route PlayRoute(Runner& game, int level) {
+    const std::string script = ReadFile(fmt::format("tests/play/levels/{:02}.play", level)).value();
+    // Room for every tick's record, so that keeping them takes nothing from the heap during a tick.
+    Route route;
+    route.allocations.reserve(maxTicks);
+    long allocationsBefore = 0;
+    int stateBefore = -1;
+    game.tickStarting.Add(&route, [&] {
+        allocationsBefore = AllocationsSoFar();
+        stateBefore = Game::levelState;
+    });
+    game.tickEnded.Add(&route, [&] {
+        if (stateBefore == Game::levelState_Play && Game::levelState == Game::levelState_Play)
+            route.allocations.push_back(AllocationsSoFar() - allocationsBefore);
+    });
+    // Each route starts its level afresh.
+    levelStarts = true;
+    shapesPairedBySteps.clear();
+    shapesPairedBySteps.reserve(maxTicks);
+    game.Play(script, fmt::format("route {}", level));
+    game.tickStarting.Remove(&route);
+    game.tickEnded.Remove(&route);
+    route.shapesPairedBySteps = shapesPairedBySteps;
+    return route;
+}
+
+Runner StartGame() {
+    CountAllocationsOnThisThread();
+    return Runner(*RunnerOptions::Parse({"--no-draw"}));
+}
+
+// Once a level plays, a frame takes memory only to draw a texture page for the first time, and no level has more
+// than eight of those.
+TEST(FramesOfPlay, AllocateOnlyInAFewOnEveryLevel) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers keep operator new to themselves, so nothing is counted";
+#endif
+    Runner game = StartGame();
+    for (int level = 1; level <= levels; ++level) {
+        const std::vector<long> allocations = PlayRoute(game, level).allocations;
+        ASSERT_GT(allocations.size(), 60U) << "level " << level;
+        EXPECT_LE(std::ranges::count_if(allocations, [](long made) { return made > 0; }), 8) << "level " << level;
+    }
+}
+
+// The scenery that a level's first frame makes, a hundred shapes or more, is paired up in that frame, so that the next
+// step, the first in which the player drives, need not do it. Later a frame makes an object or two.
+TEST(FramesOfPlay, LeaveTheSecondStepNoSceneryToPairUp) {
+    Runner game = StartGame();
+    for (int level = 1; level <= levels; ++level) {
+        const std::vector<size_t> paired = PlayRoute(game, level).shapesPairedBySteps;
+        ASSERT_GT(paired.size(), 60U) << "level " << level;
+        EXPECT_LE(paired.front(), 10U) << "level " << level;
+    }
+}
+
+}  // namespace
+}  // namespace quendral
