@@ -60,8 +60,8 @@ struct Route {
     std::vector<size_t> shapesPairedBySteps;
 };
 
-Route PlayRoute(Runner& game, int level) {
-    const std::string script = ReadFile(fmt::format("tests/play/levels/{:02}.play", level)).value();
+// Plays the script of a level, which starts the level afresh.
+Route Play(Runner& game, const std::string& script, const std::string& name) {
     // Room for every tick's record, so that keeping them takes nothing from the heap during a tick.
     Route route;
     route.allocations.reserve(maxTicks);
@@ -75,15 +75,19 @@ Route PlayRoute(Runner& game, int level) {
         if (stateBefore == Game::levelState_Play && Game::levelState == Game::levelState_Play)
             route.allocations.push_back(AllocationsSoFar() - allocationsBefore);
     });
-    // Each route starts its level afresh.
     levelStarts = true;
     shapesPairedBySteps.clear();
     shapesPairedBySteps.reserve(maxTicks);
-    game.Play(script, fmt::format("route {}", level));
+    game.Play(script, name);
     game.tickStarting.Remove(&route);
     game.tickEnded.Remove(&route);
     route.shapesPairedBySteps = shapesPairedBySteps;
     return route;
+}
+
+Route PlayRoute(Runner& game, int level) {
+    return Play(game, ReadFile(fmt::format("tests/play/levels/{:02}.play", level)).value(),
+                fmt::format("route {}", level));
 }
 
 Runner StartGame() {
@@ -110,8 +114,10 @@ TEST(FramesOfPlay, AllocateOnlyInAFewOnEveryLevel) {
 TEST(FramesOfPlay, LeaveTheSecondStepNoSceneryToPairUp) {
     Runner game = StartGame();
     for (int level = 1; level <= levels; ++level) {
-        const std::vector<size_t> paired = PlayRoute(game, level).shapesPairedBySteps;
-        ASSERT_GT(paired.size(), 60U) << "level " << level;
+        // Only the start matters, and it is the same whatever is driven after it.
+        const std::vector<size_t> paired =
+            Play(game, fmt::format("level {}\nrun 10\n", level), fmt::format("start {}", level)).shapesPairedBySteps;
+        ASSERT_GE(paired.size(), 5U) << "level " << level;
         EXPECT_LE(paired.front(), 10U) << "level " << level;
     }
 }
