@@ -11,6 +11,7 @@
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "platform/app/app.h"
+#include "platform/display/text_field.h"
 #include "platform/storage/files.h"
 #include "ui/core/ui.h"
 #include "world/definitions/phys_objs.h"
@@ -20,6 +21,7 @@ namespace quendral {
 namespace {
 
 using Shell = OpenEditor;
+using namespace std::string_literals;
 
 std::string PickedAt(double x, double y) {
     const auto item = PhysEditor::HitTestAnyObject(x, y, x, y);
@@ -288,6 +290,40 @@ TEST_F(Shell, EditsSurviveSavingAndLoading) {
     EXPECT_EQ(TheLevel().instances.size(), 5u);
     EXPECT_EQ(TheLevel().GetObjectByType("gone")->objParameters->GetParam("size"), "3");
     EXPECT_EQ(PhysEditor::GetAllLevelsAsXml(), saved);
+}
+
+// Play leaves out what lies beyond the budget, but the editor shows the whole level, says that it is over, and F8
+// writes every line and object back, also after the level was played.
+TEST_F(Shell, SavesAllOfALevelOverTheBudgetOfPlay) {
+    std::string points;
+    for (int i = 0; i < 4000; ++i) points += fmt::format("{}{},{}", i == 0 ? "" : ", ", i, i % 2);
+    std::string text = R"(<data><level id="a" name="crowded"><objgroup name="">)";
+    for (int i = 0; i < 10'001; ++i) text += fmt::format(R"(<obj id="o{}" type="scenery_crate" x="{}" y="0"/>)", i, i);
+    text += "</objgroup>";
+    for (int i = 0; i < 17; ++i) text += fmt::format(R"(<line id="l{}" type="1"><points a="{}"/></line>)", i, points);
+    ASSERT_TRUE(game.Play("press space"));
+    LoadLevels(text + "</level></data>");
+
+    ASSERT_TRUE(game.Play("level 1\nrun 2"));
+    EXPECT_EQ(std::pair(Levels::GetCurrent()->instances.size(), Levels::GetCurrent()->lines.size()),
+              std::pair(10'000UL, 16UL));
+    const auto folder = Storage::Folder() / "saved";
+    App::SetExportFolder(folder);
+    ASSERT_TRUE(game.Play(R"(screen levelselect
+        run 30
+        press space
+        press f5
+        expect editor.objects == 10001
+        expect editor.lines == 17
+        press f8)"));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr("This level has 68000 corners of lines, over 65536 and 10001 "
+                                                     "objects, over 10000: play leaves out what lies beyond")));
+    EXPECT_THAT(PhysEditor::infoMC->ChildText("budget")->Text(), testing::StartsWith("Over the budget of play: "));
+
+    LoadLevels(ReadFile(folder / "Levels_Data.xml").value());
+    EXPECT_EQ(std::pair(TheLevel().instances.size(), TheLevel().lines.size()), std::pair(10'001UL, 17UL));
+    EXPECT_EQ(std::pair(TheLevel().instances.back()->id, TheLevel().lines.back()->id), std::pair("o10000"s, "l16"s));
 }
 
 TEST_F(Shell, AFailedSaveIsReportedAndF9DoesNotLeave) {

@@ -89,6 +89,15 @@ std::string MapRows(const Level& level) {
     return text + "</map>\n";
 }
 
+// All that the level holds, also what play set aside.
+LevelItems WithSetAside(const Level& level) {
+    LevelItems items = level;
+    items.instances.insert(items.instances.end(), level.instancesBeyondBudget.begin(),
+                           level.instancesBeyondBudget.end());
+    items.lines.insert(items.lines.end(), level.linesBeyondBudget.begin(), level.linesBeyondBudget.end());
+    return items;
+}
+
 int IndexOf(const Level& level) {
     return static_cast<int>(std::ranges::find(Levels::list, &level, &std::shared_ptr<Level>::get) -
                             Levels::list.begin());
@@ -135,7 +144,7 @@ std::string EditorFiles::ExportLevelAsXmlInner(const Level& level) {
     text += Levels::GetGameSpecificLevelDataXML(IndexOf(level)) + "\n";
     text += fmt::format("<backgroundlevel{} />\n", Attr("id", level.backgroundLevelID));
     for (const int frame : level.helpscreenFrames) text += fmt::format("\t<helpscreen{} />\n", Attr("frame", frame));
-    return text + ItemRows(level) + MapRows(level) + "</level>\n";
+    return text + ItemRows(WithSetAside(level)) + MapRows(level) + "</level>\n";
 }
 
 std::string EditorFiles::GetAllTemplatesAsXml() {
