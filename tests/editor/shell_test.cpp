@@ -5,6 +5,7 @@
 #include "editor/items/joint_upkeep.h"
 #include "editor/modes/pages/edit_mode_ui.h"
 #include "editor/open_editor.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/editor_layers.h"
 #include "editor/widgets/menu_bar.h"
@@ -340,6 +341,37 @@ TEST_F(Shell, AFailedSaveIsReportedAndF9DoesNotLeave) {
     Storage::SetFolder(storage);
     ASSERT_TRUE(game.Play("press f9\nexpect editor.open == false"));
     EXPECT_EQ(ReadFile(storage / "EditorLevel.xml"), PhysEditor::ExportLevelAsXml());
+}
+
+// Edits that were not saved are kept when the game ends, however it ends, and the next opening of the editor offers
+// them back: Yes takes them back, No throws them away, and either way the kept file goes. Saved edits are not kept.
+TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    const auto endAndStartAgain = [this] {
+        App::exiting.Dispatch();
+        UnsavedEdits::savedTexts.clear();
+        ASSERT_TRUE(game.Play("press space"));
+        Levels::LoadLevels();
+    };
+    ASSERT_TRUE(game.Play("expect editor.dialog == false\nmenu GLOBAL / Name Level\nfill 1 renamed\ndialog yes"));
+    endAndStartAgain();
+    EXPECT_THAT(ReadFile(kept).value_or(""), testing::HasSubstr(R"(name="renamed")"));
+    EXPECT_FALSE(std::filesystem::exists(Storage::Folder() / "Unsaved_Templates_Data.xml")) << "none was changed";
+    EXPECT_EQ(Levels::list[0]->name, "first");
+    ASSERT_TRUE(
+        game.Play("press space\nrun 2\nexpect editor.dialog == true\ndialog yes\nexpect editor.levelName == renamed"));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_THAT(EdConsole::lineList.back(), testing::EndsWith("Took back the unsaved edits of Levels_Data.xml"));
+
+    endAndStartAgain();
+    ASSERT_TRUE(std::filesystem::exists(kept)) << "what was taken back is still unsaved";
+    ASSERT_TRUE(game.Play("press space\nrun 2\ndialog no\nexpect editor.levelName == first"));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+
+    App::SetExportFolder(Storage::Folder() / "saved");
+    ASSERT_TRUE(game.Play("press f5\nmenu GLOBAL / Name Level\nfill 1 renamed\ndialog yes\npress f8"));
+    endAndStartAgain();
+    EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
 TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "editor/shell/editor_modes.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
 #include "flow/game.h"
 #include "frame/external_data.h"
@@ -123,7 +124,10 @@ void EditorFiles::SaveLevels() {
 
 void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view contents) {
     const auto [result, path, error] = FileDialog::Save(suggestedName, contents);
-    if (result == FileDialog::Result::Saved) EdConsole::AddText(fmt::format("Saved {}", path.string()));
+    if (result == FileDialog::Result::Saved) {
+        EdConsole::AddText(fmt::format("Saved {}", path.string()));
+        UnsavedEdits::Saved(suggestedName, contents);
+    }
     if (result == FileDialog::Result::Failed) {
         EdConsole::AddError(fmt::format("Could not save {}: {}", path.string(), error.message()));
     }

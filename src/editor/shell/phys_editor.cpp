@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "editor/modes/pages/edit_mode_ui.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/view/editor_pointer.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -151,6 +152,7 @@ void PhysEditor::InitEditor(double x, double y) {
     BuildDisplay();
     SetCurrentLevel(Levels::currentIndex);
     SetEditMode(editMode);
+    UnsavedEdits::EditorOpened();
 }
 
 void PhysEditor::BuildDisplay() {
@@ -216,6 +218,7 @@ void PhysEditor::UpdateEditor() {
     CursorText_SetPos(ToInt(MouseControl::x), ToInt(MouseControl::y));
     Lines_GetCurrentPointUnderCursor(mxs, mys);
     WarnOfBudget();
+    UnsavedEdits::OfferKeptEdits();
 
     ReadViewKeys();
     ReadModeKeys();

@@ -18,6 +18,9 @@ class Levels {
 public:
     // Reads both files whole. Needs the object definitions and PolyDefs.
     static void LoadAll();
+    // Each file alone: the levels from ExternalData::levelsXml, the templates from its LayoutTemplatesXML, which
+    // is then let go.
+    static void LoadLevels();
     static void LoadTemplates();
     static void LoadObjects(LevelItems& record, const XmlNode& element);
     static void LoadLines(LevelItems& record, const XmlNode& element);

@@ -68,13 +68,17 @@ void LoadLevel(Level& level, const XmlNode& element) {
 }  // namespace
 
 void Levels::LoadAll() {
+    LoadLevels();
+    LoadTemplates();
+}
+
+void Levels::LoadLevels() {
     list.clear();
     for (const XmlNode& element : ExternalData::levelsXml.Root().Children("level")) {
         Level& level = *list.emplace_back(std::make_shared<Level>());
         PreLoadLevel(level, element);
         LoadLevel(level, element);
     }
-    LoadTemplates();
 }
 
 void Levels::LoadTemplates() {
