@@ -1,6 +1,4 @@
 // Reads the levels file and the layout-template file. Nothing in them is an error: what is missing takes its default.
-#include <fmt/format.h>
-
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "frame/utils.h"
