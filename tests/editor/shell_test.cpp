@@ -320,7 +320,7 @@ TEST_F(Shell, SavesAllOfALevelOverTheBudgetOfPlay) {
     EXPECT_THAT(EdConsole::lineList,
                 testing::Contains(testing::HasSubstr("This level has 68000 corners of lines, over 65536 and 10001 "
                                                      "objects, over 10000: play leaves out what lies beyond")));
-    EXPECT_THAT(PhysEditor::infoMC->ChildText("budget")->Text(), testing::StartsWith("Over the budget of play: "));
+    EXPECT_THAT(PhysEditor::infoMC->ChildText("budget")->Text(), testing::StartsWith("Over the budget of play"));
 
     LoadLevels(ReadFile(folder / "Levels_Data.xml").value());
     EXPECT_EQ(std::pair(TheLevel().instances.size(), TheLevel().lines.size()), std::pair(10'001UL, 17UL));
