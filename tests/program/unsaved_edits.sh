@@ -32,7 +32,7 @@ for round in 1 2 3 4 5 6 7 8; do
         press space F5 && xdotool keydown ctrl sleep 0.2 key Tab sleep 0.3 keyup ctrl sleep 0.5 || true
     fi
     kill -TERM "$game"
-    wait "$game"
+    wait "$game" || true # a game told to end while it starts ends as told
     [[ -f $kept ]] && break
     echo "round $round: no edit was kept" >&2
 done
