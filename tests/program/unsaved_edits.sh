@@ -20,17 +20,26 @@ press() {
     for key in "$@"; do xdotool keydown "$key" sleep 0.2 keyup "$key" sleep 0.3; done
 }
 
-# Space opens the editor over the title, F5 shows the first level's objects and Ctrl+Tab deletes them all. A slow
-# machine may still be starting when the keys come, so each round starts the game afresh until the edit is kept.
-for round in 1 2 3 4 5 6 7 8; do
+# Space opens the editor over the title, F5 shows the first level's objects and Ctrl+Tab deletes them all. The keys
+# come again and again, since a loaded machine may still be starting: a later Space leaves the editor and the next one
+# opens it again, and the edit stays unsaved all the while. A round that still kept nothing starts the game afresh.
+edit() {
+    local window
+    window=$(xdotool search --onlyvisible --name '^Quendral$') || return 0
+    window=${window##*$'\n'} # the last one found
+    xdotool windowfocus "$window" mousemove --window "$window" 400 300 || true
+    press space F5
+    xdotool keydown ctrl sleep 0.2 key Tab sleep 0.3 keyup ctrl sleep 0.5 || true
+}
+
+for round in 1 2 3 4; do
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/quendral" --developer --size 800x512 \
         --data tests/fixtures/editor_shell --storage "$work/storage" 2>"$work/log" &
     game=$!
-    sleep $((round + 2))
-    if window=$(xdotool search --onlyvisible --name '^Quendral$'); then
-        xdotool windowfocus "${window##*$'\n'}" mousemove --window "${window##*$'\n'}" 400 300 || true
-        press space F5 && xdotool keydown ctrl sleep 0.2 key Tab sleep 0.3 keyup ctrl sleep 0.5 || true
-    fi
+    for _ in 1 2 3 4 5 6; do
+        sleep 1
+        edit
+    done
     kill -TERM "$game"
     wait "$game" || true # a game told to end while it starts ends as told
     [[ -f $kept ]] && break
