@@ -128,6 +128,9 @@ void Game::StartLevel(bool walkthrough) {
     s3d::SetVisible(true);
     StartInput();
     MarkAsPlayed(Levels::GetCurrent());
+    for (Level* level : {Levels::GetCurrentBackgroundLevel(), Levels::GetCurrent()}) {
+        if (level != nullptr) Levels::SetAsideBeyondBudget(*level);
+    }
     ClearWorld();
     ReserveDrawList(Levels::GetCurrent());
     if (const Level* level = Levels::GetCurrent()) PhysicsBase::ReserveRecordsFor(*level);

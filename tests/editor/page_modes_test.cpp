@@ -103,6 +103,12 @@ TEST_F(PageEditor, MenusArrangeTheSelection) {
         {"Space Y\nfill 0 wide\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
         {"Griddify\nfill 2 two\ndialog preview\nexpect editor.dialog == true\nfill 2 2\ndialog yes",
          {{300, 300}, {350, 300}, {300, 340}}},
+        // So is an empty field, which is no 0.
+        {"Space X\nfill 0\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
+        {"Space Y\nfill 0\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
+        {"Griddify\nfill 0\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
+        {"Griddify\nfill 1\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
+        {"Griddify\nfill 2\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
     };
     for (const auto& [commands, places] : cases) {
         ASSERT_TRUE(game.Play(fmt::format("{}menu ALIGN / {}", selectAll, commands)));

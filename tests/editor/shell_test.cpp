@@ -5,12 +5,14 @@
 #include "editor/items/joint_upkeep.h"
 #include "editor/modes/pages/edit_mode_ui.h"
 #include "editor/open_editor.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/editor_layers.h"
 #include "editor/widgets/menu_bar.h"
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "platform/app/app.h"
+#include "platform/display/text_field.h"
 #include "platform/storage/files.h"
 #include "ui/core/ui.h"
 #include "world/definitions/phys_objs.h"
@@ -20,6 +22,7 @@ namespace quendral {
 namespace {
 
 using Shell = OpenEditor;
+using namespace std::string_literals;
 
 std::string PickedAt(double x, double y) {
     const auto item = PhysEditor::HitTestAnyObject(x, y, x, y);
@@ -290,6 +293,40 @@ TEST_F(Shell, EditsSurviveSavingAndLoading) {
     EXPECT_EQ(PhysEditor::GetAllLevelsAsXml(), saved);
 }
 
+// Play leaves out what lies beyond the budget, but the editor shows the whole level, says that it is over, and F8
+// writes every line and object back, also after the level was played.
+TEST_F(Shell, SavesAllOfALevelOverTheBudgetOfPlay) {
+    std::string points;
+    for (int i = 0; i < 4000; ++i) points += fmt::format("{}{},{}", i == 0 ? "" : ", ", i, i % 2);
+    std::string text = R"(<data><level id="a" name="crowded"><objgroup name="">)";
+    for (int i = 0; i < 10'001; ++i) text += fmt::format(R"(<obj id="o{}" type="scenery_crate" x="{}" y="0"/>)", i, i);
+    text += "</objgroup>";
+    for (int i = 0; i < 17; ++i) text += fmt::format(R"(<line id="l{}" type="1"><points a="{}"/></line>)", i, points);
+    ASSERT_TRUE(game.Play("press space"));
+    LoadLevels(text + "</level></data>");
+
+    ASSERT_TRUE(game.Play("level 1\nrun 2"));
+    EXPECT_EQ(std::pair(Levels::GetCurrent()->instances.size(), Levels::GetCurrent()->lines.size()),
+              std::pair(10'000UL, 16UL));
+    const auto folder = Storage::Folder() / "saved";
+    App::SetExportFolder(folder);
+    ASSERT_TRUE(game.Play(R"(screen levelselect
+        run 30
+        press space
+        press f5
+        expect editor.objects == 10001
+        expect editor.lines == 17
+        press f8)"));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr("This level has 68000 corners of lines, over 65536 and 10001 "
+                                                     "objects, over 10000: play leaves out what lies beyond")));
+    EXPECT_THAT(PhysEditor::infoMC->ChildText("budget")->Text(), testing::StartsWith("Over the budget of play"));
+
+    LoadLevels(ReadFile(folder / "Levels_Data.xml").value());
+    EXPECT_EQ(std::pair(TheLevel().instances.size(), TheLevel().lines.size()), std::pair(10'001UL, 17UL));
+    EXPECT_EQ(std::pair(TheLevel().instances.back()->id, TheLevel().lines.back()->id), std::pair("o10000"s, "l16"s));
+}
+
 TEST_F(Shell, AFailedSaveIsReportedAndF9DoesNotLeave) {
     const auto file = Storage::Folder() / "file";
     ASSERT_FALSE(WriteFile(file, ""));
@@ -304,6 +341,37 @@ TEST_F(Shell, AFailedSaveIsReportedAndF9DoesNotLeave) {
     Storage::SetFolder(storage);
     ASSERT_TRUE(game.Play("press f9\nexpect editor.open == false"));
     EXPECT_EQ(ReadFile(storage / "EditorLevel.xml"), PhysEditor::ExportLevelAsXml());
+}
+
+// Edits that were not saved are kept when the game ends, however it ends, and the next opening of the editor offers
+// them back: Yes takes them back, No throws them away, and either way the kept file goes. Saved edits are not kept.
+TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    const auto endAndStartAgain = [this] {
+        App::exiting.Dispatch();
+        UnsavedEdits::savedTexts.clear();
+        ASSERT_TRUE(game.Play("press space"));
+        Levels::LoadLevels();
+    };
+    ASSERT_TRUE(game.Play("expect editor.dialog == false\nmenu GLOBAL / Name Level\nfill 1 renamed\ndialog yes"));
+    endAndStartAgain();
+    EXPECT_THAT(ReadFile(kept).value_or(""), testing::HasSubstr(R"(name="renamed")"));
+    EXPECT_FALSE(std::filesystem::exists(Storage::Folder() / "Unsaved_Templates_Data.xml")) << "none was changed";
+    EXPECT_EQ(Levels::list[0]->name, "first");
+    ASSERT_TRUE(
+        game.Play("press space\nrun 2\nexpect editor.dialog == true\ndialog yes\nexpect editor.levelName == renamed"));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_THAT(EdConsole::lineList.back(), testing::EndsWith("Took back the unsaved edits of Levels_Data.xml"));
+
+    endAndStartAgain();
+    ASSERT_TRUE(std::filesystem::exists(kept)) << "what was taken back is still unsaved";
+    ASSERT_TRUE(game.Play("press space\nrun 2\ndialog no\nexpect editor.levelName == first"));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+
+    App::SetExportFolder(Storage::Folder() / "saved");
+    ASSERT_TRUE(game.Play("press f5\nmenu GLOBAL / Name Level\nfill 1 renamed\ndialog yes\npress f8"));
+    endAndStartAgain();
+    EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
 TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {

@@ -114,10 +114,10 @@ TEST(TypedNumbers, TakeHexadecimalWhereTheDataFilesDoNot) {
         std::string_view text;
         double number;
     } cases[] = {
-        {"0x10", 16}, {" 0X1f ", 31}, {"-0xff", -255}, {"+0x0", 0}, {"12.5", 12.5}, {"", 0}, {"-Infinity", -infinity},
+        {"0x10", 16}, {" 0X1f ", 31}, {"-0xff", -255}, {"+0x0", 0}, {"12.5", 12.5}, {"-Infinity", -infinity},
     };
     for (const auto& [text, number] : cases) EXPECT_EQ(TypedNumber(text), number) << text;
-    for (const std::string_view text : {"0x", "0xg", "0x1.8", "x10", "- 0x1", "0x10 apples", "abc"})
+    for (const std::string_view text : {"", "  ", "0x", "0xg", "0x1.8", "x10", "- 0x1", "0x10 apples", "abc"})
         EXPECT_TRUE(std::isnan(TypedNumber(text))) << text;
     EXPECT_TRUE(std::isnan(TextToNumber("0x10")));
     EXPECT_TRUE(IsHexadecimalOnly("0x10"));
@@ -203,10 +203,9 @@ TEST_F(Widgets, TheAdjusterPreviewsAndReadsNumbers) {
     ASSERT_TRUE(game.Play("type -3.9\ndialog preview\npress space\nexpect editor.dialog == true\ndialog no"));
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_TRUE(answers[0].preview && !answers[1].preview && !answers[1].yes);
-    EXPECT_EQ(
-        std::tuple(answers[0].resultInt, answers[0].resultNumber, answers[0].resultInt1, answers[0].resultNumber2),
-        std::tuple(-3, -3.9, 0, 0));
-    EXPECT_TRUE(std::isnan(answers[0].resultNumber1));
+    EXPECT_EQ(std::tuple(answers[0].resultInt, answers[0].resultNumber, answers[0].resultInt1, answers[0].resultInt2),
+              std::tuple(-3, -3.9, 0, 0));
+    EXPECT_TRUE(std::isnan(answers[0].resultNumber1) && std::isnan(answers[0].resultNumber2));
     EXPECT_EQ(std::pair(answers[0].resultInt3, answers[0].resultNumber3), std::pair(26, 26.0));
 }
 

@@ -10,6 +10,7 @@
 
 #include "editor/modes/objects/edit_mode_adjust.h"
 #include "editor/shell/phys_editor.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
 #include "editor/widgets/edit_params.h"
@@ -118,7 +119,8 @@ void KeepEmpty(T&... statics) {
 
 // The editor keeps its modes, panels and view from its first opening on.
 void KeepEditorDefaults() {
-    KeepEmpty(PhysEditor::modeObjects, PhysEditor::menuBar);
+    KeepEmpty(PhysEditor::modeObjects, PhysEditor::menuBar, UnsavedEdits::savedTexts);
+    Keep(UnsavedEdits::offerPending);
     Keep(PhysEditor::editMode, PhysEditor::oldEditMode, PhysEditor::currentModeObject, PhysEditor::editModeObj_Library,
          PhysEditor::editModeObj_Placement, PhysEditor::editModeObj_Adjust, PhysEditor::editModeObj_Markers,
          PhysEditor::editModeObj_Lines, PhysEditor::editModeObj_Map, PhysEditor::editModeObj_Joints,

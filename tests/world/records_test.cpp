@@ -7,6 +7,7 @@ namespace quendral {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::string_literals;
 using Parameters = LoadedWorld;
 using Definitions = LoadedWorld;
 using LevelFile = LoadedWorld;
@@ -153,21 +154,33 @@ TEST_F(Definitions, MarkersArePickedInOrderInsideTheirRadius) {
     EXPECT_EQ(markers.Get(1), nullptr);
 }
 
-// Many lines or objects that each pass their own checks still add up, so a level keeps those that fit its budget.
-TEST_F(LevelFile, KeepsTheLinesAndObjectsThatFitItsBudgetAndNamesALevelThatHasMore) {
+// Many lines or objects that each pass their own checks still add up, so play takes those that fit the budget. The
+// record keeps the rest, for the editor and its files.
+TEST_F(LevelFile, PlaySetsAsideWhatLiesBeyondTheBudgetAndTheRecordKeepsIt) {
     std::string points;
     for (int i = 0; i < 4000; ++i) points += fmt::format("{}{},{}", i == 0 ? "" : ", ", i, i % 2);
     std::string level = R"(<levels><level id="9" name="crowded">)";
     for (int i = 0; i < 17; ++i) level += fmt::format(R"(<line id="l{}" type="0"><points a="{}"/></line>)", i, points);
-    for (int i = 0; i < 10'001; ++i) level += R"(<obj type="crate" x="0" y="0"/>)";
+    for (int i = 0; i < 10'001; ++i) level += fmt::format(R"(<obj id="o{}" type="crate" x="0" y="0"/>)", i);
     ExternalData::levelsXml = XmlDocument::TryParse(level + "</level></levels>");
     Levels::LoadAll();
-    const Level& loaded = *Levels::list.at(0);
+    Level& loaded = *Levels::list.at(0);
+    EXPECT_EQ(std::pair(loaded.lines.size(), loaded.instances.size()), std::pair(17UL, 10'001UL));
+    EXPECT_EQ(Levels::OverBudget(loaded), "68000 corners of lines, over 65536 and 10001 objects, over 10000");
+
+    for (int start = 0; start < 2; ++start) Levels::SetAsideBeyondBudget(loaded);
     EXPECT_EQ(loaded.lines.size(), 16U) << "16 of 4000 corners fit into 65,536";
     EXPECT_EQ(loaded.lines.back()->id, "l15");
     EXPECT_EQ(loaded.instances.size(), 10'000U);
-    EXPECT_TRUE(ErrorLogged("level crowded: its lines have more than 65536 corners in all; the last 1 of 17"));
-    EXPECT_TRUE(ErrorLogged("level crowded: it has 10001 objects, of which the first 10000 are kept"));
+    EXPECT_EQ(std::pair(loaded.linesBeyondBudget.size(), loaded.instancesBeyondBudget.size()), std::pair(1UL, 1UL));
+    EXPECT_EQ(Levels::OverBudget(loaded), "");
+    EXPECT_TRUE(
+        ErrorLogged("level crowded: it has 68000 corners of lines, over 65536 and 10001 objects, over 10000; "
+                    "play leaves out what lies beyond"));
+
+    Levels::TakeBackSetAside();
+    EXPECT_EQ(std::pair(loaded.lines.back()->id, loaded.instances.back()->id), std::pair("l16"s, "o10000"s));
+    EXPECT_EQ(std::pair(loaded.linesBeyondBudget.size(), loaded.instancesBeyondBudget.size()), std::pair(0UL, 0UL));
 }
 
 TEST_F(LevelFile, GroupedObjectsGainTheirDefinitionsDefaultsAndOthersStandAsStored) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "editor/shell/editor_modes.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
 #include "flow/game.h"
 #include "frame/external_data.h"
@@ -89,6 +90,15 @@ std::string MapRows(const Level& level) {
     return text + "</map>\n";
 }
 
+// All that the level holds, also what play set aside.
+LevelItems WithSetAside(const Level& level) {
+    LevelItems items = level;
+    items.instances.insert(items.instances.end(), level.instancesBeyondBudget.begin(),
+                           level.instancesBeyondBudget.end());
+    items.lines.insert(items.lines.end(), level.linesBeyondBudget.begin(), level.linesBeyondBudget.end());
+    return items;
+}
+
 int IndexOf(const Level& level) {
     return static_cast<int>(std::ranges::find(Levels::list, &level, &std::shared_ptr<Level>::get) -
                             Levels::list.begin());
@@ -114,7 +124,10 @@ void EditorFiles::SaveLevels() {
 
 void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view contents) {
     const auto [result, path, error] = FileDialog::Save(suggestedName, contents);
-    if (result == FileDialog::Result::Saved) EdConsole::AddText(fmt::format("Saved {}", path.string()));
+    if (result == FileDialog::Result::Saved) {
+        EdConsole::AddText(fmt::format("Saved {}", path.string()));
+        UnsavedEdits::Saved(suggestedName, contents);
+    }
     if (result == FileDialog::Result::Failed) {
         EdConsole::AddError(fmt::format("Could not save {}: {}", path.string(), error.message()));
     }
@@ -135,7 +148,7 @@ std::string EditorFiles::ExportLevelAsXmlInner(const Level& level) {
     text += Levels::GetGameSpecificLevelDataXML(IndexOf(level)) + "\n";
     text += fmt::format("<backgroundlevel{} />\n", Attr("id", level.backgroundLevelID));
     for (const int frame : level.helpscreenFrames) text += fmt::format("\t<helpscreen{} />\n", Attr("frame", frame));
-    return text + ItemRows(level) + MapRows(level) + "</level>\n";
+    return text + ItemRows(WithSetAside(level)) + MapRows(level) + "</level>\n";
 }
 
 std::string EditorFiles::GetAllTemplatesAsXml() {

@@ -15,6 +15,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/input/key_codes.h"
+#include "world/level/levels.h"
 
 namespace quendral {
 namespace {
@@ -26,6 +27,11 @@ constexpr int panelLeft = Defs::editor_x + 10;
 constexpr int panelFoot = Defs::displayarea_h - 20;
 constexpr int cursorTextOffset = 10;
 constexpr int memorySampleTicks = 60;  // asking the heap is slow
+// Over the view's foot, where the parameter panel and the console can't cover it.
+constexpr int budgetNoticeLeft = 10;
+constexpr int budgetNoticeTop = Defs::displayarea_h - 48;
+constexpr std::uint32_t warningColour = 0xffb040;
+constexpr std::uint32_t noticeBackground = 0x161b22;
 
 constexpr std::string_view keyHelp =
     "F1:MultiAdjust | F2:Library | F5:Objects | F6:Lines | F7:Joints | F8:Save | F9:Save&Quit";
@@ -113,6 +119,15 @@ void EditorHud::RenderPanel_Editor() {
     AddInfoText("level", panelLeft, panelFoot,
                 fmt::format("Level: {}   [ {}  {} ]", EditorLevel::currentLevel, level.id, level.name));
     AddInfoText("keys", 1150, 0, keyHelp, "right");
+    // Play leaves out what lies beyond the budget, while the files keep it all.
+    if (const std::string reason = Levels::OverBudget(level); !reason.empty()) {
+        AddInfoText("budget", budgetNoticeLeft, budgetNoticeTop,
+                    fmt::format("Over the budget of play, which leaves out what lies beyond:\n{}", reason));
+        const auto notice = infoMC->ChildText("budget");
+        notice->format.color = warningColour;
+        notice->background = true;
+        notice->backgroundColor = noticeBackground;
+    }
     constexpr int top = 12;
     const int step =
         AddInfoText("mode", panelLeft, top, fmt::format("Editor: Mode = {}{}", CurrentModeName(), mode.GetHudDetail()));

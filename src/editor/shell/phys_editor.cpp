@@ -1,6 +1,9 @@
 #include "editor/shell/phys_editor.h"
 
+#include <fmt/format.h>
+
 #include "editor/modes/pages/edit_mode_ui.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/view/editor_pointer.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -90,6 +93,22 @@ bool ExportCurrentLevel() {
     return true;
 }
 
+// The level that the console last said was over the budget of play, while it stays over it.
+std::weak_ptr<Level> levelOverBudget;
+
+// Says so once when the level being edited is opened over the budget, or goes over it.
+void WarnOfBudget() {
+    const auto& level = Levels::list[PhysEditor::currentLevel];
+    const std::string reason = Levels::OverBudget(*level);
+    if (reason.empty()) {
+        if (levelOverBudget.lock() == level) levelOverBudget.reset();
+        return;
+    }
+    if (std::exchange(levelOverBudget, level).lock() == level) return;
+    EdConsole::AddWarning(
+        fmt::format("This level has {}: play leaves out what lies beyond, but F8 saves it all", reason));
+}
+
 void Leave() {
     PhysEditor::ClearEditorMode();
     PhysEditor::CloseEditor();
@@ -120,6 +139,7 @@ void PhysEditor::InitEditorOnce() {
 
 void PhysEditor::InitEditor(double x, double y) {
     if (IsOpen()) CloseEditor();
+    Levels::TakeBackSetAside();
     PhysicsBase::Init();
     GameObjects::ClearAll();
     ClearCurrentPieces();
@@ -132,6 +152,7 @@ void PhysEditor::InitEditor(double x, double y) {
     BuildDisplay();
     SetCurrentLevel(Levels::currentIndex);
     SetEditMode(editMode);
+    UnsavedEdits::EditorOpened();
 }
 
 void PhysEditor::BuildDisplay() {
@@ -196,6 +217,8 @@ void PhysEditor::UpdateEditor() {
     ++updateTimer;
     CursorText_SetPos(ToInt(MouseControl::x), ToInt(MouseControl::y));
     Lines_GetCurrentPointUnderCursor(mxs, mys);
+    WarnOfBudget();
+    UnsavedEdits::OfferKeptEdits();
 
     ReadViewKeys();
     ReadModeKeys();

@@ -77,6 +77,7 @@ void EdModalDialog::Open(std::string_view artName, std::string_view title, Callb
     cb = std::move(callback);
     closeActions.clear();
     numberInputs.clear();
+    rules.clear();
 
     box = MakeWidget(artName);
     box->ChildText("titleText")->wordWrap = true;
@@ -108,13 +109,12 @@ void EdModalDialog::RequireNumbers(std::initializer_list<int> inputs) {
     numberInputs = inputs;
 }
 
+void EdModalDialog::Refuse(Rule rule) {
+    rules.push_back(std::move(rule));
+}
+
 void EdModalDialog::Answer(bool yes, bool preview) {
     if (!IsOpen()) return;
-    if (yes || preview) {
-        if (const auto text = FirstTextThatIsNoNumber(numberInputs)) {
-            return EdConsole::AddWarning(fmt::format("\"{}\" is no number; nothing was changed", *text));
-        }
-    }
     EdModalDialogResult result{.yes = yes, .preview = preview};
     ReadInput(0, result.resultString, result.resultNumber, result.resultInt);
     if (Input(1)) {
@@ -122,6 +122,14 @@ void EdModalDialog::Answer(bool yes, bool preview) {
         ReadInput(1, result.resultString1, result.resultNumber1, result.resultInt1);
         ReadInput(2, result.resultString2, result.resultNumber2, result.resultInt2);
         ReadInput(3, result.resultString3, result.resultNumber3, result.resultInt3);
+    }
+    if (yes || preview) {
+        std::string reason;
+        if (const auto text = FirstTextThatIsNoNumber(numberInputs)) reason = fmt::format("\"{}\" is no number", *text);
+        for (const Rule& rule : rules) {
+            if (reason.empty()) reason = rule(result);
+        }
+        if (!reason.empty()) return EdConsole::AddWarning(reason + "; nothing was changed");
     }
     if (!preview) Stop();
     if (const Callback callback = cb) callback(result);

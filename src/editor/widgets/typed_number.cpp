@@ -1,10 +1,14 @@
 #include "editor/widgets/typed_number.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
+#include "world/level/editable_object_base.h"
 
 namespace quendral {
 namespace {
@@ -38,6 +42,8 @@ std::optional<double> Hexadecimal(std::string_view text) {
 }  // namespace
 
 double TypedNumber(std::string_view text) {
+    // The data files read a missing value as 0, but a field left empty holds no number.
+    if (Trim(text).empty()) return notANumber;
     const double number = TextToNumber(text);
     if (!std::isnan(number)) return number;
     return Hexadecimal(text).value_or(notANumber);
@@ -45,6 +51,16 @@ double TypedNumber(std::string_view text) {
 
 bool IsHexadecimalOnly(std::string_view text) {
     return std::isnan(TextToNumber(text)) && Hexadecimal(text).has_value();
+}
+
+std::string NotAboveZero(std::string_view what, std::string_view text) {
+    return TypedNumber(text) > 0 ? "" : fmt::format("\"{}\" is no {} above 0", text, what);
+}
+
+std::string NotAllLayers(std::string_view text, std::int64_t first, std::int64_t last) {
+    constexpr int layers = EditableObjectBase::editorLayerCount;
+    if (std::min(first, last) >= 1 && std::max(first, last) <= layers) return "";
+    return fmt::format("\"{}\" gives layers {} to {}, and there are only layers 1 to {}", text, first, last, layers);
 }
 
 }  // namespace quendral

@@ -67,6 +67,11 @@ struct LevelBase : LevelItems, LevelProgress {
     int mapCellW = 16;
     int mapCellH = 16;
 
+    // What play leaves out of a level over the budget (Levels::SetAsideBeyondBudget): the items that follow those
+    // above in the file. The editor takes them back, and its files write them.
+    std::vector<std::shared_ptr<EdObj>> instancesBeyondBudget;
+    std::vector<std::shared_ptr<EdLine>> linesBeyondBudget;
+
     bool fullyLoaded = false;
     std::shared_ptr<BitmapData> levelManagerBD;  // the editor's thumbnail
 

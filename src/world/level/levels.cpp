@@ -1,5 +1,11 @@
 #include "world/level/levels.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "frame/utils.h"
+
 #include "frame/xml_helper.h"
 #include "world/lookups.h"
 
@@ -11,6 +17,60 @@ std::vector<std::shared_ptr<EdObj>>* Levels::GetCurrentLevelInstances() {
 
 std::vector<std::shared_ptr<EdJoint>>* Levels::GetCurrentLevelJoints() {
     return GetCurrent() != nullptr ? &GetCurrent()->joints : nullptr;
+}
+
+namespace {
+
+// The first of the lines that no longer fit within the corners of the budget.
+auto FirstLineBeyondBudget(std::vector<std::shared_ptr<EdLine>>& lines) {
+    size_t corners = 0;
+    return std::ranges::find_if(lines, [&corners](const auto& line) {
+        corners += line->points.size();
+        return corners > Levels::mostLevelCorners;
+    });
+}
+
+template <typename Item>
+void MoveTail(std::vector<Item>& from, typename std::vector<Item>::iterator first, std::vector<Item>& to) {
+    to.insert(to.begin(), std::make_move_iterator(first), std::make_move_iterator(from.end()));
+    from.erase(first, from.end());
+}
+
+template <typename Item>
+void MoveAllBack(std::vector<Item>& from, std::vector<Item>& to) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from.clear();
+}
+
+}  // namespace
+
+std::string Levels::OverBudget(const LevelItems& items) {
+    size_t corners = 0;
+    for (const auto& line : items.lines) corners += line->points.size();
+    std::string reason;
+    if (corners > mostLevelCorners) reason = fmt::format("{} corners of lines, over {}", corners, mostLevelCorners);
+    if (items.instances.size() > mostLevelObjects) {
+        reason += fmt::format("{}{} objects, over {}", reason.empty() ? "" : " and ", items.instances.size(),
+                              mostLevelObjects);
+    }
+    return reason;
+}
+
+void Levels::SetAsideBeyondBudget(Level& level) {
+    const std::string reason = OverBudget(level);
+    if (reason.empty()) return;
+    Utils::traceerror(fmt::format("ERROR level {}: it has {}; play leaves out what lies beyond", level.name, reason));
+    MoveTail(level.lines, FirstLineBeyondBudget(level.lines), level.linesBeyondBudget);
+    if (level.instances.size() > mostLevelObjects) {
+        MoveTail(level.instances, level.instances.begin() + mostLevelObjects, level.instancesBeyondBudget);
+    }
+}
+
+void Levels::TakeBackSetAside() {
+    for (const auto& level : list) {
+        MoveAllBack(level->linesBeyondBudget, level->lines);
+        MoveAllBack(level->instancesBeyondBudget, level->instances);
+    }
 }
 
 Level* Levels::GetCurrentBackgroundLevel() {

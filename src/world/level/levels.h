@@ -18,6 +18,9 @@ class Levels {
 public:
     // Reads both files whole. Needs the object definitions and PolyDefs.
     static void LoadAll();
+    // Each file alone: the levels from ExternalData::levelsXml, the templates from its LayoutTemplatesXML, which
+    // is then let go.
+    static void LoadLevels();
     static void LoadTemplates();
     static void LoadObjects(LevelItems& record, const XmlNode& element);
     static void LoadLines(LevelItems& record, const XmlNode& element);
@@ -55,6 +58,20 @@ public:
                                                            double rotDegrees, double scale,
                                                            std::string_view instanceName = "",
                                                            std::string_view params = "", bool xflip = false);
+
+    // What one level may hold in play. Each polygon is cut and made a body when the level starts, and each object made
+    // with its records, so many items that each pass the checks of one would still add up to a start of many seconds
+    // and gigabytes. The largest shipped level has about 2,000 corners and 750 objects.
+    static constexpr size_t mostLevelCorners = 65'536;
+    static constexpr size_t mostLevelObjects = 10'000;
+
+    // Why the items are over the budget, or "" when they are within it.
+    static std::string OverBudget(const LevelItems& items);
+    // Before play: keeps the first items that fit, sets the others aside in the level, and logs it. The level's file
+    // and the editor keep them all.
+    static void SetAsideBeyondBudget(Level& level);
+    // Puts back at the end what play set aside, in every level.
+    static void TakeBackSetAside();
 
     static std::string GetGameSpecificLevelDataXML(int index);
     static void ResetAllEditorBDs();

@@ -1,8 +1,4 @@
 // Reads the levels file and the layout-template file. Nothing in them is an error: what is missing takes its default.
-#include <fmt/format.h>
-
-#include <algorithm>
-
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "frame/utils.h"
@@ -14,33 +10,6 @@ namespace quendral {
 namespace {
 
 constexpr int defaultCellSize = 32;
-
-// What one level may hold in all. Each polygon is cut and made a body when the level starts, and each object made with
-// its records, so many items that each pass the checks of one would still add up to a start of many seconds and
-// gigabytes. The largest shipped level has about 2,000 corners and 750 objects.
-constexpr size_t mostLevelCorners = 65'536;
-constexpr size_t mostLevelObjects = 10'000;
-
-// Keeps the first items that fit, and names the level that had more.
-void KeepWithinBudget(LevelItems& record, std::string_view name) {
-    size_t corners = 0;
-    const auto firstLeftOut = std::ranges::find_if(record.lines, [&corners](const auto& line) {
-        corners += line->points.size();
-        return corners > mostLevelCorners;
-    });
-    if (firstLeftOut != record.lines.end()) {
-        Utils::traceerror(
-            fmt::format("ERROR level {}: its lines have more than {} corners in all; the last {} of {} "
-                        "lines are left out",
-                        name, mostLevelCorners, record.lines.end() - firstLeftOut, record.lines.size()));
-        record.lines.erase(firstLeftOut, record.lines.end());
-    }
-    if (record.instances.size() > mostLevelObjects) {
-        Utils::traceerror(fmt::format("ERROR level {}: it has {} objects, of which the first {} are kept", name,
-                                      record.instances.size(), mostLevelObjects));
-        record.instances.resize(mostLevelObjects);
-    }
-}
 
 // The stored parameters come after the defaults, so their values win while the defaults' order leads.
 std::shared_ptr<EdObj> ReadObject(const XmlNode& element, const std::string& defaultParams) {
@@ -90,7 +59,6 @@ void LoadLevel(Level& level, const XmlNode& element) {
     Levels::LoadLines(level, element);
     Levels::LoadObjects(level, element);
     Levels::LoadJoints(level, element);
-    KeepWithinBudget(level, level.name);
     if (const XmlNode map = element.Child("map")) LoadMap(level, map);
     level.fullyLoaded = true;
 }
@@ -98,13 +66,17 @@ void LoadLevel(Level& level, const XmlNode& element) {
 }  // namespace
 
 void Levels::LoadAll() {
+    LoadLevels();
+    LoadTemplates();
+}
+
+void Levels::LoadLevels() {
     list.clear();
     for (const XmlNode& element : ExternalData::levelsXml.Root().Children("level")) {
         Level& level = *list.emplace_back(std::make_shared<Level>());
         PreLoadLevel(level, element);
         LoadLevel(level, element);
     }
-    LoadTemplates();
 }
 
 void Levels::LoadTemplates() {
@@ -115,7 +87,6 @@ void Levels::LoadTemplates() {
         LoadObjects(layout, element);
         LoadLines(layout, element);
         LoadJoints(layout, element);
-        KeepWithinBudget(layout, "template " + layout.id);
     }
     ExternalData::LayoutTemplatesXML = {};
 }

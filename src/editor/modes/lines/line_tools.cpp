@@ -9,6 +9,7 @@
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
+#include "editor/widgets/typed_number.h"
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "frame/utils.h"
@@ -100,6 +101,8 @@ void EditMode_Lines::ButtonClicked_GenAlongLine() {
                                  NumberToText(genAlongLine_RotationOffset), "", "",
                                  [this](const auto& result) { ButtonClicked_GenAlongLine_Result(result); });
     EdModalDialog::RequireNumbers({1, 2});
+    EdModalDialog::Refuse(
+        [](const EdModalDialogResult& result) { return NotAboveZero("spacing", result.resultString1); });
 }
 
 void EditMode_Lines::ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result) {
@@ -115,6 +118,8 @@ void EditMode_Lines::ButtonClicked_GenAlongLine_Result(const EdModalDialogResult
     const auto objects =
         ObjectsAlongLine(*line, genAlongLine_ObjectName, genAlongLine_Spacing, genAlongLine_RotationOffset);
     if (!objects) return EdConsole::AddWarning(fmt::format("That spacing needs over {} objects", maxObjectsAlongLine));
+    // The line gives way to its objects only once there are some.
+    if (objects->empty()) return EdConsole::AddWarning("No object fits along the line; it is kept");
 
     std::ranges::copy(*objects, std::back_inserter(GetCurrentLevelInstances()));
     if (result.preview) {

@@ -59,6 +59,7 @@ private:
         double EdObj::*field;
         double min;
         double max;
+        std::string_view above0;  // what the field is, when it must be above 0; "" for none
         bool hasPreviewed = false;
     };
 
@@ -108,7 +109,7 @@ private:
     std::string variableSequence_varName = "index";
     int variableSequence_startIndex = 1;
     int variableSequence_skip = 1;
-    RandomRange randomScale{"Random Scale", &EdObj::scale, 0.7, 1};
+    RandomRange randomScale{"Random Scale", &EdObj::scale, 0.7, 1, "scale"};
     RandomRange randomRot{"Random Rotation", &EdObj::rot, 0, 360};
 };
 

@@ -7,6 +7,7 @@
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
+#include "editor/widgets/typed_number.h"
 #include "flow/game.h"
 #include "frame/utils.h"
 #include "world/definitions/game_layers.h"
@@ -18,6 +19,7 @@ namespace quendral {
 namespace {
 
 constexpr std::string_view gameLayer = "game_layer";
+constexpr std::string_view editorLayer = "editor_layer";
 
 // No takes back the previews, through the snapshot that was taken when the dialog opened.
 bool UndoIfRefused(const EdModalDialogResult& result) {
@@ -68,6 +70,16 @@ void EditMode_Multi::ButtonClicked_VariableSequence() {
         NumberToText(variableSequence_startIndex), "Number Skip", NumberToText(variableSequence_skip), "", "",
         [this](const EdModalDialogResult& result) { ButtonClicked_VariableSequence_Result(result); });
     EdModalDialog::RequireNumbers({1, 2});
+    EdModalDialog::Refuse([this](const EdModalDialogResult& result) -> std::string {
+        if (result.resultString0 != editorLayer) return "";
+        const auto holds = [&result](const EdItemPtr& item) {
+            return item->objParameters->Exists(result.resultString0);
+        };
+        const auto count = std::ranges::count_if(selectedObjects, holds);
+        if (count == 0) return "";
+        const std::int64_t first = result.resultInt1;
+        return NotAllLayers(result.resultString1, first, first + (count - 1) * std::int64_t{result.resultInt2});
+    });
 }
 
 void EditMode_Multi::ButtonClicked_VariableSequence_Result(const EdModalDialogResult& result) {
@@ -93,6 +105,11 @@ void EditMode_Multi::OpenRandomDialog(RandomRange& range) {
         range.title, "Minimum", NumberToText(range.min), "Maximum", NumberToText(range.max), "", "", "", "",
         [this, &range](const EdModalDialogResult& result) { ApplyRandomDialog(range, result); });
     EdModalDialog::RequireNumbers({0, 1});
+    if (range.above0.empty()) return;
+    EdModalDialog::Refuse([&range](const EdModalDialogResult& result) {
+        const std::string reason = NotAboveZero(range.above0, result.resultString);
+        return reason.empty() ? NotAboveZero(range.above0, result.resultString1) : reason;
+    });
 }
 
 void EditMode_Multi::ApplyRandomDialog(RandomRange& range, const EdModalDialogResult& result) {

@@ -35,6 +35,7 @@ protected:
     bool Write(const std::string& value);
 
     void OnClick(std::string_view button, std::function<void()> action);
+    const std::string& Name() const { return name; }
 
     const ObjParam* kind = nullptr;
 

@@ -5,6 +5,7 @@
 
 #include "editor/modes/objects/link_pickers.h"
 #include "editor/shell/phys_editor.h"
+#include "editor/widgets/ed_console.h"
 #include "editor/widgets/typed_number.h"
 #include "frame/utils.h"
 #include "platform/core/text.h"
@@ -20,6 +21,7 @@ using Type = DisplayEvent::Type;
 
 constexpr double hoverLineWidth = 3;
 constexpr double hoverLineGap = 3;
+constexpr std::string_view objectScale = "obj_scale";
 
 bool IsPicking() {
     return PhysEditor::editMode == PhysEditor::editMode_PickLineForLink ||
@@ -92,9 +94,20 @@ double EditParam_EditItem_Number::StepSize() const {
     return kind->number_step;
 }
 
+// An object's scale is above 0, or it is drawn turned over and larger.
+bool EditParam_EditItem_Number::RefusesRuledOut(std::string_view typed) {
+    if (Name() != objectScale) return false;
+    const std::string reason = NotAboveZero("scale", typed);
+    if (reason.empty()) return false;
+    EdConsole::AddWarning(reason + "; nothing was changed");
+    KeepValue();
+    return true;
+}
+
 void EditParam_EditItem_Number::Step(double change) {
     double value = TypedNumber(TypedValue()) + change;
     if (!std::isfinite(value)) return KeepValue();
+    if (RefusesRuledOut(NumberToText(value))) return;
     if (kind->number_useRangeMin && value < kind->number_min) value = kind->number_min;
     if (kind->number_useRangeMax && value > kind->number_max) value = kind->number_max;
     SetAndWrite(NumberToText(value));
@@ -105,6 +118,7 @@ void EditParam_EditItem_Number::OnFocusLost() {
     if (!IsEdited()) return;
     const std::string typed = TypedValue();
     if (!std::isfinite(TypedNumber(typed))) return KeepValue();
+    if (RefusesRuledOut(typed)) return;
     if (IsHexadecimalOnly(typed)) return SetAndWrite(NumberToText(TypedNumber(typed)));
     CopyValueToParameter();
 }

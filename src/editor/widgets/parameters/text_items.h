@@ -42,6 +42,10 @@ protected:
 
     virtual double StepSize() const;
     void Step(double change);
+
+private:
+    // Says on the console why the field can't hold the typed number, and keeps its value.
+    bool RefusesRuledOut(std::string_view typed);
 };
 
 // Degrees clockwise from straight up, with a dial.
