@@ -40,15 +40,18 @@ constexpr double aboveDiagonal = 2;
 constexpr double mouthReach = 80;  // units: a gap counts as reached when a reachable place lies this near its middle
 constexpr double acrossEnds = 1;   // units left off each end of a gap when looking for a third body across it
 constexpr double placeRoom = 20;   // units: a run-up starts at a reachable place this near
-constexpr double runUps[] = {120, 320};           // units before the gap: a slow and a fast dash
-constexpr double slants[] = {0, 0.5, -0.5};       // radians from straight through the gap
-constexpr double lengthSlants[] = {1.05, -1.05};  // and steeper, for a gap that locks a car lengthwise
-constexpr double offsets[] = {0, 0.5, -0.5};      // of the gap's width, across it from its middle
-constexpr double through = 160;                   // units beyond the gap's middle that a dash aims at
-constexpr double lineUpRadius = 15;               // units
-constexpr int wayLeg = 480;                       // frames for each stretch of the way to the run-up
-constexpr int dashLeg = 240;                      // frames
-constexpr int settle = 60;                        // frames after the dash, before the rocking
+constexpr double runUps[] = {120, 320};  // units before the gap: a slow dash and a fast one
+// Radians from straight through the gap: a car pinched across its width is driven nearly straight in, one locked
+// lengthwise slantwise.
+constexpr double acrossSlants[] = {0, 0.5, -0.5};
+constexpr double lengthSlants[] = {0.5, -0.5, 1.05, -1.05};
+constexpr double offsets[] = {0, 0.5, -0.5};  // of the gap's width, across it from its middle
+constexpr double through = 160;               // units beyond the gap's middle that a dash aims at
+constexpr double lineUpRadius = 15;           // units
+constexpr int wayLeg = 480;                   // frames for each stretch of the way to the run-up
+constexpr int lineUpLeg = 240;                // frames
+constexpr int dashLeg = 150;                  // frames
+constexpr int settle = 60;                    // frames after the dash, before the rocking
 
 // One fixed body's solid shapes, in the world.
 struct Solid {
@@ -81,11 +84,21 @@ struct Gap {
     Point Middle() const { return (from + to) * 0.5; }
 };
 
-// Which cars a gap may hold, and how: lengthwise ones are driven at steeper slants too.
+// Which cars a gap may hold, and how: across their width, lengthwise or both.
 struct Fit {
-    std::vector<int> slots;
-    bool lengthwise = false;
+    struct Car {
+        int slot = 0;
+        bool across = false;
+        bool lengthwise = false;
+    };
+    std::vector<Car> cars;
+    bool pair = false;  // two of the cars side by side
     std::string how;
+
+    Car& Of(int slot) {
+        const auto found = std::ranges::find(cars, slot, &Car::slot);
+        return found != cars.end() ? *found : cars.emplace_back(Car{.slot = slot});
+    }
 };
 
 double Dot(Point a, Point b) {
@@ -194,40 +207,36 @@ public:
                     continue;
                 }
                 const std::optional<Gap> gap = Between(first, second);
-                if (gap && gap->Width() <= widest && Fits(gap->Width()).how.size() > 0 && NothingAcross(*gap))
+                if (gap && gap->Width() <= widest && !Fits(gap->Width()).how.empty() && NothingAcross(*gap))
                     gaps.push_back(*gap);
             }
         }
         return gaps;
     }
 
-    // The cars whose bands hold the width.
+    // The cars whose bands hold the width. Two cars side by side are listed but not driven, since one car alone is
+    // never held by such a gap.
     Fit Fits(double width) const {
         Fit fit;
-        const auto add = [&fit](int slot) {
-            if (std::ranges::find(fit.slots, slot) == fit.slots.end()) fit.slots.push_back(slot);
-        };
         const auto within = [width](double low, double high) { return width >= low && width <= high; };
+        const auto say = [&fit](const std::string& text) { fit.how += (fit.how.empty() ? "" : ", ") + text; };
         for (const Vehicle& vehicle : vehicles) {
             const std::string_view name = carNames[vehicle.slot];
             if (within(vehicle.width - belowWidth, vehicle.width + aboveWidth)) {
-                add(vehicle.slot);
-                fit.how += fmt::format("{}the {}'s width", fit.how.empty() ? "" : ", ", name);
+                fit.Of(vehicle.slot).across = true;
+                say(fmt::format("the {}'s width", name));
             }
             if (within(vehicle.length - belowLength, vehicle.Diagonal() + aboveDiagonal)) {
-                add(vehicle.slot);
-                fit.lengthwise = true;
-                fit.how += fmt::format("{}the {}'s length", fit.how.empty() ? "" : ", ", name);
+                fit.Of(vehicle.slot).lengthwise = true;
+                say(fmt::format("the {}'s length", name));
             }
         }
         for (const Vehicle& one : vehicles) {
             for (const Vehicle& other : vehicles) {
                 const double both = one.width + other.width;
                 if (one.slot < other.slot && within(both - belowWidth, both + aboveWidth)) {
-                    add(one.slot);
-                    add(other.slot);
-                    fit.how += fmt::format("{}the {} and the {} side by side", fit.how.empty() ? "" : ", ",
-                                           carNames[one.slot], carNames[other.slot]);
+                    fit.pair = true;
+                    say(fmt::format("the {} and the {} side by side", carNames[one.slot], carNames[other.slot]));
                 }
             }
         }
@@ -430,9 +439,9 @@ private:
             const Gap& gap = gaps[index];
             const Fit fit = measure.Fits(gap.Width());
             const size_t before = drives.size();
-            for (const int slot : fit.slots) {
-                if (reachable.at(slot).Near(gap.Middle(), mouthReach))
-                    Plan(index, slot, fit.lengthwise, reachable.at(slot), drives);
+            for (const Fit::Car& car : fit.cars) {
+                if (reachable.at(car.slot).Near(gap.Middle(), mouthReach))
+                    Plan(index, car, reachable.at(car.slot), drives);
             }
             fmt::print("gap {:.1f} at {:.0f} {:.0f} ({}) between {} and {}: {} drives\n", gap.Width(), gap.Middle().x,
                        gap.Middle().y, fit.how, names[gap.first], names[gap.second], drives.size() - before);
@@ -457,12 +466,15 @@ private:
 
     // From either side of the gap, straight through it and at slants, slow and fast: each run-up that the car
     // reaches.
-    void Plan(int index, int slot, bool lengthwise, const Reach& reachable, std::vector<Drive>& drives) {
+    void Plan(int index, const Fit::Car& car, const Reach& reachable, std::vector<Drive>& drives) {
         const Gap& gap = gaps[index];
         const Point across = (gap.to - gap.from) * (1 / gap.Width());
         const Point normal{-across.y, across.x};
-        std::vector<double> angles(std::begin(slants), std::end(slants));
-        if (lengthwise) angles.insert(angles.end(), std::begin(lengthSlants), std::end(lengthSlants));
+        std::vector<double> angles;
+        if (car.across) angles.assign(std::begin(acrossSlants), std::end(acrossSlants));
+        for (const double slant : lengthSlants) {
+            if (car.lengthwise && std::ranges::find(angles, slant) == angles.end()) angles.push_back(slant);
+        }
         for (const double side : {1.0, -1.0}) {
             for (const double angle : angles) {
                 const Point heading = Rotated(normal * side, angle);
@@ -474,7 +486,7 @@ private:
                         if (!reachable.Near(start, placeRoom)) continue;
                         std::vector<Point> way = reachable.WayTo(lineUp, placeRoom);
                         if (way.empty()) continue;
-                        drives.push_back({index, slot, std::move(way), start, Rounded(aim + heading * through)});
+                        drives.push_back({index, car.slot, std::move(way), start, Rounded(aim + heading * through)});
                     }
                 }
             }
@@ -490,7 +502,7 @@ private:
             team.Drive(turn, false, wayLeg);
             if (!LevelIsInPlay()) return std::nullopt;
         }
-        team.Drive(drive.start, false, wayLeg, lineUpRadius);
+        team.Drive(drive.start, false, lineUpLeg, lineUpRadius);
         team.Drive(drive.target, false, dashLeg, lineUpRadius);
         team.Note(fmt::format("run {}\n", settle));
         runner.Run(settle);
