@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "flow/game.h"
@@ -470,16 +471,21 @@ private:
         const Gap& gap = gaps[index];
         const Point across = (gap.to - gap.from) * (1 / gap.Width());
         const Point normal{-across.y, across.x};
-        std::vector<double> angles;
-        if (car.across) angles.assign(std::begin(acrossSlants), std::end(acrossSlants));
+        // A car pinched across its width is driven at the gap's edges too, since it slides in off one of the bodies.
+        std::vector<std::pair<double, std::span<const double>>> angles;
+        if (car.across) {
+            for (const double slant : acrossSlants) angles.emplace_back(slant, offsets);
+        }
         for (const double slant : lengthSlants) {
-            if (car.lengthwise && std::ranges::find(angles, slant) == angles.end()) angles.push_back(slant);
+            if (car.lengthwise &&
+                std::ranges::find(angles, slant, &decltype(angles)::value_type::first) == angles.end())
+                angles.emplace_back(slant, std::span(offsets, 1));
         }
         for (const double side : {1.0, -1.0}) {
-            for (const double angle : angles) {
+            for (const auto& [angle, aims] : angles) {
                 const Point heading = Rotated(normal * side, angle);
                 for (const double runUp : runUps) {
-                    for (const double offset : offsets) {
+                    for (const double offset : aims) {
                         const Point aim = gap.Middle() + across * (offset * gap.Width());
                         const Point start = Rounded(aim - heading * runUp);
                         const Point lineUp = Rounded(aim - heading * (runUp + through));
