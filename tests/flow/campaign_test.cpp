@@ -97,5 +97,27 @@ TEST(Campaign, EveryLevelShowsItsOwnName) {
     }
 }
 
+// An invisible wall fills a pocket beside props, so its id names them: whoever moves one of them then sees that the
+// wall must follow. Objects and lines share one set of ids, which links, needs and paths look up.
+TEST(Campaign, EveryInvisibleWallSaysWhatItFillsAndNoIdIsShared) {
+    RunningGame game;
+    for (const auto& level : Levels::list) {
+        SCOPED_TRACE(fmt::format("level {}", level->id));
+        std::set<std::string> ids;
+        const auto unique = [&ids](const std::string& id) { return id.empty() || ids.insert(id).second; };
+        for (const auto& object : level->instances) {
+            EXPECT_TRUE(unique(object->id)) << "a second item has id " << object->id;
+        }
+        for (const auto& line : level->lines) {
+            EXPECT_TRUE(unique(line->id)) << "a second item has id " << line->id;
+            if (line->objParameters->GetValueString("line_material") == "poly_invisible_wall") {
+                EXPECT_TRUE(line->id.starts_with("fill_"))
+                    << "an invisible wall round " << line->CalculateCentre().x << " " << line->CalculateCentre().y
+                    << " has id '" << line->id << "'";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quendral

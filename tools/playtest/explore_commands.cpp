@@ -17,8 +17,7 @@
 #include "platform/display/bitmap_data.h"
 #include "platform/input/key_codes.h"
 #include "playtest/commands.h"
-#include "playtest/driver.h"
-#include "playtest/way_finder.h"
+#include "playtest/team.h"
 #include "world/definitions/poly_materials.h"
 #include "world/level/ed_joint.h"
 #include "world/level/ed_line.h"
@@ -28,40 +27,15 @@
 namespace quendral {
 namespace {
 
-// The things that legs are driven to, by the start of their definitions' names.
-constexpr std::string_view interestingKinds[] = {"object_pad",           "object_barrier", "object_bomb_pushable",
-                                                 "object_bomb_receiver", "object_parked",  "Flag"};
-constexpr std::string_view carNames[] = {"scout", "radar", "heavy"};  // by slot
-constexpr int swapKeys[] = {KeyCodes::KEY_F1, KeyCodes::KEY_F2, KeyCodes::KEY_F3};
-constexpr int heavySlot = 2;
-
 constexpr int defaultLegs = 14;
 constexpr int shortestLeg = 60;        // frames
 constexpr int longestLeg = 420;        // frames
-constexpr double legRadius = 40;       // units
 constexpr double nearest = 150;        // of a leg to open ground, units
 constexpr double furthest = 700;       // units
 constexpr double shareOfThings = 0.5;  // of the legs, the rest going to open ground
 constexpr double jitter = 40;          // about a point of interest, units
 constexpr double shareOfClock = 0.6;
-constexpr int longestStart = 600;  // frames
-constexpr int settling = 8 * 60;   // frames: longer than any fuse
-constexpr int tryFrames = 60;      // for each direction of the test that a car still moves
-constexpr double leastMove = 8;    // units
-
-// Freeing a stuck car, as a player would: how far the others look round it, and how long each of their moves lasts.
-constexpr double boxReach = 320;     // units: parked cars and barriers that may hem it in
-constexpr double backOff = 260;      // units: how far a neighbour is moved away
-constexpr int rescueLeg = 480;       // frames
-constexpr int steeringWays = 8;      // directions in which the stuck car itself is steered out
-constexpr int steeringLeg = 180;     // frames
-constexpr double padRadius = 10;     // units: a car stops on a pad
-constexpr int checkClock = 20 * 60;  // seconds: the checks are no player's time
-constexpr double roundAbout = 60;    // units: a car held up further from where it goes drives round what holds it
-
-bool LevelIsInPlay() {
-    return Game::gameState == Game::gameState_Play && Game::levelState == Game::levelState_Play;
-}
+constexpr int settling = 8 * 60;  // frames: longer than any fuse
 
 // ---- Needs
 
@@ -162,66 +136,6 @@ std::string UnnamedLastingThings(const Level& level) {
 
 // ---- Driving
 
-void HoldOnly(Runner& runner, const DrivingKeys& keys) {
-    std::set<int> held;
-    if (keys.up) held.insert(KeyCodes::KEY_UP);
-    if (keys.down) held.insert(KeyCodes::KEY_DOWN);
-    if (keys.left) held.insert(KeyCodes::KEY_LEFT);
-    if (keys.right) held.insert(KeyCodes::KEY_RIGHT);
-    runner.Hold(held);
-}
-
-// A leg ends on arrival, after its frames, or with the level; it never fails.
-void DriveLeg(Runner& runner, Point target, bool backwards, int frames, double radius = legRadius) {
-    if (GameVars::playerGO == nullptr) throw ScriptError("the level has no vehicle");
-    const GameObj& car = *GameVars::playerGO;
-    const Driver driver(car.Position(), target, radius);
-    for (int frame = 0; frame < frames && LevelIsInPlay() && !driver.HasArrived(car.Position()); ++frame) {
-        HoldOnly(runner, driver.KeysFor(car, backwards));
-        runner.Run();
-    }
-    runner.Hold({});
-}
-
-std::string LegLine(Point target, bool backwards, int frames, double radius = legRadius) {
-    std::string line =
-        fmt::format("leg {} {:.0f} {:.0f} {}", backwards ? "reverse" : "drive", target.x, target.y, frames);
-    if (radius != legRadius) line += fmt::format(" {:.0f}", radius);
-    return line + '\n';
-}
-
-// Each way is tried from rest: forwards and backwards, straight and with either lock, and then rocked to and fro as a
-// player would rock a car out of a corner, until one way moves it.
-bool Rock(Runner& runner, const GameObj& car) {
-    using K = KeyCodes;
-    const std::vector<std::set<int>> ways[] = {{{K::KEY_UP}},
-                                               {{K::KEY_DOWN}},
-                                               {{K::KEY_UP, K::KEY_LEFT}},
-                                               {{K::KEY_UP, K::KEY_RIGHT}},
-                                               {{K::KEY_DOWN, K::KEY_LEFT}},
-                                               {{K::KEY_DOWN, K::KEY_RIGHT}},
-                                               {{K::KEY_UP, K::KEY_LEFT}, {K::KEY_DOWN, K::KEY_RIGHT}},
-                                               {{K::KEY_UP, K::KEY_RIGHT}, {K::KEY_DOWN, K::KEY_LEFT}}};
-    for (const auto& way : ways) {
-        const Point from = car.Position();
-        // A single set of keys is held for a try; a pair is swapped every half try, six times over.
-        const int turns = way.size() == 1 ? 1 : 12;
-        for (int turn = 0; turn < turns && LevelIsInPlay(); ++turn) {
-            runner.Hold(way[turn % way.size()]);
-            for (int frame = 0; frame < tryFrames / Count(way) && LevelIsInPlay(); ++frame) {
-                runner.Run();
-                if ((car.Position() - from).Length() > leastMove) {
-                    runner.Hold({});
-                    return true;
-                }
-            }
-        }
-        runner.Hold({});
-        runner.Run(tryFrames);
-    }
-    return false;
-}
-
 // leg drive|reverse X Y FRAMES [RADIUS]: one of the explorer's legs, as its reports list them.
 void Leg(Runner& runner, const Arguments& arguments) {
     const std::string& way = arguments.Word(0);
@@ -240,50 +154,32 @@ void RockCommand(Runner& runner, const Arguments&) {
     std::fflush(stdout);
 }
 
-// moretime SECONDS: the level's clock gets that much longer.
-void GiveMoreTime(int seconds) {
-    GameVars::raceTimerMax += ToInt(seconds * Defs::fps);
-}
-
 // ---- Exploring
-
-struct Thing {
-    std::string id;
-    Point place;
-};
-
-Point Place(const Thing& thing) {
-    const GameObj* live = thing.id.empty() ? nullptr : GameObjects::GetGameObjById(thing.id);
-    return live != nullptr ? live->Position() : thing.place;
-}
-
-Point Rounded(Point point) {
-    return {std::round(point.x), std::round(point.y)};
-}
 
 class Exploration {
 public:
-    Exploration(Runner& runner, int level, int seed) : runner(runner), level(level), seed(seed), chance(seed) {}
+    Exploration(Runner& runner, int level, int seed)
+        : team(runner), runner(runner), level(level), seed(seed), chance(seed) {}
 
     // Empty when the level can still be won.
     std::string Run(int legs) {
-        Start();
+        team.Start(level, seed);
         RequireKnownIds(*Levels::GetCurrent());
+        const int clockLimit = ToInt(GameVars::raceTimerMax * shareOfClock);
         for (int leg = 0; leg < legs && LevelIsInPlay() && GameVars::raceTimer < clockLimit; ++leg) RandomLeg();
         runner.Hold({});
         int settled = 0;
         for (; settled < settling && LevelIsInPlay(); ++settled) runner.Run();
-        log += fmt::format("run {}\n", settled);
+        team.Note(fmt::format("run {}\n", settled));
         // Time lost on the way may run the clock out, which shows nothing about the level's needs.
         if (std::string fault = CheckNeeds(); !fault.empty() || !LevelIsInPlay())
             return fault.empty() ? Ended() : fault;
-        log += fmt::format("moretime {}\n", checkClock);
-        GiveMoreTime(checkClock);
+        team.GiveCheckTime();
         return CheckCarsMove();
     }
 
     // The script that plays the run again, to the state reported.
-    const std::string& Log() const { return log; }
+    const std::string& Log() const { return team.Log(); }
 
     // Empty for a level won or timed out.
     static std::string Ended() {
@@ -293,63 +189,10 @@ public:
     }
 
 private:
-    void Start() {
-        Random::Seed(seed);
-        ExecuteLine(runner, fmt::format("level {}", level));
-        int waited = 0;
-        for (; waited < longestStart && !LevelIsInPlay(); ++waited) runner.Run();
-        if (!LevelIsInPlay()) throw ScriptError("the level did not start");
-        log = fmt::format("seed {}\nlevel {}\nrun {}\n", seed, level, waited);
-        clockLimit = ToInt(GameVars::raceTimerMax * shareOfClock);
-        interesting.clear();
-        const Level& current = *Levels::GetCurrent();
-        for (const auto& object : current.instances) {
-            const auto kind = std::ranges::find_if(
-                interestingKinds, [&object](std::string_view prefix) { return object->typeName.starts_with(prefix); });
-            if (kind != std::end(interestingKinds)) interesting[*kind].push_back({object->id, {object->x, object->y}});
-        }
-        switches.clear();
-        for (const auto& joint : current.joints) {
-            if (joint->type != EdJoint::Type_LogicLink) continue;
-            const auto pad = FindObject(current, joint->obj0Name);
-            const auto barrier = FindObject(current, joint->obj1Name);
-            if (pad && barrier) switches.push_back({*pad, *barrier});
-        }
-    }
-
-    static std::optional<Thing> FindObject(const Level& level, const std::string& id) {
-        const auto found = std::ranges::find(level.instances, id, &EdObj::id);
-        if (id.empty() || found == level.instances.end()) return std::nullopt;
-        return Thing{id, {(*found)->x, (*found)->y}};
-    }
-
-    void SwapTo(int slot) {
-        if (GameVars::currentCarIndex == slot) return;
-        runner.Press(swapKeys[slot]);
-        log += fmt::format("press f{}\n", slot + 1);
-    }
-
-    void Drive(Point target, bool backwards, int frames, double radius = legRadius) {
-        log += LegLine(target, backwards, frames, radius);
-        DriveLeg(runner, target, backwards, frames, radius);
-    }
-
-    bool RockLogged(const GameObj& car) {
-        log += "rock\n";
-        return Rock(runner, car);
-    }
-
-    std::vector<int> Slots() const {
-        std::vector<int> slots;
-        for (int slot = 0; slot < Count(carNames); ++slot) {
-            if (GameVars::voskelGOs[slot] != nullptr) slots.push_back(slot);
-        }
-        return slots;
-    }
-
     // Whole units, so that the report's legs drive exactly the same way.
     Point Target(const GameObj& car) {
         std::uniform_real_distribution<double> unit(0, 1);
+        const auto& interesting = team.Interesting();
         if (!interesting.empty() && unit(chance) < shareOfThings) {
             // A kind first, so that a level's one bomb is sought as often as its many parked cars.
             auto kind = interesting.begin();
@@ -364,12 +207,12 @@ private:
     }
 
     void RandomLeg() {
-        const std::vector<int> slots = Slots();
+        const std::vector<int> slots = team.Slots();
         if (slots.empty()) throw ScriptError("the level has no vehicle");
-        SwapTo(slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(chance)]);
+        team.SwapTo(slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(chance)]);
         const Point target = Target(*GameVars::playerGO);
         const bool backwards = std::uniform_real_distribution<double>(0, 1)(chance) < 0.2;
-        Drive(target, backwards, std::uniform_int_distribution<int>(shortestLeg, longestLeg)(chance));
+        team.Drive(target, backwards, std::uniform_int_distribution<int>(shortestLeg, longestLeg)(chance));
     }
 
     static std::string CheckNeeds() {
@@ -385,13 +228,13 @@ private:
     }
 
     std::string CheckCarsMove() {
-        for (const int slot : Slots()) {
+        for (const int slot : team.Slots()) {
             if (!LevelIsInPlay()) break;
             const GameObj& car = *GameVars::voskelGOs[slot];
-            SwapTo(slot);
-            if (RockLogged(car)) continue;
-            log += "# The explorer frees it as a player would\n";
-            if (Free(slot)) continue;
+            team.SwapTo(slot);
+            if (team.RockLogged(car)) continue;
+            team.Note("# The explorer frees it as a player would\n");
+            if (team.Free(slot)) continue;
             if (!LevelIsInPlay()) return Ended();
             return fmt::format("the {} is stuck at {:.0f} {:.0f}, whatever the others do", carNames[slot], car.xpos,
                                car.ypos);
@@ -399,98 +242,11 @@ private:
         return "";
     }
 
-    // A move of another car that may free the stuck one. It is worked out afresh when it is tried, since every move
-    // changes where things stand, and answers false when it has nothing to do there.
-    using Rescue = std::function<bool()>;
-
-    std::vector<Rescue> Rescues(int stuck) {
-        std::vector<Rescue> rescues;
-        const auto stuckCar = [stuck] { return GameVars::voskelGOs[stuck]->Position(); };
-        const auto near = [stuckCar](Point place) { return (place - stuckCar()).Length() < boxReach; };
-        for (const int helper : Slots()) {
-            if (helper == stuck) continue;
-            const auto away = [helper, stuckCar] {
-                const Point self = GameVars::voskelGOs[helper]->Position();
-                const Point apart = self - stuckCar();
-                const double length = apart.Length();
-                return Rounded(self + (length > 0 ? apart * (backOff / length) : Point{0, backOff}));
-            };
-            // A car that faces the wrong way may not set off at all; then it goes the other way round.
-            const auto drive = [this, helper](Point target, bool backwards, int frames, double radius) {
-                SwapTo(helper);
-                const GameObj& car = *GameVars::voskelGOs[helper];
-                const Point from = car.Position();
-                Drive(target, backwards, frames, radius);
-                if ((car.Position() - from).Length() < leastMove) Drive(target, !backwards, frames, radius);
-                return true;
-            };
-            // Straight there, and round the walls and gates between when they bar the straight way, as a player
-            // who knows the level drives.
-            const auto reach = [this, helper, drive](Point target, int frames, double radius) {
-                drive(target, false, frames, radius);
-                const GameObj& car = *GameVars::voskelGOs[helper];
-                if (!LevelIsInPlay() || (car.Position() - target).Length() <= radius + roundAbout) return true;
-                for (const Point turn : FindWay(car, target)) {
-                    const double within = turn == target ? radius : legRadius;
-                    drive(turn, false, rescueLeg, within);
-                    if (!LevelIsInPlay() || (car.Position() - turn).Length() > within + roundAbout) break;
-                }
-                return true;
-            };
-            // Out of the way, tail first and nose first; and pushing it, then backing off.
-            rescues.push_back([=] { return drive(away(), true, rescueLeg, legRadius); });
-            rescues.push_back([=] { return drive(away(), false, rescueLeg, legRadius); });
-            rescues.push_back([=] {
-                return reach(Rounded(stuckCar()), rescueLeg, legRadius) &&
-                       drive(away(), true, rescueLeg / 2, legRadius);
-            });
-            // What hems it in: the parked cars that the heavy crushes, and the barriers that a pad opens.
-            if (const auto parked = interesting.find("object_parked");
-                helper == heavySlot && parked != interesting.end()) {
-                for (const Thing& car : parked->second) {
-                    rescues.push_back(
-                        [=] { return near(Place(car)) && reach(Rounded(Place(car)), rescueLeg, legRadius); });
-                }
-            }
-            for (const auto& [pad, barrier] : switches) {
-                rescues.push_back(
-                    [=] { return near(barrier.place) && reach(Rounded(pad.place), 2 * rescueLeg, padRadius); });
-            }
-        }
-        return rescues;
-    }
-
-    // True when the car comes free, or the level ends on the way.
-    bool Free(int stuck) {
-        const GameObj& car = *GameVars::voskelGOs[stuck];
-        // Moves tried a second time often free a car that sat badly the first time, and steering on for longer than a
-        // rocking, all round, frees one that a slant holds.
-        if (RockLogged(car)) return true;
-        const Point stuckAt = car.Position();
-        for (int way = 0; way < steeringWays; ++way) {
-            const double angle = way * twoPi / steeringWays;
-            for (const bool backwards : {false, true}) {
-                Drive(Rounded(stuckAt + Point{std::cos(angle), std::sin(angle)} * backOff), backwards, steeringLeg);
-                if ((car.Position() - stuckAt).Length() > leastMove || !LevelIsInPlay()) return true;
-            }
-        }
-        for (const Rescue& rescue : Rescues(stuck)) {
-            if (!rescue()) continue;
-            if (!LevelIsInPlay()) return true;
-            SwapTo(stuck);
-            if (RockLogged(car) || !LevelIsInPlay()) return true;
-        }
-        return false;
-    }
-
+    Team team;
     Runner& runner;
     int level;
     int seed;
     std::mt19937 chance;
-    int clockLimit = 0;
-    std::map<std::string_view, std::vector<Thing>> interesting;
-    std::vector<std::pair<Thing, Thing>> switches;  // a pad and a barrier that it works
-    std::string log;
 };
 
 void SavePictureOfDeadEnd(int level, int seed) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <queue>
 #include <unordered_map>
 
@@ -100,6 +102,13 @@ public:
         rows = static_cast<int>((std::max(start.y, target.y) + reach - top) / cellSize) + 1;
     }
 
+    // The grid covers the box, the start within it.
+    Search(const Ground& ground, Point start, Point least, Point most)
+        : ground(ground), start(start), target(start), origin(least) {
+        columns = static_cast<int>((most.x - least.x) / cellSize) + 1;
+        rows = static_cast<int>((most.y - least.y) / cellSize) + 1;
+    }
+
     // The cells from the start's to the target's, or none.
     std::vector<Cell> Run() {
         const Cell first = CellOf(start);
@@ -120,19 +129,15 @@ public:
             open.pop();
             if (next.cost > best[Key(next.cell)]) continue;
             if (next.cell == last) return Back(cameFrom, first, last);
-            for (int dc = -1; dc <= 1; ++dc) {
-                for (int dr = -1; dr <= 1; ++dr) {
-                    const Cell neighbour{next.cell.column + dc, next.cell.row + dr};
-                    if ((dc == 0 && dr == 0) || !Inside(neighbour)) continue;
-                    if (neighbour != last && !HasRoom(neighbour)) continue;
-                    if (!ground.Passes(Centre(next.cell), Centre(neighbour))) continue;
-                    const double cost = next.cost + std::hypot(dc, dr) * cellSize;
-                    const auto known = best.find(Key(neighbour));
-                    if (known != best.end() && known->second <= cost) continue;
-                    best[Key(neighbour)] = cost;
-                    cameFrom[Key(neighbour)] = next.cell;
-                    open.push({cost + Distance(neighbour, last), cost, neighbour});
-                }
+            for (const Cell neighbour : Neighbours(next.cell)) {
+                if (neighbour != last && !HasRoom(neighbour)) continue;
+                if (!ground.Passes(Centre(next.cell), Centre(neighbour))) continue;
+                const double cost = next.cost + Distance(next.cell, neighbour);
+                const auto known = best.find(Key(neighbour));
+                if (known != best.end() && known->second <= cost) continue;
+                best[Key(neighbour)] = cost;
+                cameFrom[Key(neighbour)] = next.cell;
+                open.push({cost + Distance(neighbour, last), cost, neighbour});
             }
         }
         return {};
@@ -145,6 +150,47 @@ public:
         return Middle(cell);
     }
 
+    // Every cell that the start's leads to, each with the cell that it was reached from.
+    void Flood() {
+        const Cell first = CellOf(start);
+        // Breadth first, so that each cell is reached along one of the fewest steps.
+        std::vector<Cell> next{first};
+        reached[Key(first)] = first;
+        for (size_t index = 0; index < next.size(); ++index) {
+            const Cell cell = next[index];
+            for (const Cell neighbour : Neighbours(cell)) {
+                if (reached.contains(Key(neighbour)) || !HasRoom(neighbour) ||
+                    !ground.Passes(Centre(cell), Centre(neighbour))) {
+                    continue;
+                }
+                reached[Key(neighbour)] = cell;
+                next.push_back(neighbour);
+            }
+        }
+    }
+
+    // Of the flooded cells, the one nearest the point within that distance.
+    std::optional<Cell> ReachedNear(Point point, double within) const {
+        const Cell centre = CellOf(point);
+        const int span = static_cast<int>(std::ceil(within / cellSize));
+        std::optional<Cell> best;
+        double nearest = within;
+        for (int dc = -span; dc <= span; ++dc) {
+            for (int dr = -span; dr <= span; ++dr) {
+                const Cell cell{centre.column + dc, centre.row + dr};
+                const double distance = (Middle(cell) - point).Length();
+                if (distance <= nearest && reached.contains(Key(cell))) {
+                    nearest = distance;
+                    best = cell;
+                }
+            }
+        }
+        return best;
+    }
+
+    // The flooded cells from the start's to that one.
+    std::vector<Cell> FloodedWay(Cell last) const { return Back(reached, CellOf(start), last); }
+
 private:
     Point Middle(Cell cell) const {
         return origin + Point{(cell.column + 0.5) * cellSize, (cell.row + 0.5) * cellSize};
@@ -156,6 +202,17 @@ private:
 
     bool Inside(Cell cell) const {
         return cell.column >= 0 && cell.row >= 0 && cell.column < columns && cell.row < rows;
+    }
+
+    std::vector<Cell> Neighbours(Cell cell) const {
+        std::vector<Cell> cells;
+        for (int dc = -1; dc <= 1; ++dc) {
+            for (int dr = -1; dr <= 1; ++dr) {
+                const Cell neighbour{cell.column + dc, cell.row + dr};
+                if ((dc != 0 || dr != 0) && Inside(neighbour)) cells.push_back(neighbour);
+            }
+        }
+        return cells;
     }
 
     static double Distance(Cell a, Cell b) { return std::hypot(a.column - b.column, a.row - b.row) * cellSize; }
@@ -180,6 +237,7 @@ private:
     int columns = 0;
     int rows = 0;
     std::unordered_map<std::int64_t, bool> room;
+    std::unordered_map<std::int64_t, Cell> reached;
 };
 
 double HalfWidth(const Body& body) {
@@ -202,16 +260,8 @@ Point Whole(Point point) {
     return {std::round(point.x), std::round(point.y)};
 }
 
-}  // namespace
-
-std::vector<Point> FindWay(const GameObj& vehicle, Point target) {
-    const Body& body = vehicle.GetBody();
-    if (!body) return {};
-    const Ground ground(PhysicsBase::GetPhysSpace(), SolidFilter(body), HalfWidth(body) + sideRoom);
-    Search search(ground, vehicle.Position(), target);
-    const std::vector<Cell> cells = search.Run();
-    if (cells.empty()) return {};
-    // Straight stretches, each as long as the vehicle's width can run.
+// Straight stretches, each as long as the vehicle's width can run.
+std::vector<Point> Straightened(const Ground& ground, const Search& search, const std::vector<Cell>& cells) {
     std::vector<Point> way;
     size_t from = 0;
     while (from + 1 < cells.size()) {
@@ -221,6 +271,48 @@ std::vector<Point> FindWay(const GameObj& vehicle, Point target) {
         from = to;
     }
     return way;
+}
+
+}  // namespace
+
+struct Reach::Grid {
+    Grid(const Body& body, Point start, Point least, Point most)
+        : ground(PhysicsBase::GetPhysSpace(), SolidFilter(body), HalfWidth(body) + sideRoom),
+          search(ground, start, {std::min(least.x, start.x), std::min(least.y, start.y)},
+                 {std::max(most.x, start.x), std::max(most.y, start.y)}) {
+        search.Flood();
+    }
+
+    Ground ground;
+    Search search;
+};
+
+Reach::Reach(const GameObj& vehicle, Point least, Point most) {
+    if (const Body& body = vehicle.GetBody()) grid = std::make_unique<Grid>(body, vehicle.Position(), least, most);
+}
+
+Reach::~Reach() = default;
+Reach::Reach(Reach&&) noexcept = default;
+Reach& Reach::operator=(Reach&&) noexcept = default;
+
+bool Reach::Near(Point point, double within) const {
+    return grid && grid->search.ReachedNear(point, within).has_value();
+}
+
+std::vector<Point> Reach::WayTo(Point target, double within) const {
+    const std::optional<Cell> last = grid ? grid->search.ReachedNear(target, within) : std::nullopt;
+    if (!last) return {};
+    return Straightened(grid->ground, grid->search, grid->search.FloodedWay(*last));
+}
+
+std::vector<Point> FindWay(const GameObj& vehicle, Point target) {
+    const Body& body = vehicle.GetBody();
+    if (!body) return {};
+    const Ground ground(PhysicsBase::GetPhysSpace(), SolidFilter(body), HalfWidth(body) + sideRoom);
+    Search search(ground, vehicle.Position(), target);
+    const std::vector<Cell> cells = search.Run();
+    if (cells.empty()) return {};
+    return Straightened(ground, search, cells);
 }
 
 }  // namespace quendral

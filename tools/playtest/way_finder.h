@@ -1,6 +1,7 @@
 // Finds a way for a vehicle round the fixed bodies of a level, as a player who knows the level would drive it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -13,5 +14,26 @@ class GameObj;
 // and closed barriers stand in the way; whatever moves (vehicles, parked cars, crates) is taken to give way. Empty
 // when no way lies within reach, or the vehicle has no body.
 std::vector<Point> FindWay(const GameObj& vehicle, Point target);
+
+// Every place that the vehicle can drive to from where it stands, found by the same rules, within a box. It holds the
+// level's bodies as they stand when it is made.
+class Reach {
+public:
+    Reach(const GameObj& vehicle, Point least, Point most);
+    ~Reach();
+    Reach(Reach&&) noexcept;
+    Reach& operator=(Reach&&) noexcept;
+
+    // Whether a reachable place lies within that distance of the point.
+    bool Near(Point point, double within) const;
+
+    // Turning points from the vehicle's place to the reachable place nearest the target within that distance, as
+    // FindWay gives them. Empty when there is none, or the vehicle stood where it is already.
+    std::vector<Point> WayTo(Point target, double within) const;
+
+private:
+    struct Grid;
+    std::unique_ptr<Grid> grid;
+};
 
 }  // namespace quendral

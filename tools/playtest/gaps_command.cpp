@@ -1,0 +1,547 @@
+// The gap check: it measures the gaps between the fixed bodies of a level, keeps those that a car of the level can
+// reach and that are about as wide as one of the cars, as long as one, or as two side by side, and drives each such
+// car into each such gap to see whether it gets out again. See docs/level_design.md.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "flow/game.h"
+#include "flow/game_vars.h"
+#include "frame/defs.h"
+#include "objects/core/camera.h"
+#include "objects/core/game_obj.h"
+#include "objects/core/render_grid.h"
+#include "platform/core/numbers.h"
+#include "platform/physics/space.h"
+#include "playtest/commands.h"
+#include "playtest/team.h"
+#include "playtest/way_finder.h"
+#include "world/definitions/phys_obj.h"
+#include "world/definitions/poly_materials.h"
+#include "world/level/ed_line.h"
+#include "world/level/levels.h"
+#include "world/physics/body_user_data.h"
+#include "world/physics/physics_base.h"
+
+namespace quendral {
+namespace {
+
+// The bands of gaps that hold a car, about its measures.
+constexpr double belowWidth = 3;
+constexpr double aboveWidth = 5;
+constexpr double belowLength = 3;
+constexpr double aboveDiagonal = 2;
+
+constexpr double mouthReach = 80;  // units: a gap counts as reached when a reachable place lies this near its middle
+constexpr double acrossEnds = 1;   // units left off each end of a gap when looking for a third body across it
+constexpr double placeRoom = 20;   // units: a run-up starts at a reachable place this near
+constexpr double runUps[] = {120, 320};  // units before the gap: a slow dash and a fast one
+// Radians from straight through the gap: a car pinched across its width is driven nearly straight in, one locked
+// lengthwise slantwise.
+constexpr double acrossSlants[] = {0, 0.5, -0.5};
+constexpr double lengthSlants[] = {0.5, -0.5, 1.05, -1.05};
+constexpr double offsets[] = {0, 0.5, -0.5};  // of the gap's width, across it from its middle
+constexpr double through = 160;               // units beyond the gap's middle that a dash aims at
+constexpr double lineUpRadius = 15;           // units
+constexpr int wayLeg = 480;                   // frames for each stretch of the way to the run-up
+constexpr int lineUpLeg = 240;                // frames
+constexpr int dashLeg = 150;                  // frames
+constexpr int settle = 60;                    // frames after the dash, before the rocking
+
+// One fixed body's solid shapes, in the world.
+struct Solid {
+    Body body;
+    std::vector<std::vector<Point>> polygons;
+    std::vector<std::pair<Point, double>> circles;
+    Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    std::string name;
+
+    void Take(Point low, Point high) {
+        least = {std::min(least.x, low.x), std::min(least.y, low.y)};
+        most = {std::max(most.x, high.x), std::max(most.y, high.y)};
+    }
+};
+
+struct Vehicle {
+    int slot = 0;
+    double width = 0;
+    double length = 0;
+    double Diagonal() const { return std::hypot(width, length); }
+};
+
+struct Gap {
+    int first = 0;  // the two solids, by their index
+    int second = 0;
+    Point from;  // the nearest points of the two
+    Point to;
+    double Width() const { return (to - from).Length(); }
+    Point Middle() const { return (from + to) * 0.5; }
+};
+
+// Which cars a gap may hold, and how: across their width, lengthwise or both.
+struct Fit {
+    struct Car {
+        int slot = 0;
+        bool across = false;
+        bool lengthwise = false;
+    };
+    std::vector<Car> cars;
+    bool pair = false;  // two of the cars side by side
+    std::string how;
+
+    Car& Of(int slot) {
+        const auto found = std::ranges::find(cars, slot, &Car::slot);
+        return found != cars.end() ? *found : cars.emplace_back(Car{.slot = slot});
+    }
+};
+
+double Dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+double Cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+Point NearestOnSegment(Point point, Point a, Point b) {
+    const Point along = b - a;
+    const double squared = Dot(along, along);
+    const double share = squared > 0 ? std::clamp(Dot(point - a, along) / squared, 0.0, 1.0) : 0;
+    return a + along * share;
+}
+
+bool SegmentsCross(Point a, Point b, Point c, Point d) {
+    const double abc = Cross(b - a, c - a);
+    const double abd = Cross(b - a, d - a);
+    const double cda = Cross(d - c, a - c);
+    const double cdb = Cross(d - c, b - c);
+    return ((abc > 0) != (abd > 0)) && ((cda > 0) != (cdb > 0));
+}
+
+bool InsidePolygon(Point point, const std::vector<Point>& corners) {
+    bool inside = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Point a = corners[i];
+        const Point b = corners[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The nearest points of two polygons that do not overlap, first on one and then on the other.
+std::pair<Point, Point> NearestPoints(const std::vector<Point>& one, const std::vector<Point>& other) {
+    std::pair<Point, Point> best;
+    double shortest = std::numeric_limits<double>::max();
+    const auto corners = [&](const std::vector<Point>& points, const std::vector<Point>& edges, bool swapped) {
+        for (const Point corner : points) {
+            for (size_t i = 0; i < edges.size(); ++i) {
+                const Point on = NearestOnSegment(corner, edges[i], edges[(i + 1) % edges.size()]);
+                const double distance = (on - corner).Length();
+                if (distance < shortest) {
+                    shortest = distance;
+                    best = swapped ? std::pair(on, corner) : std::pair(corner, on);
+                }
+            }
+        }
+    };
+    corners(one, other, false);
+    corners(other, one, true);
+    return best;
+}
+
+class Measure {
+public:
+    Measure() {
+        const Space& space = PhysicsBase::GetPhysSpace();
+        const Level& level = *Levels::GetCurrent();
+        for (const int slot : Team::Slots()) vehicles.push_back(Measured(slot));
+        const InteractionFilter filter = SolidFilter(GameVars::voskelGOs[vehicles.front().slot]->GetBody());
+        for (const Body& body : space.Bodies()) {
+            if (body.Type() != BodyType::Static) continue;
+            Solid solid{.body = body};
+            for (const PhysShape& shape : body.Shapes()) {
+                if (shape.IsSensor() || !filter.ShouldCollide(shape.Filter())) continue;
+                if (shape.IsCircle()) {
+                    const Point centre = shape.WorldCentre();
+                    const double radius = shape.Radius();
+                    solid.circles.emplace_back(centre, radius);
+                    solid.Take(centre - Point{radius, radius}, centre + Point{radius, radius});
+                } else if (shape.IsPolygon()) {
+                    std::vector<Point> corners = shape.WorldVertices();
+                    for (const Point corner : corners) solid.Take(corner, corner);
+                    solid.polygons.push_back(std::move(corners));
+                }
+            }
+            if (solid.polygons.empty() && solid.circles.empty()) continue;
+            solid.name = Name(body, level);
+            solids.push_back(std::move(solid));
+        }
+    }
+
+    const std::vector<Vehicle>& Vehicles() const { return vehicles; }
+    const std::vector<Solid>& Solids() const { return solids; }
+
+    // Every pair of solids near enough for the widest band, by their nearest points, with nothing between.
+    std::vector<Gap> Gaps() const {
+        double widest = 0;
+        for (const Vehicle& vehicle : vehicles) widest = std::max(widest, vehicle.Diagonal() + aboveDiagonal);
+        for (const Vehicle& one : vehicles) {
+            for (const Vehicle& other : vehicles) {
+                if (one.slot != other.slot) widest = std::max(widest, one.width + other.width + aboveWidth);
+            }
+        }
+        std::vector<Gap> gaps;
+        for (int first = 0; first < Count(solids); ++first) {
+            for (int second = first + 1; second < Count(solids); ++second) {
+                const Solid& one = solids[first];
+                const Solid& other = solids[second];
+                if (one.least.x > other.most.x + widest || other.least.x > one.most.x + widest ||
+                    one.least.y > other.most.y + widest || other.least.y > one.most.y + widest) {
+                    continue;
+                }
+                const std::optional<Gap> gap = Between(first, second);
+                if (gap && gap->Width() <= widest && !Fits(gap->Width()).how.empty() && NothingAcross(*gap))
+                    gaps.push_back(*gap);
+            }
+        }
+        return gaps;
+    }
+
+    // The cars whose bands hold the width. Two cars side by side are listed but not driven, since one car alone is
+    // never held by such a gap.
+    Fit Fits(double width) const {
+        Fit fit;
+        const auto within = [width](double low, double high) { return width >= low && width <= high; };
+        const auto say = [&fit](const std::string& text) { fit.how += (fit.how.empty() ? "" : ", ") + text; };
+        for (const Vehicle& vehicle : vehicles) {
+            const std::string_view name = carNames[vehicle.slot];
+            if (within(vehicle.width - belowWidth, vehicle.width + aboveWidth)) {
+                fit.Of(vehicle.slot).across = true;
+                say(fmt::format("the {}'s width", name));
+            }
+            if (within(vehicle.length - belowLength, vehicle.Diagonal() + aboveDiagonal)) {
+                fit.Of(vehicle.slot).lengthwise = true;
+                say(fmt::format("the {}'s length", name));
+            }
+        }
+        for (const Vehicle& one : vehicles) {
+            for (const Vehicle& other : vehicles) {
+                const double both = one.width + other.width;
+                if (one.slot < other.slot && within(both - belowWidth, both + aboveWidth)) {
+                    fit.pair = true;
+                    say(fmt::format("the {} and the {} side by side", carNames[one.slot], carNames[other.slot]));
+                }
+            }
+        }
+        return fit;
+    }
+
+    static InteractionFilter SolidFilter(const Body& body) {
+        for (const PhysShape& shape : body.Shapes()) {
+            if (!shape.IsSensor()) return shape.Filter();
+        }
+        return {};
+    }
+
+private:
+    static Vehicle Measured(int slot) {
+        Vehicle vehicle{.slot = slot};
+        for (const PhysShape& shape : GameVars::voskelGOs[slot]->GetBody().Shapes()) {
+            if (shape.IsSensor()) continue;
+            for (const Point corner : shape.LocalVertices()) {
+                vehicle.width = std::max(vehicle.width, 2 * std::abs(corner.x));
+                vehicle.length = std::max(vehicle.length, 2 * std::abs(corner.y));
+            }
+        }
+        return vehicle;
+    }
+
+    // The object's id or its definition's name, or the line's id or material, and where it stands.
+    static std::string Name(const Body& body, const Level& level) {
+        const GameObj* owner = BodyOwner(body);
+        const EdLine* line = owner != nullptr ? owner->linkedPhysLine : nullptr;
+        const Point at = body.Position();
+        if (line == nullptr) {
+            const auto found = std::ranges::find_if(
+                level.lines, [at](const auto& item) { return item->centrex == at.x && item->centrey == at.y; });
+            if (found != level.lines.end()) line = found->get();
+        }
+        if (line != nullptr) {
+            const PolyMaterial* material = line->GetCurrentPolyMaterial();
+            const std::string kind = (material != nullptr ? material->name : "a") + " line";
+            return fmt::format("{} at {:.0f} {:.0f}", line->id.empty() ? kind : kind + " " + line->id, at.x, at.y);
+        }
+        if (owner != nullptr) {
+            const std::string kind = owner->physobj != nullptr ? owner->physobj->name : owner->name;
+            return fmt::format("{} at {:.0f} {:.0f}", owner->id.empty() ? kind : kind + " " + owner->id, owner->xpos,
+                               owner->ypos);
+        }
+        return fmt::format("a body at {:.0f} {:.0f}", at.x, at.y);
+    }
+
+    // The nearest points of the two solids, unless they touch.
+    std::optional<Gap> Between(int first, int second) const {
+        const Solid& one = solids[first];
+        const Solid& other = solids[second];
+        std::optional<Gap> best;
+        const auto offer = [&](Point from, Point to) {
+            if (!best || (to - from).Length() < best->Width()) best = Gap{first, second, from, to};
+        };
+        for (const auto& a : one.polygons) {
+            for (const auto& b : other.polygons) {
+                const auto [from, to] = NearestPoints(a, b);
+                offer(from, to);
+            }
+            for (const auto& [centre, radius] : other.circles) offer(Nearest(a, centre), Towards(centre, radius, a));
+        }
+        for (const auto& [centre, radius] : one.circles) {
+            for (const auto& b : other.polygons) offer(Towards(centre, radius, b), Nearest(b, centre));
+            for (const auto& [otherCentre, otherRadius] : other.circles) {
+                const Point apart = otherCentre - centre;
+                const double length = apart.Length();
+                if (length == 0) return std::nullopt;
+                offer(centre + apart * (radius / length), otherCentre - apart * (otherRadius / length));
+            }
+        }
+        if (!best || best->Width() < 1 || Overlaps(one, other)) return std::nullopt;
+        return best;
+    }
+
+    static Point Nearest(const std::vector<Point>& corners, Point point) {
+        Point best = corners.front();
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Point on = NearestOnSegment(point, corners[i], corners[(i + 1) % corners.size()]);
+            if ((on - point).Length() < (best - point).Length()) best = on;
+        }
+        return best;
+    }
+
+    // The point of the circle nearest the polygon.
+    static Point Towards(Point centre, double radius, const std::vector<Point>& corners) {
+        const Point apart = Nearest(corners, centre) - centre;
+        const double length = apart.Length();
+        return length > 0 ? centre + apart * (radius / length) : centre;
+    }
+
+    static bool Overlaps(const Solid& one, const Solid& other) {
+        for (const auto& a : one.polygons) {
+            for (const auto& b : other.polygons) {
+                if (InsidePolygon(a.front(), b) || InsidePolygon(b.front(), a)) return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the straight line across the gap stays clear of every other solid.
+    bool NothingAcross(const Gap& gap) const {
+        const Point along = gap.to - gap.from;
+        const double length = along.Length();
+        const Point a = gap.from + along * (acrossEnds / length);
+        const Point b = gap.to - along * (acrossEnds / length);
+        for (int index = 0; index < Count(solids); ++index) {
+            const Solid& solid = solids[index];
+            if (index == gap.first || index == gap.second) continue;
+            if (std::min(a.x, b.x) > solid.most.x || std::max(a.x, b.x) < solid.least.x ||
+                std::min(a.y, b.y) > solid.most.y || std::max(a.y, b.y) < solid.least.y) {
+                continue;
+            }
+            for (const auto& corners : solid.polygons) {
+                if (InsidePolygon(a, corners)) return false;
+                for (size_t i = 0; i < corners.size(); ++i) {
+                    if (SegmentsCross(a, b, corners[i], corners[(i + 1) % corners.size()])) return false;
+                }
+            }
+            for (const auto& [centre, radius] : solid.circles) {
+                if ((NearestOnSegment(centre, a, b) - centre).Length() < radius) return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Vehicle> vehicles;
+    std::vector<Solid> solids;
+};
+
+// The render grid makes the scenery only as the driven car comes near: all of it is made for the measuring.
+void MakeAllScenery() {
+    GameObj* const driven = std::exchange(GameVars::playerGO, nullptr);
+    const Camera camera = Game::camera;
+    for (const RenderGridCell& cell : RenderGrid::cells) {
+        Game::camera.x = cell.x0 + RenderGrid::CELL_SIZE / 2.0 - Defs::displayarea_w2;
+        Game::camera.y = cell.y0 + RenderGrid::CELL_SIZE / 2.0 - Defs::displayarea_h2;
+        RenderGrid::firstTimeForLevel = true;
+        RenderGrid::Update();
+    }
+    Game::camera = camera;
+    GameVars::playerGO = driven;
+}
+
+// One drive of a car into a gap: along the way from the car's start to the line-up point, to the start of the dash,
+// and through the gap's middle.
+struct Drive {
+    int gap = 0;
+    int slot = 0;
+    std::vector<Point> way;
+    Point start;
+    Point target;
+};
+
+// The drives into the gaps, each from a fresh start of the level, so that none depends on another.
+class GapCheck {
+public:
+    GapCheck(Runner& runner, int level) : runner(runner), team(runner), level(level) {}
+
+    // Prints the gaps and every one that holds a car; answers how many do.
+    int Run() {
+        const std::vector<Drive> drives = Plan();
+        int held = 0;
+        std::optional<int> done;  // the last gap that held a car: its other drives are not needed
+        for (const Drive& drive : drives) {
+            if (done == drive.gap) continue;
+            const std::optional<Point> stuck = Dash(drive);
+            if (!stuck) continue;
+            ++held;
+            done = drive.gap;
+            const Gap& gap = gaps[drive.gap];
+            fmt::print(
+                "level {}: the {} is held at {:.0f} {:.0f} by the gap of {:.1f} at {:.0f} {:.0f} between {} and {}\n{}",
+                level, carNames[drive.slot], stuck->x, stuck->y, gap.Width(), gap.Middle().x, gap.Middle().y,
+                names[gap.first], names[gap.second], team.Log());
+        }
+        fmt::print("level {}: {} gaps in the cars' bands, {} drives, {} hold a car\n", level, gaps.size(),
+                   drives.size(), held);
+        std::fflush(stdout);
+        return held;
+    }
+
+private:
+    // Measures the level with all its scenery made, lists the gaps, and works out every drive.
+    std::vector<Drive> Plan() {
+        team.Start(level, runner.Seed());
+        MakeAllScenery();
+        const Measure measure;
+        if (measure.Vehicles().empty()) throw ScriptError("the level has no vehicle");
+        gaps = measure.Gaps();
+        std::ranges::sort(gaps, [](const Gap& a, const Gap& b) {
+            return std::pair(a.Middle().y, a.Middle().x) < std::pair(b.Middle().y, b.Middle().x);
+        });
+        for (const Solid& solid : measure.Solids()) names.push_back(solid.name);
+        const auto reachable = Reachable(measure);
+        std::vector<Drive> drives;
+        for (int index = 0; index < Count(gaps); ++index) {
+            const Gap& gap = gaps[index];
+            const Fit fit = measure.Fits(gap.Width());
+            const size_t before = drives.size();
+            for (const Fit::Car& car : fit.cars) {
+                if (reachable.at(car.slot).Near(gap.Middle(), mouthReach))
+                    Plan(index, car, reachable.at(car.slot), drives);
+            }
+            fmt::print("gap {:.1f} at {:.0f} {:.0f} ({}) between {} and {}: {} drives\n", gap.Width(), gap.Middle().x,
+                       gap.Middle().y, fit.how, names[gap.first], names[gap.second], drives.size() - before);
+        }
+        std::fflush(stdout);
+        return drives;
+    }
+
+    // For each slot, the places its car reaches from its start.
+    static std::map<int, Reach> Reachable(const Measure& measure) {
+        Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+        Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+        for (const Solid& solid : measure.Solids()) {
+            least = {std::min(least.x, solid.least.x), std::min(least.y, solid.least.y)};
+            most = {std::max(most.x, solid.most.x), std::max(most.y, solid.most.y)};
+        }
+        std::map<int, Reach> reaches;
+        for (const Vehicle& vehicle : measure.Vehicles())
+            reaches.emplace(vehicle.slot, Reach(*GameVars::voskelGOs[vehicle.slot], least, most));
+        return reaches;
+    }
+
+    // From either side of the gap, straight through it and at slants, slow and fast: each run-up that the car
+    // reaches.
+    void Plan(int index, const Fit::Car& car, const Reach& reachable, std::vector<Drive>& drives) {
+        const Gap& gap = gaps[index];
+        const Point across = (gap.to - gap.from) * (1 / gap.Width());
+        const Point normal{-across.y, across.x};
+        // A car pinched across its width is driven at the gap's edges too, since it slides in off one of the bodies.
+        std::vector<std::pair<double, std::span<const double>>> angles;
+        if (car.across) {
+            for (const double slant : acrossSlants) angles.emplace_back(slant, offsets);
+        }
+        for (const double slant : lengthSlants) {
+            if (car.lengthwise &&
+                std::ranges::find(angles, slant, &decltype(angles)::value_type::first) == angles.end())
+                angles.emplace_back(slant, std::span(offsets, 1));
+        }
+        for (const double side : {1.0, -1.0}) {
+            for (const auto& [angle, aims] : angles) {
+                const Point heading = Rotated(normal * side, angle);
+                for (const double runUp : runUps) {
+                    for (const double offset : aims) {
+                        const Point aim = gap.Middle() + across * (offset * gap.Width());
+                        const Point start = Rounded(aim - heading * runUp);
+                        const Point lineUp = Rounded(aim - heading * (runUp + through));
+                        if (!reachable.Near(start, placeRoom)) continue;
+                        std::vector<Point> way = reachable.WayTo(lineUp, placeRoom);
+                        if (way.empty()) continue;
+                        drives.push_back({index, car.slot, std::move(way), start, Rounded(aim + heading * through)});
+                    }
+                }
+            }
+        }
+    }
+
+    // Where the car stands held, or nothing once it has come out.
+    std::optional<Point> Dash(const Drive& drive) {
+        team.Start(level, runner.Seed());
+        team.SwapTo(drive.slot);
+        const GameObj& car = *GameVars::voskelGOs[drive.slot];
+        for (const Point turn : drive.way) {
+            team.Drive(turn, false, wayLeg);
+            if (!LevelIsInPlay()) return std::nullopt;
+        }
+        team.Drive(drive.start, false, lineUpLeg, lineUpRadius);
+        team.Drive(drive.target, false, dashLeg, lineUpRadius);
+        team.Note(fmt::format("run {}\n", settle));
+        runner.Run(settle);
+        team.GiveCheckTime();
+        if (!LevelIsInPlay() || team.RockLogged(car)) return std::nullopt;
+        team.Note("# The gap check frees it as a player would\n");
+        if (team.Free(drive.slot)) return std::nullopt;
+        return car.Position();
+    }
+
+    Runner& runner;
+    Team team;
+    int level;
+    std::vector<Gap> gaps;
+    std::vector<std::string> names;  // of the solids, by their index
+};
+
+// gaps LEVEL: fails when a gap holds a car.
+void Gaps(Runner& runner, const Arguments& arguments) {
+    const int level = arguments.Int(0);
+    if (!HasIndex(Levels::list, level - 1)) throw ScriptError("there is no such level");
+    const int held = GapCheck(runner, level).Run();
+    if (held > 0) throw ScriptError(fmt::format("{} gaps of level {} hold a car", held, level));
+}
+
+constexpr Command commands[] = {
+    {"gaps", 1, 1, Gaps},
+};
+
+}  // namespace
+
+std::span<const Command> GapCommands() {
+    return commands;
+}
+
+}  // namespace quendral
