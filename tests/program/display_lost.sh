@@ -3,11 +3,10 @@
 set -eu
 work=$(mktemp -d)
 game=
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-server=$!
+server=
 trap 'kill $server 2>/dev/null || true; kill -KILL $game 2>/dev/null || true; rm -rf "$work"' EXIT
-until [[ -s $work/display ]]; do sleep 0.1; done
-export DISPLAY=:$(<"$work/display")
+source "$(dirname "$0")/../support/virtual_display.sh"
+start_virtual_display "$work" -screen 0 1024x768x24
 
 SDL_AUDIODRIVER=dummy "$1/quendral" --storage "$work/store" 2>/dev/null &
 game=$!

@@ -5,15 +5,11 @@ set -eu
 build=$1
 work=$(mktemp -d)
 game=
-# A virtual display of its own, whose number the server picks.
-Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 3>"$work/display" 2>/dev/null &
-server=$!
+server=
 trap 'kill $game 2>/dev/null || true; kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
-until [[ -s $work/display ]]; do
-    kill -0 $server
-    sleep 0.1
-done
-export DISPLAY=:$(<"$work/display")
+source "$(dirname "$0")/../support/virtual_display.sh"
+# Not reset when its last window closes, which would turn away the next program for a moment.
+start_virtual_display "$work" -noreset -screen 0 1280x900x24
 kept=$work/storage/Unsaved_Levels_Data.xml
 
 press() {

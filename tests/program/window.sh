@@ -6,16 +6,11 @@
 set -eu
 work=$(mktemp -d)
 game=
-# A virtual display of its own: the server picks a free number and tells it, so runs side by side never share one. It
-# does not reset when its last window closes, which would turn away the next program for a moment.
-Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 3>"$work/display" 2>/dev/null &
-server=$!
+server=
 trap 'kill $game 2>/dev/null || true; kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
-until [[ -s $work/display ]]; do
-    kill -0 $server
-    sleep 0.1
-done
-export DISPLAY=:$(<"$work/display")
+source "$(dirname "$0")/../support/virtual_display.sh"
+# Not reset when its last window closes, which would turn away the next program for a moment.
+start_virtual_display "$work" -noreset -screen 0 1280x900x24
 
 # Three copies of a level that is won by driving straight ahead.
 mkdir "$work/data"
