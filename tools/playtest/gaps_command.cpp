@@ -16,6 +16,7 @@
 #include "frame/defs.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
+#include "objects/core/game_objects.h"
 #include "objects/core/render_grid.h"
 #include "platform/core/numbers.h"
 #include "platform/physics/space.h"
@@ -53,6 +54,31 @@ constexpr int wayLeg = 480;                   // frames for each stretch of the 
 constexpr int lineUpLeg = 240;                // frames
 constexpr int dashLeg = 150;                  // frames
 constexpr int settle = 60;                    // frames after the dash, before the rocking
+constexpr double openingRoom = 12;  // units beyond a car's half width within which a way meets a barrier or rock pile
+
+// What a player opens in play: barriers, with their pads, and the rock piles that bombs clear.
+bool IsBarrier(const GameObj& object) {
+    return object.name == "openablebarrier";
+}
+
+bool IsRockPile(const GameObj& object) {
+    return object.name == "bombreceiver";
+}
+
+// Opens the barrier as its pad would, unless it stands open already, or clears the rock pile as a bomb would.
+void Open(GameObj& object) {
+    if (IsBarrier(object) && !object.switchFlag) object.switchFunction(object);
+    if (IsRockPile(object)) object.onHitExplosionFunction(object, nullptr);
+}
+
+// For the flood alone: the rock piles leave the world at once rather than after the next update, and the level is
+// started afresh before any drive.
+void OpenEverything() {
+    GameObjects::ForEachActive([](GameObj& object) {
+        if (IsBarrier(object)) Open(object);
+        if (IsRockPile(object)) object.PhysicsSetInactive();
+    });
+}
 
 // One fixed body's solid shapes, in the world.
 struct Solid {
@@ -62,6 +88,7 @@ struct Solid {
     Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
     std::string name;
+    std::string opening;  // the id of the barrier or rock pile that the body is, if it is one
 
     void Take(Point low, Point high) {
         least = {std::min(least.x, low.x), std::min(least.y, low.y)};
@@ -182,6 +209,8 @@ public:
             }
             if (solid.polygons.empty() && solid.circles.empty()) continue;
             solid.name = Name(body, level);
+            if (const GameObj* owner = BodyOwner(body); owner != nullptr && (IsBarrier(*owner) || IsRockPile(*owner)))
+                solid.opening = owner->id;
             solids.push_back(std::move(solid));
         }
     }
@@ -251,6 +280,20 @@ public:
         return {};
     }
 
+    // How far the solid's shapes come to the polygon; 0 when they overlap it.
+    double Distance(int index, const std::vector<Point>& corners) const {
+        const Solid& solid = solids[index];
+        double nearest = std::numeric_limits<double>::max();
+        for (const auto& polygon : solid.polygons) {
+            if (InsidePolygon(polygon.front(), corners) || InsidePolygon(corners.front(), polygon)) return 0;
+            const auto [from, to] = NearestPoints(polygon, corners);
+            nearest = std::min(nearest, (to - from).Length());
+        }
+        for (const auto& [centre, radius] : solid.circles)
+            nearest = std::min(nearest, std::max(0.0, (Nearest(corners, centre) - centre).Length() - radius));
+        return nearest;
+    }
+
 private:
     static Vehicle Measured(int slot) {
         Vehicle vehicle{.slot = slot};
@@ -287,6 +330,7 @@ private:
         return fmt::format("a body at {:.0f} {:.0f}", at.x, at.y);
     }
 
+public:
     // The nearest points of the two solids, unless they touch.
     std::optional<Gap> Between(int first, int second) const {
         const Solid& one = solids[first];
@@ -315,6 +359,7 @@ private:
         return best;
     }
 
+private:
     static Point Nearest(const std::vector<Point>& corners, Point point) {
         Point best = corners.front();
         for (size_t i = 0; i < corners.size(); ++i) {
@@ -384,17 +429,45 @@ void MakeAllScenery() {
     GameVars::playerGO = driven;
 }
 
-// One drive of a car into a gap: along the way from the car's start to the line-up point, to the start of the dash,
-// and through the gap's middle.
+// Whether the segment comes within that distance of the box.
+bool SegmentNearBox(Point a, Point b, Point least, Point most, double within) {
+    least = least - Point{within, within};
+    most = most + Point{within, within};
+    double enter = 0;
+    double leave = 1;
+    const double starts[] = {a.x, a.y};
+    const double alongs[] = {b.x - a.x, b.y - a.y};
+    const double lows[] = {least.x, least.y};
+    const double highs[] = {most.x, most.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (alongs[axis] == 0) {
+            if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) return false;
+            continue;
+        }
+        double low = (lows[axis] - starts[axis]) / alongs[axis];
+        double high = (highs[axis] - starts[axis]) / alongs[axis];
+        if (low > high) std::swap(low, high);
+        enter = std::max(enter, low);
+        leave = std::min(leave, high);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// One drive of a car into a gap: with the barriers and rock piles on its way opened, along the way from the car's start
+// to the line-up point, to the start of the dash, and through the gap's middle.
 struct Drive {
     int gap = 0;
     int slot = 0;
+    std::vector<std::string> openings;  // the ids of the barriers and rock piles opened
     std::vector<Point> way;
     Point start;
     Point target;
 };
 
-// The drives into the gaps, each from a fresh start of the level, so that none depends on another.
+// The drives into the gaps, each from a fresh start of the level, so that none depends on another. A player opens
+// barriers with pads and clears rock piles with bombs, so the cars reach the places behind them: each drive opens
+// those that its way meets as it starts, and keeps those that form the gap it aims at.
 class GapCheck {
 public:
     GapCheck(Runner& runner, int level) : runner(runner), team(runner), level(level) {}
@@ -410,11 +483,8 @@ public:
             if (!stuck) continue;
             ++held;
             done = drive.gap;
-            const Gap& gap = gaps[drive.gap];
-            fmt::print(
-                "level {}: the {} is held at {:.0f} {:.0f} by the gap of {:.1f} at {:.0f} {:.0f} between {} and {}\n{}",
-                level, carNames[drive.slot], stuck->x, stuck->y, gap.Width(), gap.Middle().x, gap.Middle().y,
-                names[gap.first], names[gap.second], team.Log());
+            fmt::print("level {}: the {} is held at {:.0f} {:.0f} {}\n{}", level, carNames[drive.slot], stuck->x,
+                       stuck->y, Blame(drive), team.Log());
         }
         fmt::print("level {}: {} gaps in the cars' bands, {} drives, {} hold a car\n", level, gaps.size(),
                    drives.size(), held);
@@ -423,22 +493,56 @@ public:
     }
 
 private:
-    // Measures the level with all its scenery made, lists the gaps, and works out every drive.
+    std::string Describe(const Gap& gap) const {
+        return fmt::format("the gap of {:.1f} at {:.0f} {:.0f} between {} and {}", gap.Width(), gap.Middle().x,
+                           gap.Middle().y, names[gap.first], names[gap.second]);
+    }
+
+    // The two fixed bodies nearest the held car and the gap between them, and the gap that the drive aimed at when
+    // that is another.
+    std::string Blame(const Drive& drive) const {
+        const Gap& aimed = gaps[drive.gap];
+        std::vector<std::vector<Point>> outline;
+        for (const PhysShape& shape : GameVars::voskelGOs[drive.slot]->GetBody().Shapes()) {
+            if (!shape.IsSensor() && shape.IsPolygon()) outline.push_back(shape.WorldVertices());
+        }
+        std::vector<std::pair<double, int>> nearest;
+        for (int index = 0; index < Count(measure->Solids()); ++index) {
+            if (std::ranges::find(drive.openings, measure->Solids()[index].opening) != drive.openings.end()) continue;
+            double distance = std::numeric_limits<double>::max();
+            for (const auto& corners : outline) distance = std::min(distance, measure->Distance(index, corners));
+            nearest.emplace_back(distance, index);
+        }
+        if (nearest.size() < 2) return "by " + Describe(aimed);
+        std::ranges::partial_sort(nearest, nearest.begin() + 2);
+        const int first = std::min(nearest[0].second, nearest[1].second);
+        const int second = std::max(nearest[0].second, nearest[1].second);
+        if (first == std::min(aimed.first, aimed.second) && second == std::max(aimed.first, aimed.second))
+            return "by " + Describe(aimed);
+        const std::optional<Gap> between = measure->Between(first, second);
+        const std::string held =
+            between ? Describe(*between) : fmt::format("the bodies {} and {}", names[first], names[second]);
+        return fmt::format("by {}; the drive aimed at {}", held, Describe(aimed));
+    }
+
+    // Measures the level with all its scenery made, lists the gaps, and works out every drive, with the level's
+    // barriers open and rock piles cleared for the ways.
     std::vector<Drive> Plan() {
         team.Start(level, runner.Seed());
         MakeAllScenery();
-        const Measure measure;
-        if (measure.Vehicles().empty()) throw ScriptError("the level has no vehicle");
-        gaps = measure.Gaps();
+        measure.emplace();
+        if (measure->Vehicles().empty()) throw ScriptError("the level has no vehicle");
+        gaps = measure->Gaps();
         std::ranges::sort(gaps, [](const Gap& a, const Gap& b) {
             return std::pair(a.Middle().y, a.Middle().x) < std::pair(b.Middle().y, b.Middle().x);
         });
-        for (const Solid& solid : measure.Solids()) names.push_back(solid.name);
-        const auto reachable = Reachable(measure);
+        for (const Solid& solid : measure->Solids()) names.push_back(solid.name);
+        OpenEverything();
+        const auto reachable = Reachable(*measure);
         std::vector<Drive> drives;
         for (int index = 0; index < Count(gaps); ++index) {
             const Gap& gap = gaps[index];
-            const Fit fit = measure.Fits(gap.Width());
+            const Fit fit = measure->Fits(gap.Width());
             const size_t before = drives.size();
             for (const Fit::Car& car : fit.cars) {
                 if (reachable.at(car.slot).Near(gap.Middle(), mouthReach))
@@ -463,6 +567,31 @@ private:
         for (const Vehicle& vehicle : measure.Vehicles())
             reaches.emplace(vehicle.slot, Reach(*GameVars::voskelGOs[vehicle.slot], least, most));
         return reaches;
+    }
+
+    // The barriers and rock piles that the drive meets on its way from the car's start, or none when it would need
+    // one of the gap's own bodies open.
+    std::optional<std::vector<std::string>> OpeningsOn(const Drive& drive) const {
+        const GameObj& car = *GameVars::voskelGOs[drive.slot];
+        const Vehicle& vehicle = *std::ranges::find(measure->Vehicles(), drive.slot, &Vehicle::slot);
+        const double within = vehicle.width / 2 + openingRoom;
+        std::vector<Point> points{car.Position()};
+        points.insert(points.end(), drive.way.begin(), drive.way.end());
+        points.push_back(drive.start);
+        points.push_back(drive.target);
+        const Gap& gap = gaps[drive.gap];
+        std::vector<std::string> openings;
+        for (int index = 0; index < Count(measure->Solids()); ++index) {
+            const Solid& solid = measure->Solids()[index];
+            if (solid.opening.empty()) continue;
+            bool met = false;
+            for (size_t i = 0; i + 1 < points.size() && !met; ++i)
+                met = SegmentNearBox(points[i], points[i + 1], solid.least, solid.most, within);
+            if (!met) continue;
+            if (index == gap.first || index == gap.second) return std::nullopt;
+            openings.push_back(solid.opening);
+        }
+        return openings;
     }
 
     // From either side of the gap, straight through it and at slants, slow and fast: each run-up that the car
@@ -492,7 +621,15 @@ private:
                         if (!reachable.Near(start, placeRoom)) continue;
                         std::vector<Point> way = reachable.WayTo(lineUp, placeRoom);
                         if (way.empty()) continue;
-                        drives.push_back({index, car.slot, std::move(way), start, Rounded(aim + heading * through)});
+                        Drive drive{.gap = index,
+                                    .slot = car.slot,
+                                    .way = std::move(way),
+                                    .start = start,
+                                    .target = Rounded(aim + heading * through)};
+                        auto openings = OpeningsOn(drive);
+                        if (!openings) continue;
+                        drive.openings = std::move(*openings);
+                        drives.push_back(std::move(drive));
                     }
                 }
             }
@@ -503,6 +640,12 @@ private:
     std::optional<Point> Dash(const Drive& drive) {
         team.Start(level, runner.Seed());
         team.SwapTo(drive.slot);
+        if (!drive.openings.empty()) {
+            std::string line = "open";
+            for (const std::string& id : drive.openings) line += " " + id;
+            ExecuteLine(runner, line);
+            team.Note(line + "\n");
+        }
         const GameObj& car = *GameVars::voskelGOs[drive.slot];
         for (const Point turn : drive.way) {
             team.Drive(turn, false, wayLeg);
@@ -522,9 +665,21 @@ private:
     Runner& runner;
     Team team;
     int level;
+    std::optional<Measure> measure;
     std::vector<Gap> gaps;
     std::vector<std::string> names;  // of the solids, by their index
 };
+
+// open ID...: the barriers stand open at once, as their pads would leave them, and the rock piles are cleared as
+// bombs would clear them.
+void OpenWays(Runner& /*runner*/, const Arguments& arguments) {
+    for (int index = 0; index < arguments.Size(); ++index) {
+        GameObj* const object = GameObjects::GetGameObjById(arguments.Word(index));
+        if (object == nullptr || !(IsBarrier(*object) || IsRockPile(*object)))
+            throw ScriptError(fmt::format("{} is no barrier or rock pile of the level", arguments.Word(index)));
+        Open(*object);
+    }
+}
 
 // gaps LEVEL: fails when a gap holds a car.
 void Gaps(Runner& runner, const Arguments& arguments) {
@@ -536,6 +691,7 @@ void Gaps(Runner& runner, const Arguments& arguments) {
 
 constexpr Command commands[] = {
     {"gaps", 1, 1, Gaps},
+    {"open", 1, Command::any, OpenWays},
 };
 
 }  // namespace
