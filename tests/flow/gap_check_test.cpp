@@ -15,7 +15,15 @@ namespace {
 
 using testing::HasSubstr;
 
+// Each test drives the cars of a whole level hundreds of times, which the sanitizers slow to more than ten minutes.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "a whole level's drives take too long under the sanitizers"
+#else
+#define SKIP_UNDER_SANITIZERS() static_cast<void>(0)
+#endif
+
 TEST(GapCheck, ReportsAGapThatHoldsACarAndAScriptThatReplaysIt) {
+    SKIP_UNDER_SANITIZERS();
     // The scout slides between the tank trap and the large rock, 42.8 apart, and nothing gets it out.
     RunningGame game({"--data", "tests/fixtures/tank_trap_pocket"});
     testing::internal::CaptureStdout();
@@ -49,6 +57,7 @@ TEST(GapCheck, ReportsAGapThatHoldsACarAndAScriptThatReplaysIt) {
 }
 
 TEST(GapCheck, DrivesThroughTheBarriersThatAPlayerOpens) {
+    SKIP_UNDER_SANITIZERS();
     // The same level with the scout's start penned in by four shut barriers: a player opens them, so the check
     // reaches the tank trap pocket all the same, and its script opens the barrier that it passes.
     std::ifstream in("tests/fixtures/tank_trap_pocket/Levels.xml");
