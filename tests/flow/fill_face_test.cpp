@@ -301,7 +301,6 @@ const std::set<std::string> stillBare = {
     "level 6: fill_radar_dome_and_wood is bare from -456 183 to -432 174",
     "level 6: fill_radar_dome_and_wood is bare from -261 181 to -264 195",
     "level 6: fill_radar_dome_and_wood is bare from -210 278 to -182 321",
-    "level 8: fill_tents_and_cliff is bare from -242 66 to -237 143",
     "level 8: fill_round_tent_and_cactus is bare from -157 211 to -129 229",
     "level 9: fill_palm_and_cliff is bare from -108 356 to -88 329",
     "level 9: fill_palm_and_cliff is bare from -54 340 to -44 387",
@@ -320,7 +319,6 @@ const std::set<std::string> stillBare = {
     "level 14: fill_ice_blocks_and_snowy_rock is bare from 1295 632 to 1298 590",
     "level 15: fill_lamp_and_camouflage_net is bare from 85 210 to 112 199",
     "level 17: fill_crates_and_quay is bare from 418 -160 to 392 -160",
-    "level 18: fill_barrels_crate_stack_and_tent is bare from -310 2010 to -306 1967",
 };
 
 TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
