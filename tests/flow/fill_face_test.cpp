@@ -10,7 +10,6 @@
 #include <map>
 #include <numbers>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -266,30 +265,15 @@ private:
     std::vector<const EdLine*> fills;
 };
 
-// The stretches of fills that are still bare: each is to be reshaped behind its props, shown by a prop, or removed
-// where its gap is no pocket. The test fails for any other bare stretch, and for one of these once it is bare no more,
-// so that the list only shrinks.
-const std::set<std::string> stillBare = {
-    "level 9: fill_barrels_and_first_gate is bare from 351 -272 to 311 -285",
-    "level 17: fill_crates_and_quay is bare from 418 -160 to 392 -160",
-};
-
 TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
     RunningGame game;
     int fills = 0;
-    std::set<std::string> bare;
     for (int level = 1; level <= levelCount; ++level) {
         ASSERT_TRUE(game.Play(fmt::format("level {}", level)));
         MakeAllScenery();
         const FillFaces faces(level);
         fills += faces.FillCount();
-        for (const std::string& stretch : faces.BareStretches()) {
-            bare.insert(stretch);
-            if (!stillBare.contains(stretch)) ADD_FAILURE() << stretch;
-        }
-    }
-    for (const std::string& stretch : stillBare) {
-        EXPECT_TRUE(bare.contains(stretch)) << stretch << " no more: strike it off";
+        for (const std::string& stretch : faces.BareStretches()) ADD_FAILURE() << stretch;
     }
     EXPECT_GT(fills, 0) << "the levels were read without their fills";
 }
