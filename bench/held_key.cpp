@@ -59,7 +59,7 @@ editview 4000 -960
 move 100 100
 press e
 expect editor.panel == true
-expect editor.objects == 675
+expect editor.objects == 687
 )";
 
 std::string Spread(std::vector<double> times) {

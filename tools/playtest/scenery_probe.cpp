@@ -1,9 +1,11 @@
 #include "playtest/scenery_probe.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "flow/game.h"
+#include "flow/game_vars.h"
 #include "frame/defs.h"
 #include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
@@ -125,6 +127,19 @@ void WatchScenery(Runner& runner) {
 int SceneryMadeInView() {
     // A level started since the last frame has shown nothing yet.
     return IsNewGrid() ? 0 : watch.madeInView;
+}
+
+void MakeAllScenery() {
+    GameObj* const driven = std::exchange(GameVars::playerGO, nullptr);
+    const Camera camera = Game::camera;
+    for (const RenderGridCell& cell : RenderGrid::cells) {
+        Game::camera.x = cell.x0 + RenderGrid::CELL_SIZE / 2.0 - Defs::displayarea_w2;
+        Game::camera.y = cell.y0 + RenderGrid::CELL_SIZE / 2.0 - Defs::displayarea_h2;
+        RenderGrid::firstTimeForLevel = true;
+        RenderGrid::Update();
+    }
+    Game::camera = camera;
+    GameVars::playerGO = driven;
 }
 
 }  // namespace quendral

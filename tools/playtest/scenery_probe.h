@@ -13,4 +13,8 @@ void WatchScenery(Runner& runner);
 // which comes before anything of the level is drawn, is left out.
 int SceneryMadeInView();
 
+// The render grid makes scenery only as the driven car comes near: this makes all of the current level's at once, for
+// checks that measure its bodies.
+void MakeAllScenery();
+
 }  // namespace quendral

@@ -1,0 +1,282 @@
+// The invisible walls that fill pockets between props, as a car meets them: wherever a car can drive up to one, a body
+// that the player sees stands beside it, so that nothing stops a car in what looks like open ground.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "flow/game_vars.h"
+#include "objects/core/game_obj.h"
+#include "platform/physics/space.h"
+#include "playtest/scenery_probe.h"
+#include "playtest/team.h"
+#include "playtest/way_finder.h"
+#include "support/running_game.h"
+#include "world/definitions/poly_materials.h"
+#include "world/level/ed_line.h"
+#include "world/level/ed_obj.h"
+#include "world/level/levels.h"
+#include "world/physics/body_user_data.h"
+#include "world/physics/physics_base.h"
+
+namespace quendral {
+namespace {
+
+constexpr int levelCount = 18;
+constexpr double step = 1;         // units between the points tried along a face
+constexpr double outside = 2;      // units beyond the face where the ground is tried
+constexpr double seen = 6;         // units: a visible body this near a point of a face shows what stops the car
+constexpr double longestBare = 8;  // units of a face that a car reaches with no visible body beside it
+constexpr double sideRoom = 6;     // units that the way finder keeps free beyond a car's half width
+constexpr double cellSlack = 20;   // units: the way finder's cells
+constexpr double boxMargin = 200;  // units round the level's bodies that the flood covers
+// A barrier's posts, drawn beyond either end of its body whether it is shut or open: units, unscaled.
+constexpr double barrierHalfLength = 110;
+constexpr double postLength = 28;
+constexpr double postHalfWidth = 23;
+
+double Dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+double DistanceToSegment(Point point, Point a, Point b) {
+    const Point along = b - a;
+    const double squared = Dot(along, along);
+    const double share = squared > 0 ? std::clamp(Dot(point - a, along) / squared, 0.0, 1.0) : 0;
+    return (a + along * share - point).Length();
+}
+
+// Physics polygons are convex, and so are a barrier's posts: the point lies on the same side of every edge.
+bool InsideConvex(Point point, const std::vector<Point>& corners) {
+    bool left = false;
+    bool right = false;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point edge = corners[(i + 1) % corners.size()] - corners[i];
+        const Point to = point - corners[i];
+        const double side = edge.x * to.y - edge.y * to.x;
+        left = left || side > 0;
+        right = right || side < 0;
+    }
+    return !(left && right);
+}
+
+// The solid shapes of the fixed bodies that a car hits, each marked as seen or not.
+struct Shape {
+    std::vector<Point> corners;  // none for a circle
+    Point centre;
+    double radius = 0;
+    bool visible = true;
+
+    bool Contains(Point point) const {
+        return corners.empty() ? (point - centre).Length() < radius : InsideConvex(point, corners);
+    }
+
+    double Distance(Point point) const {
+        if (corners.empty()) return std::max(0.0, (point - centre).Length() - radius);
+        if (InsideConvex(point, corners)) return 0;
+        double nearest = std::numeric_limits<double>::max();
+        for (size_t i = 0; i < corners.size(); ++i)
+            nearest = std::min(nearest, DistanceToSegment(point, corners[i], corners[(i + 1) % corners.size()]));
+        return nearest;
+    }
+};
+
+bool IsInvisibleWall(const EdLine& line) {
+    const PolyMaterial* material = line.GetCurrentPolyMaterial();
+    return material != nullptr && material->initFunctionName == "InitGameObjLine_Invisible";
+}
+
+// The line that a body was built from, if any.
+const EdLine* LineOf(const Body& body, const Level& level) {
+    const GameObj* owner = BodyOwner(body);
+    if (owner != nullptr && owner->linkedPhysLine != nullptr) return owner->linkedPhysLine;
+    const Point at = body.Position();
+    const auto found = std::ranges::find_if(
+        level.lines, [at](const auto& item) { return item->centrex == at.x && item->centrey == at.y; });
+    return found != level.lines.end() ? found->get() : nullptr;
+}
+
+// A point of a barrier's drawing, along and across it from its middle.
+Point BarrierCorner(const EdObj& barrier, double along, double across) {
+    return Point{barrier.x, barrier.y} +
+           Rotated(Point{along, across} * barrier.scale, barrier.rot * std::numbers::pi / 180);
+}
+
+struct Car {
+    const GameObj* object = nullptr;
+    double halfWidth = 0;
+};
+
+// The stretches of the current level's fills that a car can drive up to with nothing seen beside them, one line each.
+class FillFaces {
+public:
+    explicit FillFaces(int level) : level(level) {
+        const Level& current = *Levels::GetCurrent();
+        for (const int slot : Team::Slots()) cars.push_back(Measured(*GameVars::voskelGOs[slot]));
+        const InteractionFilter filter = SolidFilter(cars.front().object->GetBody());
+        Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+        Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+        const auto take = [&](Point low, Point high) {
+            least = {std::min(least.x, low.x), std::min(least.y, low.y)};
+            most = {std::max(most.x, high.x), std::max(most.y, high.y)};
+        };
+        for (const Body& body : PhysicsBase::GetPhysSpace().Bodies()) {
+            if (body.Type() == BodyType::Dynamic) continue;
+            const EdLine* line = LineOf(body, current);
+            const bool visible = line == nullptr || !IsInvisibleWall(*line);
+            for (const PhysShape& shape : body.Shapes()) {
+                if (shape.IsSensor() || !filter.ShouldCollide(shape.Filter())) continue;
+                if (shape.IsCircle()) {
+                    const Point centre = shape.WorldCentre();
+                    const Point corner{shape.Radius(), shape.Radius()};
+                    shapes.push_back({.centre = centre, .radius = shape.Radius(), .visible = visible});
+                    take(centre - corner, centre + corner);
+                } else if (shape.IsPolygon()) {
+                    shapes.push_back({.corners = shape.WorldVertices(), .visible = visible});
+                    for (const Point corner : shapes.back().corners) take(corner, corner);
+                }
+            }
+        }
+        for (const auto& object : current.instances) {
+            if (!object->typeName.starts_with("object_barrier")) continue;
+            for (const double end : {-1.0, 1.0}) {
+                const double near = end * barrierHalfLength;
+                const double far = end * (barrierHalfLength + postLength);
+                shapes.push_back({.corners = {BarrierCorner(*object, near, -postHalfWidth),
+                                              BarrierCorner(*object, far, -postHalfWidth),
+                                              BarrierCorner(*object, far, postHalfWidth),
+                                              BarrierCorner(*object, near, postHalfWidth)}});
+            }
+        }
+        const Point margin{boxMargin, boxMargin};
+        for (const Car& car : cars) reaches.emplace_back(*car.object, least - margin, most + margin);
+        for (const auto& line : current.lines) {
+            if (line->objParameters->GetValueString("line_material") == "poly_invisible_wall")
+                fills.push_back(line.get());
+        }
+    }
+
+    int FillCount() const { return static_cast<int>(fills.size()); }
+
+    std::vector<std::string> BareStretches() const {
+        std::vector<std::string> found;
+        for (const EdLine* fill : fills) {
+            const std::vector<Point> contour = fill->GetContour();
+            // Corners run either way round: the outward side of each face follows from the signed area.
+            double area = 0;
+            for (size_t i = 0; i < contour.size(); ++i) {
+                const Point a = contour[i];
+                const Point b = contour[(i + 1) % contour.size()];
+                area += a.x * b.y - b.x * a.y;
+            }
+            const double turn = area > 0 ? -1 : 1;
+            for (size_t i = 0; i < contour.size(); ++i)
+                Face(*fill, contour[i], contour[(i + 1) % contour.size()], turn, found);
+        }
+        return found;
+    }
+
+private:
+    static Car Measured(const GameObj& object) {
+        Car car{.object = &object};
+        for (const PhysShape& shape : object.GetBody().Shapes()) {
+            if (shape.IsSensor()) continue;
+            for (const Point corner : shape.LocalVertices())
+                car.halfWidth = std::max(car.halfWidth, std::abs(corner.x));
+        }
+        return car;
+    }
+
+    static InteractionFilter SolidFilter(const Body& body) {
+        for (const PhysShape& shape : body.Shapes()) {
+            if (!shape.IsSensor()) return shape.Filter();
+        }
+        return {};
+    }
+
+    bool Occupied(Point point) const {
+        return std::ranges::any_of(shapes, [point](const Shape& shape) { return shape.Contains(point); });
+    }
+
+    double NearestVisible(Point point) const {
+        double nearest = std::numeric_limits<double>::max();
+        for (const Shape& shape : shapes) {
+            if (shape.visible) nearest = std::min(nearest, shape.Distance(point));
+        }
+        return nearest;
+    }
+
+    // Whether some car can stand with its side or nose against the face at that point: open ground runs straight out
+    // from the face to where the car's middle would be, and the flood from its start reaches there.
+    bool Reached(Point on, Point normal) const {
+        for (size_t index = 0; index < cars.size(); ++index) {
+            const double depth = cars[index].halfWidth + sideRoom;
+            bool open = true;
+            for (double out = outside; out <= depth && open; out += 2 * step) open = !Occupied(on + normal * out);
+            if (open && reaches[index].Near(on + normal * depth, cellSlack)) return true;
+        }
+        return false;
+    }
+
+    void Face(const EdLine& fill, Point a, Point b, double turn, std::vector<std::string>& found) const {
+        const Point along = b - a;
+        const double length = along.Length();
+        if (length < step) return;
+        const Point direction = along * (1 / length);
+        const Point normal{-direction.y * turn, direction.x * turn};
+        // The points half a step in from each end, where the outward side of the face is not in doubt.
+        std::optional<double> bareFrom;
+        double bareTo = 0;
+        const auto close = [&] {
+            if (bareFrom && bareTo - *bareFrom > longestBare) {
+                const Point from = a + direction * *bareFrom;
+                const Point to = a + direction * bareTo;
+                found.push_back(fmt::format("level {}: {} is bare from {:.0f} {:.0f} to {:.0f} {:.0f}", level, fill.id,
+                                            from.x, from.y, to.x, to.y));
+            }
+            bareFrom.reset();
+        };
+        for (double at = step / 2; at < length; at += step) {
+            const Point on = a + direction * at;
+            const bool bare = !Occupied(on + normal * outside) && NearestVisible(on) > seen && Reached(on, normal);
+            if (!bare) {
+                close();
+                continue;
+            }
+            if (!bareFrom) bareFrom = at;
+            bareTo = at;
+        }
+        close();
+    }
+
+    int level;
+    std::vector<Car> cars;
+    std::vector<Shape> shapes;
+    std::vector<Reach> reaches;
+    std::vector<const EdLine*> fills;
+};
+
+TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
+    RunningGame game;
+    int fills = 0;
+    for (int level = 1; level <= levelCount; ++level) {
+        ASSERT_TRUE(game.Play(fmt::format("level {}", level)));
+        MakeAllScenery();
+        const FillFaces faces(level);
+        fills += faces.FillCount();
+        for (const std::string& stretch : faces.BareStretches()) ADD_FAILURE() << stretch;
+    }
+    EXPECT_GT(fills, 0) << "the levels were read without their fills";
+}
+
+}  // namespace
+}  // namespace quendral
