@@ -21,6 +21,7 @@
 #include "platform/core/numbers.h"
 #include "platform/physics/space.h"
 #include "playtest/commands.h"
+#include "playtest/scenery_probe.h"
 #include "playtest/team.h"
 #include "playtest/way_finder.h"
 #include "world/definitions/phys_obj.h"
@@ -414,20 +415,6 @@ private:
     std::vector<Vehicle> vehicles;
     std::vector<Solid> solids;
 };
-
-// The render grid makes the scenery only as the driven car comes near: all of it is made for the measuring.
-void MakeAllScenery() {
-    GameObj* const driven = std::exchange(GameVars::playerGO, nullptr);
-    const Camera camera = Game::camera;
-    for (const RenderGridCell& cell : RenderGrid::cells) {
-        Game::camera.x = cell.x0 + RenderGrid::CELL_SIZE / 2.0 - Defs::displayarea_w2;
-        Game::camera.y = cell.y0 + RenderGrid::CELL_SIZE / 2.0 - Defs::displayarea_h2;
-        RenderGrid::firstTimeForLevel = true;
-        RenderGrid::Update();
-    }
-    Game::camera = camera;
-    GameVars::playerGO = driven;
-}
 
 // Whether the segment comes within that distance of the box.
 bool SegmentNearBox(Point a, Point b, Point least, Point most, double within) {
