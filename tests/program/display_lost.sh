@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # When its display goes away, the game ends instead of spinning on the dead connection. The argument is the build folder.
 set -eu
-work=$(mktemp -d)
-game=
-server=
-trap 'kill $server 2>/dev/null || true; kill -KILL $game 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../support/virtual_display.sh"
-start_virtual_display "$work" -screen 0 1024x768x24
+start_virtual_display -screen 0 1024x768x24
 
 SDL_AUDIODRIVER=dummy "$1/quendral" --storage "$work/store" 2>/dev/null &
 game=$!

@@ -3,13 +3,9 @@
 # in the storage folder for the next start to offer back. The argument is the build folder.
 set -eu
 build=$1
-work=$(mktemp -d)
-game=
-server=
-trap 'kill $game 2>/dev/null || true; kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../support/virtual_display.sh"
 # Not reset when its last window closes, which would turn away the next program for a moment.
-start_virtual_display "$work" -noreset -screen 0 1280x900x24
+start_virtual_display -noreset -screen 0 1280x900x24
 kept=$work/storage/Unsaved_Levels_Data.xml
 
 press() {

@@ -4,13 +4,9 @@
 # opens the third level. Then the tick loop's pace and the readers of keys and pointer, measured on a bare window. The
 # argument is the build folder.
 set -eu
-work=$(mktemp -d)
-game=
-server=
-trap 'kill $game 2>/dev/null || true; kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../support/virtual_display.sh"
 # Not reset when its last window closes, which would turn away the next program for a moment.
-start_virtual_display "$work" -noreset -screen 0 1280x900x24
+start_virtual_display -noreset -screen 0 1280x900x24
 
 # Three copies of a level that is won by driving straight ahead.
 mkdir "$work/data"
