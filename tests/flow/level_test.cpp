@@ -114,6 +114,13 @@ TEST_F(Playing, AStartForgetsTheLastLevelsResult) {
     }
 }
 
+// So a script of the modes that wins a level and starts the next one, which it never drives, fails its check.
+TEST(ModesPlayed, ALevelNeverDrivenFailsItsSuccessCheckAfterAWin) {
+    RunningGame game({"--data", "examples/modes"});
+    ASSERT_TRUE(game.Play("level 1\ndrive 0 -345\nreverse 0 300\nexpect success == true"));
+    EXPECT_FALSE(game.Play("level 2\nrun 60\nexpect success == true"));
+}
+
 TEST_F(Playing, TheLastLevelOpensNothingAndACursorPastItRecordsNothing) {
     Start(1);
     Missions::currentMissionLevelIndex = 17;
