@@ -118,7 +118,9 @@ TEST_F(Playing, AStartForgetsTheLastLevelsResult) {
 TEST(ModesPlayed, ALevelNeverDrivenFailsItsSuccessCheckAfterAWin) {
     RunningGame game({"--data", "examples/modes"});
     ASSERT_TRUE(game.Play("level 1\ndrive 0 -345\nreverse 0 300\nexpect success == true"));
-    EXPECT_FALSE(game.Play("level 2\nrun 60\nexpect success == true"));
+    // It is the check that fails, and no earlier line.
+    EXPECT_EQ(game.Play("level 2\nrun 60\nexpect success == true").message(),
+              std::string("script:3: expect success == true: it is false"));
 }
 
 TEST_F(Playing, TheLastLevelOpensNothingAndACursorPastItRecordsNothing) {
