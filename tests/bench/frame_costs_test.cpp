@@ -13,6 +13,7 @@
 #include "platform/physics/space.h"
 #include "platform/storage/files.h"
 #include "playtest/runner.h"
+#include "world/level/levels.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ constexpr size_t maxTicks = 1 << 16;  // longer than any route
 struct Route {
     std::vector<long> allocations;  // in each tick of play that neither began the level nor ended it
     std::vector<size_t> shapesPairedBySteps;
+    // Where the script left the game: a route that was not this level's, or that lost it, measures nothing of it.
+    int level = 0;
+    bool won = false;
+    bool playing = false;
 };
 
 // Plays the script of a level, which starts the level afresh.
@@ -78,10 +83,22 @@ Route Play(Runner& game, const std::string& script, const std::string& name) {
     levelStarts = true;
     shapesPairedBySteps.clear();
     shapesPairedBySteps.reserve(maxTicks);
-    game.Play(script, name);
-    game.tickStarting.Remove(&route);
-    game.tickEnded.Remove(&route);
+    // The listeners hold this frame's variables, so they go even when the script fails.
+    const auto stopListening = [&] {
+        game.tickStarting.Remove(&route);
+        game.tickEnded.Remove(&route);
+    };
+    try {
+        game.Play(script, name);
+    } catch (...) {
+        stopListening();
+        throw;
+    }
+    stopListening();
     route.shapesPairedBySteps = shapesPairedBySteps;
+    route.level = Levels::currentIndex + 1;
+    route.won = Game::levelSuccessFlag;
+    route.playing = Game::levelState == Game::levelState_Play;
     return route;
 }
 
@@ -103,7 +120,10 @@ TEST(FramesOfPlay, AllocateOnlyInAFewOnEveryLevel) {
 #endif
     Runner game = StartGame();
     for (int level = 1; level <= levels; ++level) {
-        const std::vector<long> allocations = PlayRoute(game, level).allocations;
+        const Route route = PlayRoute(game, level);
+        ASSERT_EQ(route.level, level);
+        ASSERT_TRUE(route.won) << "level " << level;
+        const std::vector<long>& allocations = route.allocations;
         ASSERT_GT(allocations.size(), 60U) << "level " << level;
         EXPECT_LE(std::ranges::count_if(allocations, [](long made) { return made > 0; }), 8) << "level " << level;
     }
@@ -115,8 +135,10 @@ TEST(FramesOfPlay, LeaveTheSecondStepNoSceneryToPairUp) {
     Runner game = StartGame();
     for (int level = 1; level <= levels; ++level) {
         // Only the start matters, and it is the same whatever is driven after it.
-        const std::vector<size_t> paired =
-            Play(game, fmt::format("level {}\nrun 10\n", level), fmt::format("start {}", level)).shapesPairedBySteps;
+        const Route route = Play(game, fmt::format("level {}\nrun 10\n", level), fmt::format("start {}", level));
+        ASSERT_EQ(route.level, level);
+        ASSERT_TRUE(route.playing) << "level " << level;
+        const std::vector<size_t>& paired = route.shapesPairedBySteps;
         ASSERT_GE(paired.size(), 5U) << "level " << level;
         EXPECT_LE(paired.front(), 10U) << "level " << level;
     }
