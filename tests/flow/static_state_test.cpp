@@ -145,7 +145,7 @@ struct Static {
 std::string GameName(const std::string& symbol, bool internal, const std::string& source) {
     const std::string demangled = Demangled(symbol);
     // A template function's statics begin with its result's type.
-    size_t at = demangled.find("quendral::");
+    const size_t at = demangled.find("quendral::");
     const bool ours = at == 0 || (at != std::string::npos && demangled[at - 1] == ' ' &&
                                   demangled.substr(0, at).find('(') == std::string::npos);
     if (!ours && Parts(demangled).size() > 1) return "";
