@@ -135,7 +135,8 @@ TEST_F(LineMode, ObjectsRideOnTheTopOfAGroundLine) {
 TEST_F(LineMode, GenAlongLineKeepsTheLineWhenNoObjectFits) {
     const int lines = Count(TheLevel().lines);
     const int objects = Count(TheLevel().instances);
-    for (const bool preview : {true, false}) {
+    for (const bool preview : {false, true}) {
+        EdConsole::lineList.clear();
         Mode().ButtonClicked_GenAlongLine_Result({.resultNumber1 = -50,
                                                   .resultNumber2 = 0,
                                                   .resultString0 = "scenery_crate",
@@ -143,8 +144,9 @@ TEST_F(LineMode, GenAlongLineKeepsTheLineWhenNoObjectFits) {
                                                   .preview = preview});
         EXPECT_EQ(Count(TheLevel().lines), lines) << preview;
         EXPECT_EQ(Count(TheLevel().instances), objects) << preview;
-        ASSERT_FALSE(EdConsole::lineList.empty());
-        EXPECT_THAT(EdConsole::lineList.back(), testing::EndsWith("No object fits along the line; it is kept"));
+        EXPECT_THAT(EdConsole::lineList,
+                    testing::ElementsAre(testing::EndsWith("No object fits along the line; it is kept")))
+            << preview;
     }
 }
 
