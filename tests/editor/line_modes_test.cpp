@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <optional>
 
@@ -6,6 +7,8 @@
 #include "editor/modes/lines/edit_mode_obj_col.h"
 #include "editor/modes/lines/line_objects.h"
 #include "editor/shell/phys_editor.h"
+#include "editor/widgets/ed_console.h"
+#include "editor/widgets/ed_modal_dialog.h"
 #include "editor/widgets/editor_layers.h"
 #include "flow/game.h"
 #include "platform/app/app.h"
@@ -125,6 +128,26 @@ TEST_F(LineMode, ObjectsRideOnTheTopOfAGroundLine) {
     EXPECT_NEAR(rider->rot, -26.565, 1e-3);
     EXPECT_EQ(tooHigh->y, 50);
     EXPECT_EQ(underneath->y, 410);
+}
+
+// A spacing below 0 fits no object along the line. The dialog refuses it, but should it ever come through, the line
+// stays, since it gives way only to the objects that replace it.
+TEST_F(LineMode, GenAlongLineKeepsTheLineWhenNoObjectFits) {
+    const int lines = Count(TheLevel().lines);
+    const int objects = Count(TheLevel().instances);
+    for (const bool preview : {false, true}) {
+        EdConsole::lineList.clear();
+        Mode().ButtonClicked_GenAlongLine_Result({.resultNumber1 = -50,
+                                                  .resultNumber2 = 0,
+                                                  .resultString0 = "scenery_crate",
+                                                  .yes = !preview,
+                                                  .preview = preview});
+        EXPECT_EQ(Count(TheLevel().lines), lines) << preview;
+        EXPECT_EQ(Count(TheLevel().instances), objects) << preview;
+        EXPECT_THAT(EdConsole::lineList,
+                    testing::ElementsAre(testing::EndsWith("No object fits along the line; it is kept")))
+            << preview;
+    }
 }
 
 TEST_F(LineMode, ALineBecomesADefinitionsCollisionShape) {

@@ -40,10 +40,16 @@ TEST(NumberDialogs, RefuseAnEmptyFieldAndWhatTheFieldsRangeRulesOut) {
         {twoObjects, variableSequence, 2, "", "\"\" is no number"},
         {twoObjects, variableSequence, 1, "-5", "\"-5\" gives layers -5 to -4, and there are only layers 1 to 8"},
         {twoObjects, variableSequence, 1, "8", "\"8\" gives layers 8 to 9, and there are only layers 1 to 8"},
+        {twoObjects, variableSequence, 0, "obj_scale", "\"obj_scale\" is a parameter of no selected item"},
+        {twoObjects, variableSequence, 0, "index", "\"index\" is a parameter of no selected item"},
+        {twoObjects, variableSequence, 1, "3e9", "\"3e9\" is no number from -2147483648 to 2147483647"},
+        {twoObjects, variableSequence, 2, "-3e9", "\"-3e9\" is no number from -2147483648 to 2147483647"},
         {twoObjects, randomScale, 0, "", "\"\" is no number"},
         {twoObjects, randomScale, 1, "", "\"\" is no number"},
-        {twoObjects, randomScale, 0, "-5", "\"-5\" is no scale above 0"},
-        {twoObjects, randomScale, 1, "0", "\"0\" is no scale above 0"},
+        {twoObjects, randomScale, 0, "-5", "\"-5\" is no scale above 0 and up to 100"},
+        {twoObjects, randomScale, 1, "0", "\"0\" is no scale above 0 and up to 100"},
+        {twoObjects, randomScale, 1, "1e20", "\"1e20\" is no scale above 0 and up to 100"},
+        {twoObjects, randomScale, 0, "100.5", "\"100.5\" is no scale above 0 and up to 100"},
         {twoObjects, randomRotation, 0, "", "\"\" is no number"},
         {twoObjects, randomRotation, 1, "", "\"\" is no number"},
         {grassLine, genAlongLine, 1, "", "\"\" is no number"},
@@ -64,7 +70,8 @@ TEST(NumberDialogs, RefuseAnEmptyFieldAndWhatTheFieldsRangeRulesOut) {
     }
 }
 
-// A number that the range allows is taken, even a rotation below 0 or a run of layers that ends on the last.
+// A number that the range allows is taken, even a rotation below 0, a run of layers that ends on the last or the
+// largest scale.
 TEST(NumberDialogs, TakeWhatTheRangeAllows) {
     RunningGame game({"--developer", "--data", "tests/fixtures/editor_objects"});
     ASSERT_TRUE(game.Play(fmt::format(R"({}
@@ -87,7 +94,12 @@ TEST(NumberDialogs, TakeWhatTheRangeAllows) {
         fill 0 0.01
         fill 1 0.01
         dialog yes
-        expect editor.object.2.scale == 0.01)",
+        expect editor.object.2.scale == 0.01
+        menu TOOLS / Random Scale
+        fill 0 100
+        fill 1 100
+        dialog yes
+        expect editor.object.0.scale == 100)",
                                       twoObjects)));
 }
 

@@ -2,8 +2,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <stop_token>
+#include <thread>
 
 #include "editor/modes/library/edit_mode_library.h"
 #include "editor/modes/multi/edit_mode_multi.h"
@@ -214,6 +221,62 @@ TEST_F(ObjectModes, ASelectedSignShowsItsOwnPicture) {
     const std::vector<std::uint32_t> first = drawSelected("1");
     EXPECT_THAT(first, Contains(testing::Ne(0xff000000u)));
     EXPECT_NE(drawSelected("7"), first);
+}
+
+// The link pickers draw the objects as the view does: by draw layer, and within one in list order. The crate stack
+// comes first in the list, and the floor patch under it, later in the list but on a farther layer, must not hide it.
+TEST(LinkPickers, DrawTheObjectsInTheOrderOfTheView) {
+    RunningGame game({"--developer", "--data", "tests/fixtures/editor_stack"});
+    ASSERT_TRUE(game.Play("editmode adjust\neditview 0 0"));
+    BitmapData& view = *PhysEditor::screenBD;
+    PhysEditor::RenderScene(view);
+    const std::uint32_t crates = view.GetPixel32(200, 200);
+    for (const char* picker : {"pickpiece", "pickline"}) {
+        ASSERT_TRUE(game.Play(fmt::format("editmode {}", picker)));
+        PhysEditor::currentModeObject->Render(view);
+        EXPECT_EQ(view.GetPixel32(200, 200), crates) << picker;
+    }
+}
+
+// Ends the test process with a failure once the limit has passed, so that a hang fails in a minute rather than at the
+// test's time limit. No load makes the work that it watches take that long.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread([limit](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::condition_variable_any stopped;
+              std::unique_lock lock(mutex);
+              if (stopped.wait_for(lock, stop, limit, [] { return false; }), stop.stop_requested()) return;
+              std::fputs("The watched work did not end in time\n", stderr);
+              std::_Exit(1);
+          }) {}
+
+private:
+    std::jthread thread;
+};
+
+// A level file may give any scale. The editor draws such an object, and picks at the pointer, at once: its picture is
+// drawn no larger than far beyond the view. The outline of a mine's round body, drawn over its picture, took the
+// longest: at a scale of 1e20 it was never done.
+TEST(ObjectPictures, AreDrawnAndPickedAtOnceWhateverTheScaleOfTheFile) {
+    RunningGame game({"--developer", "--data", "tests/fixtures/editor_scales"});
+    const Watchdog watchdog(std::chrono::seconds(60));
+    ASSERT_TRUE(game.Play("editmode adjust\neditview 0 0\nrun 2"));
+    const EdObjList& objects = PhysEditor::GetCurrentLevelInstances();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0]->scale, 1e20);
+    EXPECT_EQ(objects[1]->scale, -1e300);
+
+    BitmapData& view = *PhysEditor::screenBD;
+    PhysEditor::RenderScene(view);
+    EXPECT_NE(view.GetPixel32(700, 450), PhysEditor::backdropColour) << "the large crates cover the view";
+    EXPECT_EQ(PhysEditor::HitTestPhysObjGraphics(200, 200), objects[3]);
+    EXPECT_EQ(PhysEditor::HitTestPhysObjGraphics(700, 450), objects[1]) << "the crate over the mines";
+    for (const double zoom : {0.1, 10.0}) {
+        ASSERT_TRUE(game.Play(fmt::format("editview 0 0 {}\nrun 1", zoom)));
+        PhysEditor::RenderScene(view);
+    }
 }
 
 }  // namespace

@@ -109,6 +109,12 @@ TEST_F(PageEditor, MenusArrangeTheSelection) {
         {"Griddify\nfill 0\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
         {"Griddify\nfill 1\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
         {"Griddify\nfill 2\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
+        // And a number that no int holds, which would come out wrapped round.
+        {"Space X\nfill 0 3e9\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
+        {"Space Y\nfill 0 -3e9\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
+        {"Griddify\nfill 0 3e9\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
+        {"Griddify\nfill 1 2147483648\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
+        {"Griddify\nfill 2 3e9\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
     };
     for (const auto& [commands, places] : cases) {
         ASSERT_TRUE(game.Play(fmt::format("{}menu ALIGN / {}", selectAll, commands)));

@@ -49,6 +49,22 @@ double ReachOf(const DisplayObjFrame& frame) {
     return far.Length() * frame.modifierOneOverScale;
 }
 
+// A picture is drawn reaching at most this far from its registration point, in pixels of the view: far beyond any
+// view, but short of where the rasteriser's fixed-point numbers run out. A larger scale, from a level file or an
+// extreme zoom, would otherwise take it seconds or for ever to draw one picture.
+constexpr double farthestDrawnReach = 1 << 14;
+
+// The scale, with its sign, at which every picture of the definition reaches no farther than the bound.
+double BoundedScale(const std::vector<PhysObj_Graphic>& graphics, double scale, int frameOffset) {
+    double largest = std::abs(scale);
+    for (const PhysObj_Graphic& graphic : graphics) {
+        if (const DisplayObjFrame* frame = FrameOf(graphic, frameOffset)) {
+            largest = std::min(largest, farthestDrawnReach / std::max(ReachOf(*frame), 1.0));
+        }
+    }
+    return std::copysign(largest, scale);
+}
+
 void DrawInCorner(DisplayObjFrame& frame, BitmapData& target, Point corner, double scale,
                   const PreviewOptions& options) {
     const BitmapData* bitmap = frame.GetBitmapData();
@@ -95,6 +111,7 @@ void PhysObj::RenderAt(double x, double y, double rotation, double scale, Bitmap
                        const PreviewOptions& options) const {
     const Point position{x, y};
     const double radians = Utils::DegToRad(rotation);
+    scale = BoundedScale(graphics, scale, options.frameOffset);
     Point origin = position;
     double fit = 1;
     bool shown = false;

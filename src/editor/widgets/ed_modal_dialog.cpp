@@ -42,6 +42,14 @@ std::optional<std::string> FirstTextThatIsNoNumber(std::span<const int> inputs) 
     return std::nullopt;
 }
 
+// Why the first of the inputs whose number no int holds is refused, or "".
+std::string FirstBeyondInts(std::span<const int> inputs) {
+    for (const int index : inputs) {
+        if (std::string reason = NotAnInt(Input(index)->Text()); !reason.empty()) return reason;
+    }
+    return "";
+}
+
 void ReadInput(int index, std::string& text, double& number, int& integer) {
     text = Input(index)->Text();
     number = TypedNumber(text);
@@ -77,6 +85,7 @@ void EdModalDialog::Open(std::string_view artName, std::string_view title, Callb
     cb = std::move(callback);
     closeActions.clear();
     numberInputs.clear();
+    intInputs.clear();
     rules.clear();
 
     box = MakeWidget(artName);
@@ -109,6 +118,11 @@ void EdModalDialog::RequireNumbers(std::initializer_list<int> inputs) {
     numberInputs = inputs;
 }
 
+void EdModalDialog::RequireInts(std::initializer_list<int> inputs) {
+    RequireNumbers(inputs);
+    intInputs = inputs;
+}
+
 void EdModalDialog::Refuse(Rule rule) {
     rules.push_back(std::move(rule));
 }
@@ -125,7 +139,11 @@ void EdModalDialog::Answer(bool yes, bool preview) {
     }
     if (yes || preview) {
         std::string reason;
-        if (const auto text = FirstTextThatIsNoNumber(numberInputs)) reason = fmt::format("\"{}\" is no number", *text);
+        if (const auto text = FirstTextThatIsNoNumber(numberInputs)) {
+            reason = fmt::format("\"{}\" is no number", *text);
+        } else {
+            reason = FirstBeyondInts(intInputs);
+        }
         for (const Rule& rule : rules) {
             if (reason.empty()) reason = rule(result);
         }

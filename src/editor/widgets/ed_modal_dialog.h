@@ -46,6 +46,9 @@ public:
     // Yes and Preview refuse text that is no number in these inputs (counted from 0): the dialog says so on the
     // console, stays open and answers nothing.
     static void RequireNumbers(std::initializer_list<int> inputs);
+    // Inputs that are read as integers: beside text that is no number, Yes and Preview refuse a number that no int
+    // holds, which would come out wrapped round.
+    static void RequireInts(std::initializer_list<int> inputs);
     // Then also what a rule refuses: it gives the console's reason, or "" for an answer that it takes.
     using Rule = std::function<std::string(const EdModalDialogResult&)>;
     static void Refuse(Rule rule);
@@ -64,6 +67,7 @@ private:
     static inline Callback cb;
     static inline std::vector<std::function<void()>> closeActions;
     static inline std::vector<int> numberInputs;
+    static inline std::vector<int> intInputs;
     static inline std::vector<Rule> rules;
 };
 

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
+#include "objects/common/level_times.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
-#include "world/level/editable_object_base.h"
+#include "world/level/ed_obj.h"
 
 namespace quendral {
 namespace {
@@ -57,10 +59,29 @@ std::string NotAboveZero(std::string_view what, std::string_view text) {
     return TypedNumber(text) > 0 ? "" : fmt::format("\"{}\" is no {} above 0", text, what);
 }
 
+std::string NotAScale(std::string_view text) {
+    const double scale = TypedNumber(text);
+    if (scale > 0 && scale <= EdObj::largestScale) return "";
+    return fmt::format("\"{}\" is no scale above 0 and up to {}", text, NumberToText(EdObj::largestScale));
+}
+
 std::string NotAllLayers(std::string_view text, std::int64_t first, std::int64_t last) {
     constexpr int layers = EditableObjectBase::editorLayerCount;
     if (std::min(first, last) >= 1 && std::max(first, last) <= layers) return "";
     return fmt::format("\"{}\" gives layers {} to {}, and there are only layers 1 to {}", text, first, last, layers);
+}
+
+std::string NotALevelTime(const LevelTimeRule& rule, std::string_view text) {
+    if (rule.Holds(TypedNumber(text))) return "";
+    return fmt::format("\"{}\" is no number of seconds {}", text, rule.Range());
+}
+
+std::string NotAnInt(std::string_view text) {
+    using Limits = std::numeric_limits<int>;
+    // What ToInt cuts toward zero to an int, rather than wrapping it round.
+    const double number = TypedNumber(text);
+    if (number > Limits::min() - 1.0 && number < Limits::max() + 1.0) return "";
+    return fmt::format("\"{}\" is no number from {} to {}", text, Limits::min(), Limits::max());
 }
 
 }  // namespace quendral

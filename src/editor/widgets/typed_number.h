@@ -14,10 +14,16 @@ double TypedNumber(std::string_view text);
 // Whether the text reads as a number only in the typed form, not by the rules of the data files.
 bool IsHexadecimalOnly(std::string_view text);
 
-// What a field's own range rules out, worded for the console, or "" for a number that it can hold. A scale or a
-// spacing is above 0, and a run of layers from `first` to `last` stays within the editor's layers. `text` is what was
-// typed.
+struct LevelTimeRule;
+
+// What a field's own range rules out, worded for the console, or "" for a number that it can hold. `text` is what was
+// typed. A spacing is above 0, and so is an object's scale, which is also at most EdObj::largestScale. A run of layers
+// from `first` to `last` stays within the editor's layers, a level's time within what play takes, and a number that
+// is read as an integer within what an int holds.
 std::string NotAboveZero(std::string_view what, std::string_view text);
+std::string NotAScale(std::string_view text);
 std::string NotAllLayers(std::string_view text, std::int64_t first, std::int64_t last);
+std::string NotALevelTime(const LevelTimeRule& rule, std::string_view text);
+std::string NotAnInt(std::string_view text);
 
 }  // namespace quendral

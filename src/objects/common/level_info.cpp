@@ -7,6 +7,7 @@
 #include "frame/defs.h"
 #include "frame/input/key_reader.h"
 #include "frame/utils.h"
+#include "objects/common/level_times.h"
 #include "objects/core/behaviour_table.h"
 #include "objects/core/game_obj.h"
 #include "world/definitions/phys_obj.h"
@@ -15,35 +16,17 @@
 namespace quendral {
 namespace {
 
-// Seconds. Eleven days is longer than anyone plays a level, and its updates are far from what an int holds, so a time
-// outside this is a slip such as a stray exponent.
-constexpr double longestTime = 1e6;
-
-struct TimeRule {
-    const char* name;
-    double shortest;  // seconds
-};
-
-constexpr TimeRule levelTime{"level_time", 1};
-// A gold time that rounds to no update at all could never be beaten.
-constexpr TimeRule goldTime{"gold_time", 1 / Defs::fps};
-
-bool InRange(const TimeRule& rule, double seconds) {
-    return seconds >= rule.shortest && seconds <= longestTime;
-}
-
 // The level's time in updates. A value that is no number, or out of range, gives way to the definition's default, and
 // without a usable one to the reader's own default of one second.
-int ReadTime(const TimeRule& rule, const PhysObj* definition) {
+int ReadTime(const LevelTimeRule& rule, const PhysObj* definition) {
     if (!Utils::GetParamExists(rule.name)) return ToInt(1.0 * Defs::fps);
     const std::string given = Utils::GetParam(rule.name);
     double seconds = TextToNumber(given);
-    if (InRange(rule, seconds)) return ToInt(seconds * Defs::fps);
+    if (rule.Holds(seconds)) return ToInt(seconds * Defs::fps);
     const double fallback = definition ? TextToNumber(definition->GetInstanceParamDefault(rule.name)) : notANumber;
-    seconds = InRange(rule, fallback) ? fallback : 1;
-    Utils::traceerror(fmt::format("ERROR level {}: {} \"{}\" is no number of seconds from {:.3g} to {}; {} s are taken",
-                                  Levels::currentIndex + 1, rule.name, given, rule.shortest, NumberToText(longestTime),
-                                  NumberToText(seconds)));
+    seconds = rule.Holds(fallback) ? fallback : 1;
+    Utils::traceerror(fmt::format("ERROR level {}: {} \"{}\" is no number of seconds {}; {} s are taken",
+                                  Levels::currentIndex + 1, rule.name, given, rule.Range(), NumberToText(seconds)));
     return ToInt(seconds * Defs::fps);
 }
 
@@ -53,8 +36,8 @@ void GameObj::InitLevelInfo() {
     updateFunction = &GameObj::UpdateLevelInfo;
     visible = Game::usedebug;
     Utils::GetParams(initParams);
-    GameVars::goldTime = ReadTime(goldTime, physobj);
-    GameVars::raceTimerMax = ReadTime(levelTime, physobj);
+    GameVars::goldTime = ReadTime(goldTimeRule, physobj);
+    GameVars::raceTimerMax = ReadTime(levelTimeRule, physobj);
     Game::currentBackground = ToInt(Utils::GetParamInt("level_background", 1) - 1.0);
     Game::InitBackground();
 }

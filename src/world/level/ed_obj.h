@@ -15,6 +15,10 @@ class EdObj : public EditableObjectBase, public ParameterOwner {
 public:
     EdObj() : EditableObjectBase("obj") {}
 
+    // The largest scale that the editor's panel and tools give an object: far more than any level needs (the
+    // shipped ones stay below 3), and at about this size, zoomed in, the editor's drawing bounds a picture anyway.
+    static constexpr double largestScale = 100;
+
     std::shared_ptr<EdObj> Clone() const;
     std::shared_ptr<EditableObjectBase> Duplicate() const override;
 

@@ -39,6 +39,10 @@ public:
     void Lines_SelectLine(double x, double y);  // by its edge
     static EdLineList HitTestRectangle(const Rect& area);
 
+    // line_tools.cpp: what an answer of the Gen Along Line dialog does. It keeps the line when no object is placed,
+    // whatever the answer, even one that the dialog's rules refuse.
+    void ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result);
+
     int currentLineIndex = -1;
     int currentPointIndex = -1;
     std::string subMode = "null";
@@ -111,7 +115,6 @@ private:
     void PickObjectForObjColReturnFunction(const EdObj* object);
     void CreateObjLineCollision(const EdObj& object) const;
     void ButtonClicked_GenAlongLine();
-    void ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result);
     void UpdateObjectsWhichSnapToLines() const;
 
     // polygon_repair.cpp

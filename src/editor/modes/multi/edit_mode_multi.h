@@ -7,6 +7,7 @@
 
 #include "editor/modes/mode_tools.h"
 #include "editor/shell/edit_mode_base.h"
+#include "editor/widgets/typed_number.h"
 
 namespace quendral {
 
@@ -59,7 +60,7 @@ private:
         double EdObj::*field;
         double min;
         double max;
-        std::string_view above0;  // what the field is, when it must be above 0; "" for none
+        std::string (*ruledOut)(std::string_view typed) = nullptr;  // what the field's range refuses, if it has one
         bool hasPreviewed = false;
     };
 
@@ -109,7 +110,7 @@ private:
     std::string variableSequence_varName = "index";
     int variableSequence_startIndex = 1;
     int variableSequence_skip = 1;
-    RandomRange randomScale{"Random Scale", &EdObj::scale, 0.7, 1, "scale"};
+    RandomRange randomScale{"Random Scale", &EdObj::scale, 0.7, 1, NotAScale};
     RandomRange randomRot{"Random Rotation", &EdObj::rot, 0, 360};
 };
 

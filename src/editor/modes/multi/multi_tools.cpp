@@ -69,14 +69,13 @@ void EditMode_Multi::ButtonClicked_VariableSequence() {
         "Variable Sequence", "Variable Name", variableSequence_varName, "First Number",
         NumberToText(variableSequence_startIndex), "Number Skip", NumberToText(variableSequence_skip), "", "",
         [this](const EdModalDialogResult& result) { ButtonClicked_VariableSequence_Result(result); });
-    EdModalDialog::RequireNumbers({1, 2});
+    EdModalDialog::RequireInts({1, 2});
     EdModalDialog::Refuse([this](const EdModalDialogResult& result) -> std::string {
-        if (result.resultString0 != editorLayer) return "";
-        const auto holds = [&result](const EdItemPtr& item) {
-            return item->objParameters->Exists(result.resultString0);
-        };
+        const std::string& name = result.resultString0;
+        const auto holds = [&name](const EdItemPtr& item) { return item->objParameters->Exists(name); };
         const auto count = std::ranges::count_if(selectedObjects, holds);
-        if (count == 0) return "";
+        if (count == 0) return fmt::format("\"{}\" is a parameter of no selected item", name);
+        if (name != editorLayer) return "";
         const std::int64_t first = result.resultInt1;
         return NotAllLayers(result.resultString1, first, first + (count - 1) * std::int64_t{result.resultInt2});
     });
@@ -105,10 +104,10 @@ void EditMode_Multi::OpenRandomDialog(RandomRange& range) {
         range.title, "Minimum", NumberToText(range.min), "Maximum", NumberToText(range.max), "", "", "", "",
         [this, &range](const EdModalDialogResult& result) { ApplyRandomDialog(range, result); });
     EdModalDialog::RequireNumbers({0, 1});
-    if (range.above0.empty()) return;
+    if (range.ruledOut == nullptr) return;
     EdModalDialog::Refuse([&range](const EdModalDialogResult& result) {
-        const std::string reason = NotAboveZero(range.above0, result.resultString);
-        return reason.empty() ? NotAboveZero(range.above0, result.resultString1) : reason;
+        const std::string reason = range.ruledOut(result.resultString);
+        return reason.empty() ? range.ruledOut(result.resultString1) : reason;
     });
 }
 

@@ -104,7 +104,7 @@ void EditMode_UI::AskSpacing(Axis axis) {
                                      Space(axis, spacing);
                                      SetSelectedParameters();
                                  });
-    EdModalDialog::RequireNumbers({0});
+    EdModalDialog::RequireInts({0});
 }
 
 void EditMode_UI::AskGrid() {
@@ -119,7 +119,7 @@ void EditMode_UI::AskGrid() {
                                      LayOutGrid();
                                      SetSelectedParameters();
                                  });
-    EdModalDialog::RequireNumbers({0, 1, 2});
+    EdModalDialog::RequireInts({0, 1, 2});
 }
 
 void EditMode_UI::LayOutGrid() {

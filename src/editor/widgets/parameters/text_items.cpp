@@ -8,6 +8,7 @@
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/typed_number.h"
 #include "frame/utils.h"
+#include "objects/common/level_times.h"
 #include "platform/core/text.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
@@ -94,10 +95,15 @@ double EditParam_EditItem_Number::StepSize() const {
     return kind->number_step;
 }
 
-// An object's scale is above 0, or it is drawn turned over and larger.
+// An object's scale is above 0, or it is drawn turned over and larger, and not so large that no view could hold its
+// picture. A level's times are what play takes, which replaces any other.
 bool EditParam_EditItem_Number::RefusesRuledOut(std::string_view typed) {
-    if (Name() != objectScale) return false;
-    const std::string reason = NotAboveZero("scale", typed);
+    std::string reason;
+    if (Name() == objectScale) {
+        reason = NotAScale(typed);
+    } else if (const LevelTimeRule* rule = LevelTimeRuleOf(Name())) {
+        reason = NotALevelTime(*rule, typed);
+    }
     if (reason.empty()) return false;
     EdConsole::AddWarning(reason + "; nothing was changed");
     KeepValue();
@@ -107,7 +113,8 @@ bool EditParam_EditItem_Number::RefusesRuledOut(std::string_view typed) {
 void EditParam_EditItem_Number::Step(double change) {
     double value = TypedNumber(TypedValue()) + change;
     if (!std::isfinite(value)) return KeepValue();
-    if (RefusesRuledOut(NumberToText(value))) return;
+    // Enter steps by nothing, and then the console names what was typed.
+    if (RefusesRuledOut(change == 0 ? TypedValue() : NumberToText(value))) return;
     if (kind->number_useRangeMin && value < kind->number_min) value = kind->number_min;
     if (kind->number_useRangeMax && value > kind->number_max) value = kind->number_max;
     SetAndWrite(NumberToText(value));
