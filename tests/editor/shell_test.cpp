@@ -318,13 +318,16 @@ std::vector<std::string> IdsOf(const Level& level) {
 // Play leaves out what lies beyond the budget, but the editor shows the whole level, says that it is over, and F8
 // writes every line and object back in its place, also after the level was played; and that level plays again with
 // its own times.
-// Its LevelInfo first, then 10,001 crates, and 17 lines of 4,000 corners.
+// Its LevelInfo first, then 10,001 crates and mines of two library classes, and 17 lines of 4,000 corners.
 std::string CrowdedLevels() {
     std::string points;
     for (int i = 0; i < 4000; ++i) points += fmt::format("{}{},{}", i == 0 ? "" : ", ", i, i % 2);
     std::string text = R"(<data><level id="a" name="crowded"><objgroup name="">)";
     text += R"(<obj id="info" type="LevelInfo" params="level_time=77,gold_time=33"/>)";
-    for (int i = 0; i < 10'001; ++i) text += fmt::format(R"(<obj id="o{}" type="scenery_crate" x="{}" y="0"/>)", i, i);
+    for (int i = 0; i < 10'001; ++i) {
+        text += fmt::format(R"(<obj id="o{}" type="{}" x="{}" y="0"/>)", i,
+                            i % 1000 == 0 ? "object_mine" : "scenery_crate", i);
+    }
     text += "</objgroup>";
     for (int i = 0; i < 17; ++i) text += fmt::format(R"(<line id="l{}" type="1"><points a="{}"/></line>)", i, points);
     return text + "</level></data>";
@@ -495,12 +498,24 @@ TEST_F(Shell, OffersKeptEditsOnlyWithTheFileThatTheyWereMadeOn) {
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
+// The objects of every level, in their order.
+std::string ObjectsOfEveryLevel() {
+    std::string text;
+    for (const auto& level : Levels::list) {
+        for (const auto& object : level->instances)
+            text += fmt::format("{} {} {}\n", object->typeName, object->x, object->y);
+    }
+    return text;
+}
+
 TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {
     RunningGame game;
+    const std::string objects = ObjectsOfEveryLevel();
     const std::string levels = PhysEditor::GetAllLevelsAsXml();
     const std::string templates = PhysEditor::GetAllTemplatesAsXml();
     ExternalData::LayoutTemplatesXML = XmlDocument::Parse(templates);
     LoadLevels(levels);
+    EXPECT_TRUE(ObjectsOfEveryLevel() == objects) << "each object stays in its place in its level's list";
     EXPECT_TRUE(PhysEditor::GetAllLevelsAsXml() == levels);
     EXPECT_TRUE(PhysEditor::GetAllTemplatesAsXml() == templates);
 }
