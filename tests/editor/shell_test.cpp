@@ -477,8 +477,8 @@ TEST_F(Shell, OffersKeptEditsOnlyWithTheFileThatTheyWereMadeOn) {
     UnsavedEdits::savedTexts.clear();
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == false"));
     EXPECT_THAT(EdConsole::lineList.back(),
-                testing::HasSubstr(fmt::format("holds unsaved edits of Levels.xml in {}, not of the game's own "
-                                               "data/Levels.xml; it is left where it is",
+                testing::HasSubstr(fmt::format("holds unsaved edits of Levels.xml in {}, and stays: this game "
+                                               "keeps none of its own over them",
                                                std::filesystem::path(madeOn).parent_path().string())));
     ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 elsewhere\ndialog yes"));
     App::exiting.Dispatch();
@@ -489,10 +489,10 @@ TEST_F(Shell, OffersKeptEditsOnlyWithTheFileThatTheyWereMadeOn) {
     UnsavedEdits::savedTexts.clear();
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true\nexpect editor.mode == ui"));
     const std::string question = EdModalDialog::box->ChildText("titleText")->Text();
-    EXPECT_THAT(question, testing::MatchesRegex(
-                              fmt::format("Not saved when the game last ended: the edits of Levels.xml in {}, kept "
-                                          "20[0-9-]+ [0-9:]+ UTC. Take them back.*",
-                                          std::filesystem::path(madeOn).parent_path().string())));
+    EXPECT_THAT(question,
+                testing::MatchesRegex(fmt::format("Unsaved edits of Levels.xml in {}, kept 20[0-9-]+ [0-9:]+ UTC. Take "
+                                                  "them back.*",
+                                                  std::filesystem::path(madeOn).parent_path().string())));
     EXPECT_FALSE(EdModalDialog::box->ChildText("inputText")->visible);
     ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levelName == renamed\nexpect editor.mode == adjust"));
     EXPECT_FALSE(std::filesystem::exists(kept));

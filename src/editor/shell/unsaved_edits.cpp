@@ -6,7 +6,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
@@ -76,10 +78,11 @@ std::string MadeOn(const EditedFile& file) {
     return error ? origin : whole.string();
 }
 
-std::string DescribeOrigin(std::string_view madeOn, std::string_view packedName) {
-    if (madeOn == packedName) return fmt::format("the game's own {}", madeOn);
+// A file's name, and its folder as the designer knows it.
+std::pair<std::string, std::string> DescribeOrigin(std::string_view madeOn, std::string_view packedName) {
     const std::filesystem::path path(madeOn);
-    return fmt::format("{} in {}", path.filename().string(), path.parent_path().string());
+    if (madeOn == packedName) return {path.filename().string(), "the game's own data"};
+    return {path.filename().string(), path.parent_path().string()};
 }
 
 // What the first element of a kept file says of its edits, read without the rest of the file.
@@ -189,27 +192,35 @@ void UnsavedEdits::OfferKeptEdits() {
     offerPending = false;
     // Those are the other game's to offer.
     if (SaveData::IsStorageHeldElsewhere()) return;
-    std::string question;
+    // Each entry names the files that share a folder and a time.
+    std::vector<std::tuple<std::string, std::string, std::string>> kept;
     for (const auto& file : files) {
         const auto path = KeptPath(file.fileName);
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
         const auto [madeOn, keptAt] = ReadKeptFrom(path);
         if (madeOn != MadeOn(file)) {
+            const auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
             EdConsole::AddWarning(fmt::format(
-                "{} holds unsaved edits of {}, not of {}; it is left where it is, and this game's edits of {} are "
-                "not kept when it ends: save them with F8",
-                path.string(), madeOn.empty() ? "an unknown file" : DescribeOrigin(madeOn, file.packedName),
-                DescribeOrigin(MadeOn(file), file.packedName), file.fileName));
+                "{} holds unsaved edits of {}, and stays: this game keeps none of its own over them, so save with F8",
+                path.string(), madeOn.empty() ? "another file" : fmt::format("{} in {}", name, folder)));
             continue;
         }
-        question += fmt::format("{}the edits of {}, kept {}", question.empty() ? "" : "; ",
-                                DescribeOrigin(madeOn, file.packedName), keptAt.empty() ? "earlier" : keptAt);
+        auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
+        const std::string when = keptAt.empty() ? "earlier" : keptAt;
+        if (!kept.empty() && std::get<1>(kept.back()) == folder && std::get<2>(kept.back()) == when) {
+            std::get<0>(kept.back()) += " and " + name;
+        } else {
+            kept.emplace_back(std::move(name), std::move(folder), when);
+        }
     }
-    if (question.empty()) return;
-    EdModalDialog::Ask(
-        fmt::format("Not saved when the game last ended: {}. Take them back? No throws them away.", question),
-        [](const EdModalDialogResult& result) { Answer(result.yes); });
+    if (kept.empty()) return;
+    std::string question;
+    for (const auto& [names, folder, when] : kept) {
+        question += fmt::format("{}{} in {}, kept {}", question.empty() ? "" : "; ", names, folder, when);
+    }
+    EdModalDialog::Ask(fmt::format("Unsaved edits of {}. Take them back? No throws them away.", question),
+                       [](const EdModalDialogResult& result) { Answer(result.yes); });
 }
 
 void UnsavedEdits::Saved(std::string_view fileName, std::string_view text) {
