@@ -203,7 +203,8 @@ void UnsavedEdits::OfferKeptEdits() {
             const auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
             EdConsole::AddWarning(fmt::format(
                 "{} holds unsaved edits of {}, and stays: this game keeps none of its own over them, so save with F8",
-                path.string(), madeOn.empty() ? "another file" : fmt::format("{} in {}", name, folder)));
+                path.string(),
+                madeOn.empty() ? "a file that it does not name" : fmt::format("{} in {}", name, folder)));
             continue;
         }
         auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
