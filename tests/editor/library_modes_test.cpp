@@ -146,11 +146,16 @@ TEST_F(LevelManager, ADraggedLevelLandsAfterItsTarget) {
     EXPECT_EQ(NamesAfter("drag 100 130 110 130\ndrag 100 130 500 50"), "fourth third shapes second ");
 }
 
-TEST_F(LevelManager, UndoNeverReachesAnotherLevel) {
+// A drag moves the level being edited, or others round it: it stays the current level, with its undo.
+TEST_F(LevelManager, TheEditedLevelStaysCurrentWhereverItMovesAndUndoNeverReachesAnother) {
     EXPECT_TRUE(
         game.Play("editmode lines\npress r\neditmode levelmanager\n"
-                  "drag 300 130 700 130\nexpect editor.undo == 1\n"
-                  "drag 100 130 300 130\npress u\nexpect editor.levelName == third\nexpect editor.lines == 0"));
+                  "drag 300 130 700 130\nexpect editor.levelName == shapes\nexpect editor.undo == 1\n"
+                  "drag 100 130 300 130\nexpect editor.levelName == shapes\nexpect editor.undo == 1\n"
+                  "drag 700 130 100 130\nexpect editor.levelName == shapes\nexpect editor.undo == 1"));
+    EXPECT_EQ(NamesAfter(""), "third second shapes fourth ");
+    EXPECT_EQ(PhysEditor::currentLevel, 2);
+    EXPECT_TRUE(game.Play("click 100 130 right\npress u\nexpect editor.levelName == third\nexpect editor.lines == 0"));
 }
 
 TEST_F(LevelManager, OpensTheLevelClickedEvenWhenItsIdIsShared) {

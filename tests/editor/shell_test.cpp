@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "editor/items/joint_upkeep.h"
@@ -7,13 +11,19 @@
 #include "editor/open_editor.h"
 #include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
+#include "editor/widgets/ed_modal_dialog.h"
 #include "editor/widgets/editor_layers.h"
 #include "editor/widgets/menu_bar.h"
 #include "flow/game.h"
+#include "flow/game_vars.h"
+#include "flow/save/save_data.h"
+#include "frame/defs.h"
 #include "frame/external_data.h"
 #include "platform/app/app.h"
 #include "platform/display/text_field.h"
 #include "platform/storage/files.h"
+#include "platform/storage/package.h"
+#include "support/fixtures.h"
 #include "ui/core/ui.h"
 #include "world/definitions/phys_objs.h"
 #include "world/level/levels.h"
@@ -274,7 +284,11 @@ TEST_F(Shell, WritesALevelRowByRow) {
 TEST_F(Shell, EditsSurviveSavingAndLoading) {
     const std::string awkward = "\"Tom\" & <Co>";
     TheLevel().joints[0]->id = TheLevel().instances[0]->id = awkward;
-    TheLevel().instances.push_back(Levels::CreateLevelObjInstanceAt("gone", 1, 2, 0, 1, "", "size=3"));
+    // One with no definition, among the others: every object keeps its place in the list.
+    TheLevel().instances.insert(TheLevel().instances.begin() + 1,
+                                Levels::CreateLevelObjInstanceAt("gone", 1, 2, 0, 1, "", "size=3"));
+    std::vector<std::string> types;
+    for (const auto& object : TheLevel().instances) types.push_back(object->typeName);
     PhysObj& mine = *Game::objectDefs.FindByName("object_mine");
     mine.libraryClass = "unlisted";
     mine.displayInLibrary = false;
@@ -288,22 +302,41 @@ TEST_F(Shell, EditsSurviveSavingAndLoading) {
     LoadLevels(saved);
     EXPECT_EQ(TheLevel().name, awkward);
     EXPECT_EQ(TheLevel().joints[0]->id, awkward);
-    EXPECT_EQ(TheLevel().instances.size(), 5u);
+    std::vector<std::string> typesRead;
+    for (const auto& object : TheLevel().instances) typesRead.push_back(object->typeName);
+    EXPECT_EQ(typesRead, types);
     EXPECT_EQ(TheLevel().GetObjectByType("gone")->objParameters->GetParam("size"), "3");
     EXPECT_EQ(PhysEditor::GetAllLevelsAsXml(), saved);
 }
 
+std::vector<std::string> IdsOf(const Level& level) {
+    std::vector<std::string> ids;
+    for (const auto& object : level.instances) ids.push_back(object->id);
+    return ids;
+}
+
 // Play leaves out what lies beyond the budget, but the editor shows the whole level, says that it is over, and F8
-// writes every line and object back, also after the level was played.
-TEST_F(Shell, SavesAllOfALevelOverTheBudgetOfPlay) {
+// writes every line and object back in its place, also after the level was played; and that level plays again with
+// its own times.
+// Its LevelInfo first, then 10,001 crates and mines of two library classes, and 17 lines of 4,000 corners.
+std::string CrowdedLevels() {
     std::string points;
     for (int i = 0; i < 4000; ++i) points += fmt::format("{}{},{}", i == 0 ? "" : ", ", i, i % 2);
     std::string text = R"(<data><level id="a" name="crowded"><objgroup name="">)";
-    for (int i = 0; i < 10'001; ++i) text += fmt::format(R"(<obj id="o{}" type="scenery_crate" x="{}" y="0"/>)", i, i);
+    text += R"(<obj id="info" type="LevelInfo" params="level_time=77,gold_time=33"/>)";
+    for (int i = 0; i < 10'001; ++i) {
+        text += fmt::format(R"(<obj id="o{}" type="{}" x="{}" y="0"/>)", i,
+                            i % 1000 == 0 ? "object_mine" : "scenery_crate", i);
+    }
     text += "</objgroup>";
     for (int i = 0; i < 17; ++i) text += fmt::format(R"(<line id="l{}" type="1"><points a="{}"/></line>)", i, points);
+    return text + "</level></data>";
+}
+
+TEST_F(Shell, SavesAllOfALevelOverTheBudgetOfPlay) {
     ASSERT_TRUE(game.Play("press space"));
-    LoadLevels(text + "</level></data>");
+    LoadLevels(CrowdedLevels());
+    const std::vector<std::string> ids = IdsOf(TheLevel());
 
     ASSERT_TRUE(game.Play("level 1\nrun 2"));
     EXPECT_EQ(std::pair(Levels::GetCurrent()->instances.size(), Levels::GetCurrent()->lines.size()),
@@ -314,17 +347,35 @@ TEST_F(Shell, SavesAllOfALevelOverTheBudgetOfPlay) {
         run 30
         press space
         press f5
-        expect editor.objects == 10001
+        expect editor.objects == 10002
         expect editor.lines == 17
         press f8)"));
     EXPECT_THAT(EdConsole::lineList,
-                testing::Contains(testing::HasSubstr("This level has 68000 corners of lines, over 65536 and 10001 "
+                testing::Contains(testing::HasSubstr("This level has 68000 corners of lines, over 65536 and 10002 "
                                                      "objects, over 10000: play leaves out what lies beyond")));
     EXPECT_THAT(PhysEditor::infoMC->ChildText("budget")->Text(), testing::StartsWith("Over the budget of play"));
 
     LoadLevels(ReadFile(folder / "Levels_Data.xml").value());
-    EXPECT_EQ(std::pair(TheLevel().instances.size(), TheLevel().lines.size()), std::pair(10'001UL, 17UL));
-    EXPECT_EQ(std::pair(TheLevel().instances.back()->id, TheLevel().lines.back()->id), std::pair("o10000"s, "l16"s));
+    EXPECT_TRUE(IdsOf(TheLevel()) == ids) << "the objects keep their order";
+    EXPECT_EQ(std::pair(TheLevel().instances.size(), TheLevel().lines.size()), std::pair(10'002UL, 17UL));
+    EXPECT_EQ(TheLevel().lines.back()->id, "l16");
+
+    GameVars::raceTimerMax = 0;
+    ASSERT_TRUE(game.Play("press space\nlevel 1\nrun 2"));
+    EXPECT_EQ(GameVars::raceTimerMax, 77 * Defs::fps) << "the saved level is played with its own LevelInfo";
+}
+
+// The game may end while the level is played, with part of it set aside: the kept edits hold that part too.
+TEST_F(Shell, KeepsAllOfALevelOverTheBudgetWhenTheGameEndsInPlay) {
+    LoadLevels(CrowdedLevels());
+    const std::vector<std::string> ids = IdsOf(TheLevel());
+    ASSERT_TRUE(game.Play("press space\nlevel 1\nrun 2"));
+    ASSERT_EQ(Levels::GetCurrent()->instances.size(), 10'000UL);
+    App::exiting.Dispatch();
+    LoadLevels(ReadFile(Storage::Folder() / "Unsaved_Levels_Data.xml").value_or("<data/>"));
+    ASSERT_EQ(Levels::list.size(), 1UL);
+    EXPECT_TRUE(IdsOf(TheLevel()) == ids);
+    EXPECT_EQ(TheLevel().lines.size(), 17UL);
 }
 
 TEST_F(Shell, AFailedSaveIsReportedAndF9DoesNotLeave) {
@@ -374,12 +425,97 @@ TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
+// A game that another holds the storage folder from keeps no edits over the other's, and offers none of them.
+TEST_F(Shell, AGameThatSavesNothingKeepsNoEditsOverAnotherGames) {
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 one\ndialog yes"));
+    App::exiting.Dispatch();
+    const std::optional<Bytes> first = ReadFile(kept);
+    ASSERT_THAT(first.value_or(""), testing::HasSubstr(R"(name="one")"));
+
+    // Another game holds the folder now.
+    Storage::Release();
+    const int other = open((Storage::Folder() / "lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    SaveData::HoldStorage();
+    ASSERT_TRUE(SaveData::IsStorageHeldElsewhere());
+    EXPECT_TRUE(ErrorLogged("so this one saves nothing: not its progress, and not the editor's unsaved edits"));
+    UnsavedEdits::savedTexts.clear();
+    Levels::LoadLevels();
+    ASSERT_TRUE(
+        game.Play("press space\npress space\nrun 2\nexpect editor.open == true\nexpect editor.dialog == false"));
+    EXPECT_THAT(
+        EdConsole::lineList,
+        testing::Contains(testing::HasSubstr("so this one keeps no unsaved edits when it ends: save them with F8")));
+    // The menu's notice of the other game would cover the menu bar.
+    ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 two\ndialog yes"));
+    App::exiting.Dispatch();
+    EXPECT_EQ(ReadFile(kept), first);
+    EXPECT_TRUE(ErrorLogged("The unsaved edits of Levels_Data.xml are lost: another game is running on " +
+                            Storage::Folder().string()));
+
+    close(other);
+    SaveData::HoldStorage();
+    EXPECT_FALSE(SaveData::IsStorageHeldElsewhere());
+}
+
+// Kept edits go with the levels file that they were made on: another data folder on the same storage folder is not
+// offered them, nor are they replaced by its own. The question names the file, its folder and when they were kept,
+// and has no input; Yes shows the levels, where F8 saves them.
+TEST_F(Shell, OffersKeptEditsOnlyWithTheFileThatTheyWereMadeOn) {
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    const std::string madeOn = std::filesystem::canonical("tests/fixtures/editor_shell/Levels.xml").string();
+    ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 renamed\ndialog yes"));
+    App::exiting.Dispatch();
+    ASSERT_THAT(ReadFile(kept).value_or(""),
+                testing::HasSubstr(fmt::format(R"(<data madeon="{}" keptat="20)", EscapeXml(madeOn))));
+
+    // The same storage folder, with the game's own levels.
+    const std::optional<Bytes> first = ReadFile(kept);
+    const std::string ownOrigin = Package::Origin("data/Levels.xml");
+    Package::Put("data/Levels.xml", std::string(Package::Find("data/Levels.xml").value()));
+    UnsavedEdits::savedTexts.clear();
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == false"));
+    EXPECT_THAT(EdConsole::lineList.back(),
+                testing::HasSubstr(fmt::format("holds unsaved edits of Levels.xml in {}, and stays: this game "
+                                               "keeps none of its own over them",
+                                               std::filesystem::path(madeOn).parent_path().string())));
+    ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 elsewhere\ndialog yes"));
+    App::exiting.Dispatch();
+    EXPECT_EQ(ReadFile(kept), first);
+
+    // Back on the file that they were made on, from a page layout.
+    Package::Put("data/Levels.xml", std::string(Package::Find("data/Levels.xml").value()), ownOrigin);
+    UnsavedEdits::savedTexts.clear();
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true\nexpect editor.mode == ui"));
+    const std::string question = EdModalDialog::box->ChildText("titleText")->Text();
+    EXPECT_THAT(question,
+                testing::MatchesRegex(fmt::format("Unsaved edits of Levels.xml in {}, kept 20[0-9-]+ [0-9:]+ UTC. Take "
+                                                  "them back.*",
+                                                  std::filesystem::path(madeOn).parent_path().string())));
+    EXPECT_FALSE(EdModalDialog::box->ChildText("inputText")->visible);
+    ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levelName == renamed\nexpect editor.mode == adjust"));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+// The objects of every level, in their order.
+std::string ObjectsOfEveryLevel() {
+    std::string text;
+    for (const auto& level : Levels::list) {
+        for (const auto& object : level->instances)
+            text += fmt::format("{} {} {}\n", object->typeName, object->x, object->y);
+    }
+    return text;
+}
+
 TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {
     RunningGame game;
+    const std::string objects = ObjectsOfEveryLevel();
     const std::string levels = PhysEditor::GetAllLevelsAsXml();
     const std::string templates = PhysEditor::GetAllTemplatesAsXml();
     ExternalData::LayoutTemplatesXML = XmlDocument::Parse(templates);
     LoadLevels(levels);
+    EXPECT_TRUE(ObjectsOfEveryLevel() == objects) << "each object stays in its place in its level's list";
     EXPECT_TRUE(PhysEditor::GetAllLevelsAsXml() == levels);
     EXPECT_TRUE(PhysEditor::GetAllTemplatesAsXml() == templates);
 }

@@ -154,43 +154,57 @@ TEST_F(Definitions, MarkersArePickedInOrderInsideTheirRadius) {
     EXPECT_EQ(markers.Get(1), nullptr);
 }
 
+std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<EdObj>>& objects) {
+    std::vector<std::string> ids;
+    for (const auto& object : objects) ids.push_back(object->id);
+    return ids;
+}
+
 // Many lines or objects that each pass their own checks still add up, so play takes those that fit the budget. The
-// record keeps the rest, for the editor and its files.
+// record keeps the rest in their places, for the editor and its files. The level's LevelInfo is played wherever it
+// stands.
 TEST_F(LevelFile, PlaySetsAsideWhatLiesBeyondTheBudgetAndTheRecordKeepsIt) {
     std::string points;
     for (int i = 0; i < 4000; ++i) points += fmt::format("{}{},{}", i == 0 ? "" : ", ", i, i % 2);
     std::string level = R"(<levels><level id="9" name="crowded">)";
     for (int i = 0; i < 17; ++i) level += fmt::format(R"(<line id="l{}" type="0"><points a="{}"/></line>)", i, points);
     for (int i = 0; i < 10'001; ++i) level += fmt::format(R"(<obj id="o{}" type="crate" x="0" y="0"/>)", i);
+    level += R"(<obj id="info" type="LevelInfo"/>)";
     ExternalData::levelsXml = XmlDocument::TryParse(level + "</level></levels>");
     Levels::LoadAll();
     Level& loaded = *Levels::list.at(0);
-    EXPECT_EQ(std::pair(loaded.lines.size(), loaded.instances.size()), std::pair(17UL, 10'001UL));
-    EXPECT_EQ(Levels::OverBudget(loaded), "68000 corners of lines, over 65536 and 10001 objects, over 10000");
+    const std::vector<std::string> ids = IdsOf(loaded.instances);
+    EXPECT_EQ(std::pair(loaded.lines.size(), ids.size()), std::pair(17UL, 10'002UL));
+    EXPECT_EQ(Levels::OverBudget(loaded), "68000 corners of lines, over 65536 and 10002 objects, over 10000");
 
     for (int start = 0; start < 2; ++start) Levels::SetAsideBeyondBudget(loaded);
     EXPECT_EQ(loaded.lines.size(), 16U) << "16 of 4000 corners fit into 65,536";
     EXPECT_EQ(loaded.lines.back()->id, "l15");
     EXPECT_EQ(loaded.instances.size(), 10'000U);
-    EXPECT_EQ(std::pair(loaded.linesBeyondBudget.size(), loaded.instancesBeyondBudget.size()), std::pair(1UL, 1UL));
+    EXPECT_EQ(std::pair(loaded.instances[9'998]->id, loaded.instances.back()->id), std::pair("o9998"s, "info"s));
+    EXPECT_EQ(std::pair(loaded.linesBeyondBudget.size(), loaded.instancesBeyondBudget.size()), std::pair(1UL, 3UL));
     EXPECT_EQ(Levels::OverBudget(loaded), "");
+    EXPECT_TRUE(IdsOf(Levels::AllInstances(loaded)) == ids);
     EXPECT_TRUE(
-        ErrorLogged("level crowded: it has 68000 corners of lines, over 65536 and 10001 objects, over 10000; "
+        ErrorLogged("level crowded: it has 68000 corners of lines, over 65536 and 10002 objects, over 10000; "
                     "play leaves out what lies beyond"));
 
     Levels::TakeBackSetAside();
-    EXPECT_EQ(std::pair(loaded.lines.back()->id, loaded.instances.back()->id), std::pair("l16"s, "o10000"s));
+    EXPECT_TRUE(IdsOf(loaded.instances) == ids);
+    EXPECT_EQ(loaded.lines.back()->id, "l16");
     EXPECT_EQ(std::pair(loaded.linesBeyondBudget.size(), loaded.instancesBeyondBudget.size()), std::pair(0UL, 0UL));
 }
 
 TEST_F(LevelFile, GroupedObjectsGainTheirDefinitionsDefaultsAndOthersStandAsStored) {
     const Level& level = *Levels::GetCurrent();
     ASSERT_EQ(level.instances.size(), 7u);
-    const EdObj& wheel = *level.instances.front();
+    // In the file's order, the ungrouped one first.
+    const EdObj& wheel = *level.instances.at(1);
     EXPECT_EQ(wheel.objParameters->ToString(), "game_layer=Player,editor_layer=1,fixed=false,mission=1");
     EXPECT_EQ(wheel.GetParameterListForExport(), "game_layer=Player,editor_layer=1,fixed=false");
-    EXPECT_EQ(level.instances.back()->objParameters->ToString(), "mission=2");
-    EXPECT_EQ(level.instances.back()->GetParameterListForExport(), "editor_layer=,game_layer=");
+    EXPECT_EQ(level.instances.front()->objParameters->ToString(), "mission=2");
+    EXPECT_EQ(level.instances.front()->GetParameterListForExport(), "editor_layer=,game_layer=");
+    EXPECT_EQ(level.instances.back()->id, "ball");
     EXPECT_EQ(Levels::templates.at(0)->instances.size(), 2u);
 }
 

@@ -1,6 +1,6 @@
 #include "editor/shell/editor_files.h"
 
-#include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -35,25 +35,33 @@ std::string ObjectRow(const EdObj& object, std::string_view indent, const std::s
                        Attr("xflip", object.isXFlipped), Attr("params", parameters));
 }
 
-// By library class. Classes that the library does not show follow its own, and objects without a definition come last.
+// In the level's own order, which is its drawing order within a layer and the order in which play's budget sets
+// objects aside. Each run of neighbours of one library class is a group, and an object without a definition stands
+// alone between the groups.
 std::string ObjectRows(const EdObjList& objects) {
-    std::vector<std::string> classes = EditorFiles::GetLibraryFilters();
-    std::map<std::string, std::string> rowsOfClass;
-    std::string undefined;
-    for (const auto& object : objects) {
-        if (const PhysObj* definition = Game::objectDefs.FindByName(object->typeName)) {
-            AddOnce(classes, definition->libraryClass);
-            rowsOfClass[definition->libraryClass] += ObjectRow(*object, "\t\t", object->GetParameterListForExport());
-        } else {
-            undefined += ObjectRow(*object, "\t", object->objParameters->ToString());
-        }
-    }
     std::string text;
-    for (const std::string& name : classes) {
-        if (rowsOfClass.contains(name))
-            text += fmt::format("\t<objgroup{}>\n{}\t</objgroup>\n", Attr("name", name), rowsOfClass[name]);
+    std::string groupClass;
+    bool inGroup = false;
+    const auto endGroup = [&] {
+        if (std::exchange(inGroup, false)) text += "\t</objgroup>\n";
+    };
+    for (const auto& object : objects) {
+        const PhysObj* definition = Game::objectDefs.FindByName(object->typeName);
+        if (definition == nullptr) {
+            endGroup();
+            text += ObjectRow(*object, "\t", object->objParameters->ToString());
+            continue;
+        }
+        if (!inGroup || definition->libraryClass != groupClass) {
+            endGroup();
+            groupClass = definition->libraryClass;
+            inGroup = true;
+            text += fmt::format("\t<objgroup{}>\n", Attr("name", groupClass));
+        }
+        text += ObjectRow(*object, "\t\t", object->GetParameterListForExport());
     }
-    return text + undefined;
+    endGroup();
+    return text;
 }
 
 std::string LineRows(const EdLine& line) {
@@ -93,8 +101,7 @@ std::string MapRows(const Level& level) {
 // All that the level holds, also what play set aside.
 LevelItems WithSetAside(const Level& level) {
     LevelItems items = level;
-    items.instances.insert(items.instances.end(), level.instancesBeyondBudget.begin(),
-                           level.instancesBeyondBudget.end());
+    items.instances = Levels::AllInstances(level);
     items.lines.insert(items.lines.end(), level.linesBeyondBudget.begin(), level.linesBeyondBudget.end());
     return items;
 }

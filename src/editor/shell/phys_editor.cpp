@@ -19,6 +19,7 @@
 #include "platform/core/log.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/stage.h"
+#include "platform/display/text_field.h"
 #include "platform/gpu/compositor.h"
 #include "platform/storage/files.h"
 #include "services/edition/lic_def.h"
@@ -46,6 +47,12 @@ constexpr struct {
     {KeyReader::KEY_F5, PhysEditor::editMode_Adjust},  {KeyReader::KEY_F6, PhysEditor::editMode_Lines},
     {KeyReader::KEY_F7, PhysEditor::editMode_Joints},
 };
+
+// The menu's notice that another game holds the storage folder stands over the stage, where it would cover the
+// editor's menu bar and take its clicks. The editor's console says the same while it is open.
+void ShowStorageNotice(bool shown) {
+    if (const auto notice = Stage::Get().ChildText("storageNotice")) notice->visible = shown;
+}
 
 void ShowEditorArea() {
     const double fit =
@@ -185,6 +192,7 @@ void PhysEditor::BuildDisplay() {
     EdConsole::SetPosition();
     editorMC->AddChild(EdConsole::mc);
     LicDef::GetStage()->AddChild(editorMC);
+    ShowStorageNotice(false);
     CursorText_Init();
 }
 
@@ -204,6 +212,7 @@ void PhysEditor::CloseEditor() {
     cursorTF = nullptr;
     screenBD = nullptr;
     linesScreen = nullptr;
+    ShowStorageNotice(true);
     ShowDeviceScreen();
 }
 

@@ -1,17 +1,25 @@
 #include "editor/shell/unsaved_edits.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
+#include "flow/save/save_data.h"
 #include "frame/external_data.h"
+#include "frame/xml_helper.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/package.h"
 #include "platform/storage/xml.h"
 #include "world/level/levels.h"
 
@@ -34,6 +42,8 @@ void TakeBackLevels(XmlDocument document) {
         }
     }
     PhysEditor::SetCurrentLevel(PhysEditor::currentLevel);
+    // The editor may have opened on a page layout, where F8 would save the layout rather than these levels.
+    PhysEditor::SetEditMode(PhysEditor::editMode_Adjust);
 }
 
 void TakeBackTemplates(XmlDocument document) {
@@ -41,17 +51,75 @@ void TakeBackTemplates(XmlDocument document) {
     Levels::LoadTemplates();
 }
 
-const struct {
+struct EditedFile {
     std::string_view fileName;
+    std::string_view packedName;  // the data file that the game read it from, or a --data folder's in its place
     std::string (*text)();
     void (*takeBack)(XmlDocument);
-} files[] = {
-    {ExternalData::levelsSaveName, PhysEditor::GetAllLevelsAsXml, TakeBackLevels},
-    {ExternalData::templatesSaveName, PhysEditor::GetAllTemplatesAsXml, TakeBackTemplates},
+};
+
+const EditedFile files[] = {
+    {ExternalData::levelsSaveName, "data/Levels.xml", PhysEditor::GetAllLevelsAsXml, TakeBackLevels},
+    {ExternalData::templatesSaveName, "data/LayoutTemplates_Data.xml", PhysEditor::GetAllTemplatesAsXml,
+     TakeBackTemplates},
 };
 
 std::filesystem::path KeptPath(std::string_view fileName) {
     return Storage::Folder() / fmt::format("{}{}", keptPrefix, fileName);
+}
+
+// Kept edits belong to the file that they were made on: its whole path when it came from a folder, and the packed
+// name for the game's own.
+std::string MadeOn(const EditedFile& file) {
+    const std::string origin = Package::Origin(file.packedName);
+    if (origin == file.packedName) return origin;
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::weakly_canonical(origin, error);
+    return error ? origin : whole.string();
+}
+
+// A file's name, and its folder as the designer knows it.
+std::pair<std::string, std::string> DescribeOrigin(std::string_view madeOn, std::string_view packedName) {
+    const std::filesystem::path path(madeOn);
+    if (madeOn == packedName) return {path.filename().string(), "the game's own data"};
+    return {path.filename().string(), path.parent_path().string()};
+}
+
+// What the first element of a kept file says of its edits, read without the rest of the file.
+struct KeptFrom {
+    std::string madeOn;  // "" when it does not say
+    std::string keptAt;
+};
+
+KeptFrom ReadKeptFrom(const std::filesystem::path& path) {
+    constexpr size_t headBytes = 64 * 1024;
+    std::ifstream stream(path, std::ios::binary);
+    std::string head(headBytes, '\0');
+    stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    const size_t start = head.find("<data");
+    const size_t end = head.find('>', start);
+    if (start == std::string::npos || end == std::string::npos) return {};
+    std::string element = head.substr(start, end - start);
+    if (element.ends_with('/')) element.pop_back();
+    const XmlDocument document = XmlDocument::TryParse(element + "/>");
+    return {std::string(document.Root().Attribute("madeon").value_or("")),
+            std::string(document.Root().Attribute("keptat").value_or(""))};
+}
+
+// The text to keep, which names the file that the edits were made on and when they were kept.
+std::string KeptText(const EditedFile& file, std::string text) {
+    constexpr std::string_view root = "<data";
+    if (!text.starts_with(root)) return text;
+    const std::string keptAt = fmt::format("{:%Y-%m-%d %H:%M} UTC", fmt::gmtime(std::time(nullptr)));
+    return text.insert(root.size(), XmlHelper::Attr("madeon", MadeOn(file)) + XmlHelper::Attr("keptat", keptAt));
+}
+
+// Kept edits of another file are never offered here, nor replaced by this game's.
+bool IsKeptFromElsewhere(const EditedFile& file) {
+    std::error_code error;
+    const auto path = KeptPath(file.fileName);
+    return std::filesystem::exists(path, error) && ReadKeptFrom(path).madeOn != MadeOn(file);
 }
 
 // When the game ends.
@@ -62,7 +130,19 @@ void KeepUnsavedEdits() {
         const std::string text = file.text();
         if (text == saved->second) continue;
         const auto path = KeptPath(file.fileName);
-        if (const std::error_code error = WriteFile(path, text)) {
+        if (SaveData::IsStorageHeldElsewhere()) {
+            Log::Error(
+                fmt::format("The unsaved edits of {} are lost: another game is running on {}, and this one "
+                            "keeps nothing",
+                            file.fileName, Storage::Folder().string()));
+            continue;
+        }
+        if (IsKeptFromElsewhere(file)) {
+            Log::Error(fmt::format("The unsaved edits of {} are lost: {} holds those of another file, and stays",
+                                   file.fileName, path.string()));
+            continue;
+        }
+        if (const std::error_code error = WriteFile(path, KeptText(file, text))) {
             Log::Error(fmt::format("Could not keep the unsaved edits of {} in {}: {}", file.fileName, path.string(),
                                    error.message()));
         } else {
@@ -75,7 +155,7 @@ void Answer(bool takeBack) {
     for (const auto& file : files) {
         const auto path = KeptPath(file.fileName);
         std::error_code error;
-        if (!std::filesystem::exists(path, error)) continue;
+        if (!std::filesystem::exists(path, error) || IsKeptFromElsewhere(file)) continue;
         if (takeBack) {
             const auto bytes = ReadFile(path);
             auto document = bytes ? XmlDocument::TryParse(*bytes) : XmlDocument{};
@@ -96,6 +176,12 @@ void Answer(bool takeBack) {
 
 void UnsavedEdits::EditorOpened() {
     offerPending = true;
+    if (SaveData::IsStorageHeldElsewhere()) {
+        EdConsole::AddWarning(
+            fmt::format("Another game is running on {}, so this one keeps no unsaved edits when it "
+                        "ends: save them with F8",
+                        Storage::Folder().string()));
+    }
     if (!savedTexts.empty()) return;
     for (const auto& file : files) savedTexts.emplace(file.fileName, file.text());
     App::exiting.Add(KeepUnsavedEdits);
@@ -104,12 +190,38 @@ void UnsavedEdits::EditorOpened() {
 void UnsavedEdits::OfferKeptEdits() {
     if (!offerPending || EdModalDialog::IsOpen()) return;
     offerPending = false;
-    std::error_code error;
-    const auto isKept = [&error](const auto& file) { return std::filesystem::exists(KeptPath(file.fileName), error); };
-    if (std::ranges::none_of(files, isKept)) return;
-    EdModalDialog::Start(
-        "Edits that were not saved when the game last ended are kept. Take them back? No throws them away.", "",
-        [](const EdModalDialogResult& result) { Answer(result.yes); });
+    // Those are the other game's to offer.
+    if (SaveData::IsStorageHeldElsewhere()) return;
+    // Each entry names the files that share a folder and a time.
+    std::vector<std::tuple<std::string, std::string, std::string>> kept;
+    for (const auto& file : files) {
+        const auto path = KeptPath(file.fileName);
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) continue;
+        const auto [madeOn, keptAt] = ReadKeptFrom(path);
+        if (madeOn != MadeOn(file)) {
+            const auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
+            EdConsole::AddWarning(fmt::format(
+                "{} holds unsaved edits of {}, and stays: this game keeps none of its own over them, so save with F8",
+                path.string(),
+                madeOn.empty() ? "a file that it does not name" : fmt::format("{} in {}", name, folder)));
+            continue;
+        }
+        auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
+        const std::string when = keptAt.empty() ? "earlier" : keptAt;
+        if (!kept.empty() && std::get<1>(kept.back()) == folder && std::get<2>(kept.back()) == when) {
+            std::get<0>(kept.back()) += " and " + name;
+        } else {
+            kept.emplace_back(std::move(name), std::move(folder), when);
+        }
+    }
+    if (kept.empty()) return;
+    std::string question;
+    for (const auto& [names, folder, when] : kept) {
+        question += fmt::format("{}{} in {}, kept {}", question.empty() ? "" : "; ", names, folder, when);
+    }
+    EdModalDialog::Ask(fmt::format("Unsaved edits of {}. Take them back? No throws them away.", question),
+                       [](const EdModalDialogResult& result) { Answer(result.yes); });
 }
 
 void UnsavedEdits::Saved(std::string_view fileName, std::string_view text) {

@@ -63,6 +63,14 @@ void EdModalDialog::Start(std::string_view title, std::string_view text, Callbac
     SetInput(0, text);
 }
 
+void EdModalDialog::Ask(std::string_view question, Callback callback) {
+    Open("Editor_ModalBox", question, std::move(callback));
+    const auto input = Input(0);
+    input->visible = false;
+    const auto title = box->ChildText("titleText");
+    title->boxHeight = input->y + input->boxHeight - title->y;
+}
+
 void EdModalDialog::StartAdjuster(std::string_view title, std::string_view label0, std::string_view text0,
                                   std::string_view label1, std::string_view text1, std::string_view label2,
                                   std::string_view text2, std::string_view label3, std::string_view text3,

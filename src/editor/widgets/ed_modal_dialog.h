@@ -38,6 +38,8 @@ public:
     using Callback = std::function<void(const EdModalDialogResult&)>;
 
     static void Start(std::string_view title, std::string_view text, Callback callback);
+    // A question alone, without the input, whose room its text takes.
+    static void Ask(std::string_view question, Callback callback);
     // Also has Preview, which answers and stays open. An input with an empty label is not needed.
     static void StartAdjuster(std::string_view title, std::string_view label0, std::string_view text0,
                               std::string_view label1, std::string_view text1, std::string_view label2,

@@ -174,7 +174,9 @@ void SaveData::HoldStorage() {
     if (error != std::errc::resource_unavailable_try_again) return;
     TheRefusals().held = true;
     Utils::traceerror(
-        fmt::format("ERROR: another game is running on {}, so this one saves nothing", Storage::Folder().string()));
+        fmt::format("ERROR: another game is running on {}, so this one saves nothing: not its progress, "
+                    "and not the editor's unsaved edits when it ends, which only F8 saves",
+                    Storage::Folder().string()));
 }
 
 }  // namespace quendral

@@ -11,7 +11,7 @@ public:
     static constexpr std::string_view id = "quendral/quendral_9998";
 
     // Holds the storage folder while the game runs. When another game holds it, that is logged, and this one saves
-    // nothing: each would otherwise overwrite what the other had saved.
+    // nothing, its progress or the editor's unsaved edits: each would otherwise overwrite what the other had saved.
     static void HoldStorage();
     // True when another game held the storage folder, so that the player is to be told that nothing will be kept.
     static bool IsStorageHeldElsewhere();

@@ -68,9 +68,11 @@ struct LevelBase : LevelItems, LevelProgress {
     int mapCellH = 16;
 
     // What play leaves out of a level over the budget (Levels::SetAsideBeyondBudget): the items that follow those
-    // above in the file. The editor takes them back, and its files write them.
+    // above in the file, all of them, in their order. The editor takes them back, and its files write them.
     std::vector<std::shared_ptr<EdObj>> instancesBeyondBudget;
     std::vector<std::shared_ptr<EdLine>> linesBeyondBudget;
+    // Whether the last of the instances is the LevelInfo from among those set aside, which play cannot do without.
+    bool playsSetAsideInfo = false;
 
     bool fullyLoaded = false;
     std::shared_ptr<BitmapData> levelManagerBD;  // the editor's thumbnail

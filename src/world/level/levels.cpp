@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/utils.h"
 
@@ -20,6 +21,8 @@ std::vector<std::shared_ptr<EdJoint>>* Levels::GetCurrentLevelJoints() {
 }
 
 namespace {
+
+constexpr std::string_view levelInfoType = "LevelInfo";
 
 // The first of the lines that no longer fit within the corners of the budget.
 auto FirstLineBeyondBudget(std::vector<std::shared_ptr<EdLine>>& lines) {
@@ -61,16 +64,32 @@ void Levels::SetAsideBeyondBudget(Level& level) {
     if (reason.empty()) return;
     Utils::traceerror(fmt::format("ERROR level {}: it has {}; play leaves out what lies beyond", level.name, reason));
     MoveTail(level.lines, FirstLineBeyondBudget(level.lines), level.linesBeyondBudget);
-    if (level.instances.size() > mostLevelObjects) {
-        MoveTail(level.instances, level.instances.begin() + mostLevelObjects, level.instancesBeyondBudget);
-    }
+    if (level.instances.size() <= mostLevelObjects) return;
+    // No level is played without its LevelInfo, which holds its times, so when it lies beyond it is played too, in
+    // the place of the last object that would fit. The set-aside part keeps it in its own place as well.
+    auto first = level.instances.begin() + mostLevelObjects;
+    const auto info = std::ranges::find(level.instances, levelInfoType, &EdObj::typeName);
+    const bool infoBeyond = info >= first && info != level.instances.end();
+    if (infoBeyond) --first;
+    std::shared_ptr<EdObj> playedInfo = infoBeyond ? *info : nullptr;
+    MoveTail(level.instances, first, level.instancesBeyondBudget);
+    if (playedInfo) level.instances.push_back(std::move(playedInfo));
+    level.playsSetAsideInfo = infoBeyond;
 }
 
 void Levels::TakeBackSetAside() {
     for (const auto& level : list) {
+        if (std::exchange(level->playsSetAsideInfo, false)) level->instances.pop_back();
         MoveAllBack(level->linesBeyondBudget, level->lines);
         MoveAllBack(level->instancesBeyondBudget, level->instances);
     }
+}
+
+std::vector<std::shared_ptr<EdObj>> Levels::AllInstances(const Level& level) {
+    std::vector<std::shared_ptr<EdObj>> all = level.instances;
+    if (level.playsSetAsideInfo) all.pop_back();
+    all.insert(all.end(), level.instancesBeyondBudget.begin(), level.instancesBeyondBudget.end());
+    return all;
 }
 
 Level* Levels::GetCurrentBackgroundLevel() {

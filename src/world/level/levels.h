@@ -72,6 +72,8 @@ public:
     static void SetAsideBeyondBudget(Level& level);
     // Puts back at the end what play set aside, in every level.
     static void TakeBackSetAside();
+    // All of a level's objects in its own order, with those that play set aside.
+    static std::vector<std::shared_ptr<EdObj>> AllInstances(const Level& level);
 
     static std::string GetGameSpecificLevelDataXML(int index);
     static void ResetAllEditorBDs();

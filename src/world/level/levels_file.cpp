@@ -91,18 +91,19 @@ void Levels::LoadTemplates() {
     ExternalData::LayoutTemplatesXML = {};
 }
 
-// A grouped object gains its definition's defaults, and is dropped when there is no such definition. An ungrouped one
-// is taken as it stands.
+// In the file's order, grouped or not. A grouped object gains its definition's defaults, and is dropped when there is
+// no such definition. An ungrouped one is taken as it stands.
 void Levels::LoadObjects(LevelItems& record, const XmlNode& element) {
     record.instances.clear();
-    for (const XmlNode& group : element.Children("objgroup")) {
-        for (const XmlNode& object : group.Children("obj")) {
+    for (const XmlNode& child : element.Children()) {
+        if (child.Name() == "obj") record.instances.push_back(ReadObject(child, ""));
+        if (child.Name() != "objgroup") continue;
+        for (const XmlNode& object : child.Children("obj")) {
             const PhysObj* definition = Game::objectDefs.FindByName(XmlHelper::GetAttrString(object.Attribute("type")));
             if (definition == nullptr) continue;
             record.instances.push_back(ReadObject(object, definition->GetInstanceParamsAsString() + ","));
         }
     }
-    for (const XmlNode& object : element.Children("obj")) record.instances.push_back(ReadObject(object, ""));
 }
 
 void Levels::LoadLines(LevelItems& record, const XmlNode& element) {

@@ -108,11 +108,13 @@ void EditMode_LevelManager::OnMouseUp(const DisplayEvent& event) {
 }
 
 void EditMode_LevelManager::MoveLevel(const std::shared_ptr<Level>& moved, const std::shared_ptr<Level>& target) {
-    if (moved == target || std::erase(Levels::list, moved) == 0) return;
+    if (moved == target) return;
+    const std::shared_ptr<Level> edited = Levels::list.at(PhysEditor::currentLevel);
+    if (std::erase(Levels::list, moved) == 0) return;
     Levels::list.insert(std::ranges::find(Levels::list, target) + 1, moved);
 
-    // The current level is a position, where another level may stand now.
-    PhysEditor::SetCurrentLevel(PhysEditor::currentLevel);
+    // The level being edited stays current at its new place.
+    PhysEditor::SetCurrentLevel(static_cast<int>(std::ranges::find(Levels::list, edited) - Levels::list.begin()));
 }
 
 void EditMode_LevelManager::OnRightMouseDown(const DisplayEvent& event) {
