@@ -11,7 +11,9 @@
 #include "editor/widgets/menu_bar.h"
 #include "flow/game.h"
 #include "frame/external_data.h"
+#include "frame/input/key_reader.h"
 #include "platform/app/app.h"
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/storage/files.h"
 #include "ui/core/ui.h"
@@ -349,7 +351,7 @@ TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
     const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
     const auto endAndStartAgain = [this] {
         App::exiting.Dispatch();
-        UnsavedEdits::savedTexts.clear();
+        UnsavedEdits::savedDigests.clear();
         ASSERT_TRUE(game.Play("press space"));
         Levels::LoadLevels();
     };
@@ -372,6 +374,17 @@ TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
     ASSERT_TRUE(game.Play("press f5\nmenu GLOBAL / Name Level\nfill 1 renamed\ndialog yes\npress f8"));
     endAndStartAgain();
     EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+// A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
+TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
+    const auto folder = Storage::Folder() / "saved";
+    App::SetExportFolder(folder);
+    for (const auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+        Stage::Get().HandleInput({.type = type, .keyCode = KeyReader::KEY_F8});
+    }
+    game.Run(1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Levels_Data.xml"));
 }
 
 TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {
