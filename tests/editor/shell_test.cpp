@@ -376,6 +376,58 @@ TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
+// What the game's end keeps is told from what the files would hold without writing them out: every kind of edit
+// counts, and what changes nothing that they hold, drawing, playing or a save, does not.
+TEST_F(Shell, TellsEveryKindOfEditOfWhatTheFilesHold) {
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    const auto keptTemplates = Storage::Folder() / "Unsaved_Templates_Data.xml";
+    ASSERT_FALSE(Levels::templates.empty());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool levels, templates;
+    } cases[] = {
+        {"nothing", [] {}, false, false},
+        {"the view drawn", [this] { ASSERT_TRUE(game.Play("run 3")); }, false, false},
+        {"an object moved", [] { TheLevel().instances[0]->x += 1e-9; }, true, false},
+        {"an object turned", [] { TheLevel().instances[1]->rot = 90; }, true, false},
+        {"an object flipped", [] { TheLevel().instances[1]->isXFlipped = true; }, true, false},
+        {"an object's id", [] { TheLevel().instances[2]->id = "named"; }, true, false},
+        {"a parameter", [] { TheLevel().instances[0]->objParameters->AddOrSet("editor_layer", "3"); }, true, false},
+        {"an object deleted", [] { TheLevel().instances.pop_back(); }, true, false},
+        {"two objects swapped", [] { std::swap(TheLevel().instances[0], TheLevel().instances[1]); }, true, false},
+        {"a corner moved", [] { TheLevel().lines[0]->points[2].y += 1; }, true, false},
+        {"a joint moved", [] { TheLevel().joints[1]->rev_pos.x += 1; }, true, false},
+        {"a level's description", [] { TheLevel().description = "Start there"; }, true, false},
+        {"a help screen", [] { TheLevel().helpscreenFrames.push_back(3); }, true, false},
+        {"two levels swapped", [] { std::swap(Levels::list[1], Levels::list[2]); }, true, false},
+        {"a template's object", [] { Levels::templates[0]->instances[0]->y += 1; }, false, true},
+        {"play's set-aside",
+         [] {
+             auto& level = TheLevel();
+             level.instancesBeyondBudget.assign(level.instances.end() - 2, level.instances.end());
+             level.instances.resize(level.instances.size() - 2);
+         },
+         false, false},
+    };
+    for (const auto& test : cases) {
+        Levels::LoadLevels();
+        PhysEditor::SetCurrentLevel(0);
+        UnsavedEdits::savedDigests.clear();
+        UnsavedEdits::EditorOpened();
+        test.change();
+        App::exiting.Dispatch();
+        EXPECT_EQ(std::filesystem::remove(kept), test.levels) << test.what;
+        EXPECT_EQ(std::filesystem::remove(keptTemplates), test.templates) << test.what;
+    }
+
+    // A save counts as what the file holds.
+    App::SetExportFolder(Storage::Folder() / "saved");
+    ASSERT_TRUE(game.Play("press f5\nmenu GLOBAL / Name Level\nfill 1 renamed\ndialog yes\npress f8"));
+    App::exiting.Dispatch();
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
 TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
     const auto folder = Storage::Folder() / "saved";

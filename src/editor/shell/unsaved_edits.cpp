@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "editor/level/level_digest.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -44,10 +45,11 @@ void TakeBackTemplates(XmlDocument document) {
 const struct {
     std::string_view fileName;
     std::string (*text)();
+    std::uint64_t (*digest)();
     void (*takeBack)(XmlDocument);
 } files[] = {
-    {ExternalData::levelsSaveName, PhysEditor::GetAllLevelsAsXml, TakeBackLevels},
-    {ExternalData::templatesSaveName, PhysEditor::GetAllTemplatesAsXml, TakeBackTemplates},
+    {ExternalData::levelsSaveName, PhysEditor::GetAllLevelsAsXml, LevelsDigest, TakeBackLevels},
+    {ExternalData::templatesSaveName, PhysEditor::GetAllTemplatesAsXml, TemplatesDigest, TakeBackTemplates},
 };
 
 std::filesystem::path KeptPath(std::string_view fileName) {
@@ -57,12 +59,10 @@ std::filesystem::path KeptPath(std::string_view fileName) {
 // When the game ends.
 void KeepUnsavedEdits() {
     for (const auto& file : files) {
-        const auto saved = UnsavedEdits::savedTexts.find(file.fileName);
-        if (saved == UnsavedEdits::savedTexts.end()) continue;
-        const std::string text = file.text();
-        if (text == saved->second) continue;
+        const auto saved = UnsavedEdits::savedDigests.find(file.fileName);
+        if (saved == UnsavedEdits::savedDigests.end() || file.digest() == saved->second) continue;
         const auto path = KeptPath(file.fileName);
-        if (const std::error_code error = WriteFile(path, text)) {
+        if (const std::error_code error = WriteFile(path, file.text())) {
             Log::Error(fmt::format("Could not keep the unsaved edits of {} in {}: {}", file.fileName, path.string(),
                                    error.message()));
         } else {
@@ -96,8 +96,8 @@ void Answer(bool takeBack) {
 
 void UnsavedEdits::EditorOpened() {
     offerPending = true;
-    if (!savedTexts.empty()) return;
-    for (const auto& file : files) savedTexts.emplace(file.fileName, file.text());
+    if (!savedDigests.empty()) return;
+    for (const auto& file : files) savedDigests.emplace(file.fileName, file.digest());
     App::exiting.Add(KeepUnsavedEdits);
 }
 
@@ -112,8 +112,11 @@ void UnsavedEdits::OfferKeptEdits() {
         [](const EdModalDialogResult& result) { Answer(result.yes); });
 }
 
-void UnsavedEdits::Saved(std::string_view fileName, std::string_view text) {
-    if (const auto found = savedTexts.find(fileName); found != savedTexts.end()) found->second = text;
+void UnsavedEdits::Saved(std::string_view fileName) {
+    for (const auto& file : files) {
+        const auto found = savedDigests.find(fileName);
+        if (file.fileName == fileName && found != savedDigests.end()) found->second = file.digest();
+    }
 }
 
 }  // namespace quendral
