@@ -428,6 +428,23 @@ TEST_F(Shell, TellsEveryKindOfEditOfWhatTheFilesHold) {
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
+// A file of kept edits too large for its records to be held is not read: Yes says so and leaves the file, and nothing
+// is taken back.
+TEST_F(Shell, LeavesKeptEditsTooLargeToHold) {
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    ASSERT_FALSE(WriteFile(kept, R"(<data><level id="k" name="kept" /></data>)"));
+    // The rest of the file is a hole, which takes no room on the disk.
+    std::filesystem::resize_file(kept, Levels::largestFile + 1);
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true\ndialog yes"));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "Could not read {}: it holds 129 MB, more than the 128 MB that a file of levels may hold; it is "
+                    "left where it is",
+                    kept.string()))));
+    EXPECT_EQ(std::filesystem::file_size(kept), Levels::largestFile + 1);
+    EXPECT_EQ(Levels::list[0]->name, "first");
+}
+
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
 TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
     const auto folder = Storage::Folder() / "saved";

@@ -71,18 +71,24 @@ void KeepUnsavedEdits() {
     }
 }
 
+// An empty document, and a line on the console, when the kept file cannot be read or is too large to be.
+XmlDocument ReadKeptFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto bytes = ReadFile(path, Levels::largestFile, error);
+    if (auto document = bytes ? XmlDocument::TryParse(*bytes) : XmlDocument{}) return document;
+    const std::string reason = error == std::errc::file_too_large ? ": " + Levels::TooLargeToRead(path) : "";
+    EdConsole::AddError(fmt::format("Could not read {}{}; it is left where it is", path.string(), reason));
+    return {};
+}
+
 void Answer(bool takeBack) {
     for (const auto& file : files) {
         const auto path = KeptPath(file.fileName);
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
         if (takeBack) {
-            const auto bytes = ReadFile(path);
-            auto document = bytes ? XmlDocument::TryParse(*bytes) : XmlDocument{};
-            if (!document) {
-                EdConsole::AddError(fmt::format("Could not read {}; it is left where it is", path.string()));
-                continue;
-            }
+            auto document = ReadKeptFile(path);
+            if (!document) continue;
             file.takeBack(std::move(document));
             EdConsole::AddText(fmt::format("Took back the unsaved edits of {}", file.fileName));
         } else {
