@@ -66,9 +66,9 @@ public:
     static constexpr size_t mostLevelCorners = 65'536;
     static constexpr size_t mostLevelObjects = 10'000;
 
-    // The most that a file of levels or of layout templates may hold to be read, since the records made of it take
-    // about twenty times its size in memory. The shipped levels take under 1 MB, and levels of 200,000 objects and of
-    // 2,000,000 corners of lines, far over the budget of play, still open, play and save.
+    // The most that a file of levels or of layout templates may hold to be read, since the records made of it take many
+    // times its size in memory: a file of 1 GB took 20 GB. The shipped levels take under 1 MB, and a level of both
+    // 200,000 objects and 2,000,000 corners of lines, far over the budget of play, about 67 MB as the editor writes it.
     static constexpr size_t largestFile = size_t{128} << 20;
     // Says why a file that ReadFile found larger than that was not read.
     static std::string TooLargeToRead(const std::filesystem::path& file);
