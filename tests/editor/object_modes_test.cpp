@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <stop_token>
@@ -18,6 +19,8 @@
 #include "editor/modes/objects/edit_mode_markers.h"
 #include "editor/modes/objects/surface_angle.h"
 #include "editor/shell/phys_editor.h"
+#include "editor/view/editor_picking.h"
+#include "editor/view/editor_scene.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/menu_bar.h"
 #include "flow/game.h"
@@ -277,6 +280,48 @@ TEST(ObjectPictures, AreDrawnAndPickedAtOnceWhateverTheScaleOfTheFile) {
         ASSERT_TRUE(game.Play(fmt::format("editview 0 0 {}\nrun 1", zoom)));
         PhysEditor::RenderScene(view);
     }
+}
+
+// The view leaves out before sorting what can't reach into it, so that a frame costs what is in view, and draws and
+// picks just what it would if it drew every object: crates and a barracks just past each edge, a crate scaled up far
+// away over the view, a spawner's ring and a reverser's way that reach in from afar, and crates far out of view.
+TEST_F(ObjectModes, TheViewDrawsAndPicksWhatItWouldIfItDrewEveryObject) {
+    PhysEditor::ResetView(0, 0);
+    TheLevel().lines.clear();
+    TheLevel().joints.clear();
+    auto& objects = TheLevel().instances;
+    objects.clear();
+    const auto add = [&objects](std::string_view type, double x, double y, double scale, std::string_view params = "") {
+        objects.push_back(Levels::CreateLevelObjInstanceAt(type, x, y, 30, scale, "", params));
+        return objects.back();
+    };
+    for (const Point place : {Point{-20, 100}, {820, 300}, {400, -20}, {300, 530}, {5000, 5000}, {-4000, 200}})
+        add("scenery_crate", place.x, place.y, 1);
+    add("scenery_barracks", -90, 250, 1);
+    const auto scaledUp = add("scenery_crate", -700, 250, 40);
+    add("object_zombie_spawner", -900, 250, 1, "zombiespawner_distance=1000");
+    add("object_car_reverser", 400, -900, 1, "reverser_distance=1000");
+
+    const auto draw = [](const std::function<void()>& drawObjects) {
+        PhysEditor::screenBD->FillRect({0, 0, 800, 512}, 0xff000000);
+        drawObjects();
+        PhysEditor::FlushOverlay();
+        const auto pixels = PhysEditor::screenBD->Pixels();
+        return std::vector<std::uint32_t>(pixels.begin(), pixels.end());
+    };
+    const auto everyObject = draw([&objects] {
+        for (const auto& object : EditorScene::InDrawOrder(objects)) object->Render();
+    });
+    for (const double zoom : {1.0, 0.3}) {
+        PhysEditor::zoom = zoom;
+        EXPECT_EQ(draw([] { PhysEditor::RenderSortedEdObjs(); }), draw([&objects] {
+                      for (const auto& object : EditorScene::InDrawOrder(objects)) object->Render();
+                  }))
+            << zoom;
+    }
+    PhysEditor::zoom = 1;
+    EXPECT_NE(everyObject[250 * 800 + 5], 0xff000000u) << "the crate reaches into the view";
+    EXPECT_EQ(EditorPicking::HitTestPhysObjGraphics(5, 250), scaledUp);
 }
 
 }  // namespace

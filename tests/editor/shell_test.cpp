@@ -19,7 +19,9 @@
 #include "flow/save/save_data.h"
 #include "frame/defs.h"
 #include "frame/external_data.h"
+#include "frame/input/key_reader.h"
 #include "platform/app/app.h"
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/storage/files.h"
 #include "platform/storage/package.h"
@@ -400,7 +402,7 @@ TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
     const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
     const auto endAndStartAgain = [this] {
         App::exiting.Dispatch();
-        UnsavedEdits::savedTexts.clear();
+        UnsavedEdits::savedDigests.clear();
         ASSERT_TRUE(game.Play("press space"));
         Levels::LoadLevels();
     };
@@ -440,7 +442,7 @@ TEST_F(Shell, AGameThatSavesNothingKeepsNoEditsOverAnotherGames) {
     SaveData::HoldStorage();
     ASSERT_TRUE(SaveData::IsStorageHeldElsewhere());
     EXPECT_TRUE(ErrorLogged("so this one saves nothing: not its progress, and not the editor's unsaved edits"));
-    UnsavedEdits::savedTexts.clear();
+    UnsavedEdits::savedDigests.clear();
     Levels::LoadLevels();
     ASSERT_TRUE(
         game.Play("press space\npress space\nrun 2\nexpect editor.open == true\nexpect editor.dialog == false"));
@@ -474,7 +476,7 @@ TEST_F(Shell, OffersKeptEditsOnlyWithTheFileThatTheyWereMadeOn) {
     const std::optional<Bytes> first = ReadFile(kept);
     const std::string ownOrigin = Package::Origin("data/Levels.xml");
     Package::Put("data/Levels.xml", std::string(Package::Find("data/Levels.xml").value()));
-    UnsavedEdits::savedTexts.clear();
+    UnsavedEdits::savedDigests.clear();
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == false"));
     EXPECT_THAT(EdConsole::lineList.back(),
                 testing::HasSubstr(fmt::format("holds unsaved edits of Levels.xml in {}, and stays: this game "
@@ -486,7 +488,7 @@ TEST_F(Shell, OffersKeptEditsOnlyWithTheFileThatTheyWereMadeOn) {
 
     // Back on the file that they were made on, from a page layout.
     Package::Put("data/Levels.xml", std::string(Package::Find("data/Levels.xml").value()), ownOrigin);
-    UnsavedEdits::savedTexts.clear();
+    UnsavedEdits::savedDigests.clear();
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true\nexpect editor.mode == ui"));
     const std::string question = EdModalDialog::box->ChildText("titleText")->Text();
     EXPECT_THAT(question,
@@ -506,6 +508,86 @@ std::string ObjectsOfEveryLevel() {
             text += fmt::format("{} {} {}\n", object->typeName, object->x, object->y);
     }
     return text;
+}
+
+// What the game's end keeps is told from what the files would hold without writing them out: every kind of edit
+// counts, and what changes nothing that they hold, drawing, playing or a save, does not.
+TEST_F(Shell, TellsEveryKindOfEditOfWhatTheFilesHold) {
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    const auto keptTemplates = Storage::Folder() / "Unsaved_Templates_Data.xml";
+    ASSERT_FALSE(Levels::templates.empty());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool levels, templates;
+    } cases[] = {
+        {"nothing", [] {}, false, false},
+        {"the view drawn", [this] { ASSERT_TRUE(game.Play("run 3")); }, false, false},
+        {"an object moved", [] { TheLevel().instances[0]->x += 1e-9; }, true, false},
+        {"an object turned", [] { TheLevel().instances[1]->rot = 90; }, true, false},
+        {"an object flipped", [] { TheLevel().instances[1]->isXFlipped = true; }, true, false},
+        {"an object's id", [] { TheLevel().instances[2]->id = "named"; }, true, false},
+        {"a parameter", [] { TheLevel().instances[0]->objParameters->AddOrSet("editor_layer", "3"); }, true, false},
+        {"an object deleted", [] { TheLevel().instances.pop_back(); }, true, false},
+        {"two objects swapped", [] { std::swap(TheLevel().instances[0], TheLevel().instances[1]); }, true, false},
+        {"a corner moved", [] { TheLevel().lines[0]->points[2].y += 1; }, true, false},
+        {"a joint moved", [] { TheLevel().joints[1]->rev_pos.x += 1; }, true, false},
+        {"a level's description", [] { TheLevel().description = "Start there"; }, true, false},
+        {"a help screen", [] { TheLevel().helpscreenFrames.push_back(3); }, true, false},
+        {"two levels swapped", [] { std::swap(Levels::list[1], Levels::list[2]); }, true, false},
+        {"a template's object", [] { Levels::templates[0]->instances[0]->y += 1; }, false, true},
+        {"play's set-aside",
+         [] {
+             auto& level = TheLevel();
+             level.instancesBeyondBudget.assign(level.instances.end() - 2, level.instances.end());
+             level.instances.resize(level.instances.size() - 2);
+         },
+         false, false},
+    };
+    for (const auto& test : cases) {
+        Levels::LoadLevels();
+        PhysEditor::SetCurrentLevel(0);
+        UnsavedEdits::savedDigests.clear();
+        UnsavedEdits::EditorOpened();
+        test.change();
+        App::exiting.Dispatch();
+        EXPECT_EQ(std::filesystem::remove(kept), test.levels) << test.what;
+        EXPECT_EQ(std::filesystem::remove(keptTemplates), test.templates) << test.what;
+    }
+
+    // A save counts as what the file holds.
+    App::SetExportFolder(Storage::Folder() / "saved");
+    ASSERT_TRUE(game.Play("press f5\nmenu GLOBAL / Name Level\nfill 1 renamed\ndialog yes\npress f8"));
+    App::exiting.Dispatch();
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+// A file of kept edits too large for its records to be held is not read: Yes says so and leaves the file, and nothing
+// is taken back.
+TEST_F(Shell, LeavesKeptEditsTooLargeToHold) {
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    ASSERT_FALSE(WriteFile(kept, R"(<data><level id="k" name="kept" /></data>)"));
+    // The rest of the file is a hole, which takes no room on the disk.
+    std::filesystem::resize_file(kept, Levels::largestFile + 1);
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true\ndialog yes"));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "Could not read {}: it holds 129 MB, more than the 128 MB that a file of levels may hold; it is "
+                    "left where it is",
+                    kept.string()))));
+    EXPECT_EQ(std::filesystem::file_size(kept), Levels::largestFile + 1);
+    EXPECT_EQ(Levels::list[0]->name, "first");
+}
+
+// A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
+TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
+    const auto folder = Storage::Folder() / "saved";
+    App::SetExportFolder(folder);
+    for (const auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+        Stage::Get().HandleInput({.type = type, .keyCode = KeyReader::KEY_F8});
+    }
+    game.Run(1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Levels_Data.xml"));
 }
 
 TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {

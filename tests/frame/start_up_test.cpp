@@ -1,10 +1,16 @@
 // The whole program started as the game starts it, up to its first menu.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "frame/main.h"
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+#include "support/fixtures.h"
 #include "support/running_game.h"
+#include "world/level/levels.h"
 
 namespace quendral {
 namespace {
@@ -27,6 +33,26 @@ TEST(StartUp, KeepsOnlyTheLevelsParsedAndMeasuresTheFrameRate) {
     ExternalData::Load([&completed] { completed = true; });
     EXPECT_TRUE(completed);
     for (const XmlDocument* holder : releasedHolders) EXPECT_TRUE(*holder);
+}
+
+// A levels file too large for its records to be held is refused before it is read, and left as it is.
+TEST(StartUp, RefusesALevelsFileTooLargeToHold) {
+    const TempDir data;
+    for (const char* name : {"Levels.xml", "Levels_Data.xml", "Templates_Data.xml"}) {
+        const auto file = data.Path() / name;
+        ASSERT_FALSE(WriteFile(file, R"(<data><level id="k" name="kept" /></data>)"));
+        // The rest of the file is a hole, which takes no room on the disk.
+        std::filesystem::resize_file(file, Levels::largestFile + 1);
+        EXPECT_THAT(
+            [&data] {
+                RunningGame game({"--data", data.Path().string()});
+            },
+            testing::ThrowsMessage<FatalError>(testing::StrEq(fmt::format(
+                "{}: it holds 129 MB, more than the 128 MB that a file of levels may hold", file.string()))))
+            << name;
+        EXPECT_EQ(std::filesystem::file_size(file), Levels::largestFile + 1);
+        std::filesystem::remove(file);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Object definitions in the editor: their pictures, body outlines and markers.
+#include "editor/items/definition_reach.h"
 #include "frame/utils.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/graphics.h"
@@ -138,6 +139,17 @@ void PhysObj::RenderAt(double x, double y, double rotation, double scale, Bitmap
         const Matrix ofBody = Matrix().Translate(body.pos.x, body.pos.y).Concat(placement);
         for (const PhysObj_Shape& shape : body.shapes) OutlineShape(*options.canvas, shape, ofBody);
     }
+}
+
+std::optional<double> EditorReachOf(const PhysObj& definition) {
+    if (definition.HasEditorRenderFunction()) return std::nullopt;
+    // As DrawPlaced has it: each picture is drawn only where it may reach into the target from its own place.
+    double reach = 0;
+    for (const PhysObj_Graphic& graphic : definition.graphics) {
+        if (const DisplayObjFrame* frame = FrameOf(graphic))
+            reach = std::max(reach, graphic.offset.Length() + ReachOf(*frame));
+    }
+    return reach;
 }
 
 void PhysObj::RenderMarkerAt(double x, double y, double rotation, Graphics& canvas, const std::optional<Rect>& fitBox,

@@ -133,7 +133,7 @@ void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view cont
     const auto [result, path, error] = FileDialog::Save(suggestedName, contents);
     if (result == FileDialog::Result::Saved) {
         EdConsole::AddText(fmt::format("Saved {}", path.string()));
-        UnsavedEdits::Saved(suggestedName, contents);
+        UnsavedEdits::Saved(suggestedName);
     }
     if (result == FileDialog::Result::Failed) {
         EdConsole::AddError(fmt::format("Could not save {}: {}", path.string(), error.message()));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/level/level_digest.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -55,13 +56,14 @@ struct EditedFile {
     std::string_view fileName;
     std::string_view packedName;  // the data file that the game read it from, or a --data folder's in its place
     std::string (*text)();
+    std::uint64_t (*digest)();
     void (*takeBack)(XmlDocument);
 };
 
 const EditedFile files[] = {
-    {ExternalData::levelsSaveName, "data/Levels.xml", PhysEditor::GetAllLevelsAsXml, TakeBackLevels},
+    {ExternalData::levelsSaveName, "data/Levels.xml", PhysEditor::GetAllLevelsAsXml, LevelsDigest, TakeBackLevels},
     {ExternalData::templatesSaveName, "data/LayoutTemplates_Data.xml", PhysEditor::GetAllTemplatesAsXml,
-     TakeBackTemplates},
+     TemplatesDigest, TakeBackTemplates},
 };
 
 std::filesystem::path KeptPath(std::string_view fileName) {
@@ -125,10 +127,8 @@ bool IsKeptFromElsewhere(const EditedFile& file) {
 // When the game ends.
 void KeepUnsavedEdits() {
     for (const auto& file : files) {
-        const auto saved = UnsavedEdits::savedTexts.find(file.fileName);
-        if (saved == UnsavedEdits::savedTexts.end()) continue;
-        const std::string text = file.text();
-        if (text == saved->second) continue;
+        const auto saved = UnsavedEdits::savedDigests.find(file.fileName);
+        if (saved == UnsavedEdits::savedDigests.end() || file.digest() == saved->second) continue;
         const auto path = KeptPath(file.fileName);
         if (SaveData::IsStorageHeldElsewhere()) {
             Log::Error(
@@ -142,7 +142,7 @@ void KeepUnsavedEdits() {
                                    file.fileName, path.string()));
             continue;
         }
-        if (const std::error_code error = WriteFile(path, KeptText(file, text))) {
+        if (const std::error_code error = WriteFile(path, KeptText(file, file.text()))) {
             Log::Error(fmt::format("Could not keep the unsaved edits of {} in {}: {}", file.fileName, path.string(),
                                    error.message()));
         } else {
@@ -151,18 +151,24 @@ void KeepUnsavedEdits() {
     }
 }
 
+// An empty document, and a line on the console, when the kept file cannot be read or is too large to be.
+XmlDocument ReadKeptFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto bytes = ReadFile(path, Levels::largestFile, error);
+    if (auto document = bytes ? XmlDocument::TryParse(*bytes) : XmlDocument{}) return document;
+    const std::string reason = error == std::errc::file_too_large ? ": " + Levels::TooLargeToRead(path) : "";
+    EdConsole::AddError(fmt::format("Could not read {}{}; it is left where it is", path.string(), reason));
+    return {};
+}
+
 void Answer(bool takeBack) {
     for (const auto& file : files) {
         const auto path = KeptPath(file.fileName);
         std::error_code error;
         if (!std::filesystem::exists(path, error) || IsKeptFromElsewhere(file)) continue;
         if (takeBack) {
-            const auto bytes = ReadFile(path);
-            auto document = bytes ? XmlDocument::TryParse(*bytes) : XmlDocument{};
-            if (!document) {
-                EdConsole::AddError(fmt::format("Could not read {}; it is left where it is", path.string()));
-                continue;
-            }
+            auto document = ReadKeptFile(path);
+            if (!document) continue;
             file.takeBack(std::move(document));
             EdConsole::AddText(fmt::format("Took back the unsaved edits of {}", file.fileName));
         } else {
@@ -182,8 +188,8 @@ void UnsavedEdits::EditorOpened() {
                         "ends: save them with F8",
                         Storage::Folder().string()));
     }
-    if (!savedTexts.empty()) return;
-    for (const auto& file : files) savedTexts.emplace(file.fileName, file.text());
+    if (!savedDigests.empty()) return;
+    for (const auto& file : files) savedDigests.emplace(file.fileName, file.digest());
     App::exiting.Add(KeepUnsavedEdits);
 }
 
@@ -224,8 +230,11 @@ void UnsavedEdits::OfferKeptEdits() {
                        [](const EdModalDialogResult& result) { Answer(result.yes); });
 }
 
-void UnsavedEdits::Saved(std::string_view fileName, std::string_view text) {
-    if (const auto found = savedTexts.find(fileName); found != savedTexts.end()) found->second = text;
+void UnsavedEdits::Saved(std::string_view fileName) {
+    for (const auto& file : files) {
+        const auto found = savedDigests.find(fileName);
+        if (file.fileName == fileName && found != savedDigests.end()) found->second = file.digest();
+    }
 }
 
 }  // namespace quendral

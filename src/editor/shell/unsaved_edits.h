@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,10 +17,11 @@ public:
     static void EditorOpened();
     // In the editor's tick: asks about kept edits once after an opening, when no other dialog is open.
     static void OfferKeptEdits();
-    // After a file of that name was written with that text.
-    static void Saved(std::string_view fileName, std::string_view text);
+    // After a file of that name was written from what the editor holds.
+    static void Saved(std::string_view fileName);
 
-    static inline std::map<std::string, std::string, std::less<>> savedTexts;  // by file name, as last loaded or saved
+    // By file name, of what the file held as it was last loaded or saved (LevelsDigest, TemplatesDigest).
+    static inline std::map<std::string, std::uint64_t, std::less<>> savedDigests;
     static inline bool offerPending = false;
 };
 

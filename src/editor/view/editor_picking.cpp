@@ -72,11 +72,14 @@ std::shared_ptr<EdJoint> EditorPicking::HitTestJoint(double x, double y) {
 std::shared_ptr<EdObj> EditorPicking::HitTestPhysObjGraphics(double viewX, double viewY, bool onlyPhysical) {
     if (!Defs::screenRect.Contains(viewX, viewY)) return nullptr;
     BitmapData pixel(1, 1, false, 0);
-    for (const auto& object : EditorScene::InDrawOrder(EditorLevel::GetCurrentLevelInstances()) | std::views::reverse) {
+    const Point corner{std::floor(viewX), std::floor(viewY)};
+    const EdObjList reaching =
+        EditorScene::ReachingInto(EditorLevel::GetCurrentLevelInstances(), {corner.x, corner.y, 1, 1});
+    for (const auto& object : EditorScene::InDrawOrder(reaching) | std::views::reverse) {
         const PhysObj* definition = Game::objectDefs.FindByName(object->typeName);
         if (definition == nullptr || (onlyPhysical && !definition->hasPhysics)) continue;
         if (EditorLayers::IsLocked(object->GetCurrentLayer())) continue;
-        if (ArtCovers(*definition, *object, {std::floor(viewX), std::floor(viewY)}, pixel)) return object;
+        if (ArtCovers(*definition, *object, corner, pixel)) return object;
     }
     return nullptr;
 }

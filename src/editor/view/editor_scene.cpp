@@ -1,8 +1,13 @@
 #include "editor/view/editor_scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
+#include "editor/items/definition_reach.h"
 #include "editor/shell/phys_editor.h"
+#include "flow/game.h"
+#include "world/definitions/phys_objs.h"
 
 namespace quendral {
 namespace {
@@ -22,6 +27,33 @@ double DepthOf(EditableObjectBase& item) {
     return item.sort_zpos;
 }
 
+// Tells the objects whose pictures may reach into an area of the view. It takes the farthest reach of all definitions,
+// so that an object needs no lookup of its own to be left out.
+class ReachTest {
+public:
+    explicit ReachTest(const Rect& area) : area(area) {
+        for (const auto& definition : Game::objectDefs.list) {
+            if (const auto reach = EditorReachOf(*definition)) {
+                farthest = std::max(farthest, *reach);
+            } else {
+                ownDrawing.push_back(definition->name);
+            }
+        }
+    }
+
+    bool MayReach(const EdObj& object) const {
+        const double margin = farthest * std::abs(object.scale) * PhysEditor::zoom;
+        if (!std::isfinite(margin) || area.Inflated(margin, margin).Contains(PhysEditor::GetMapPos(object.x, object.y)))
+            return true;
+        return std::ranges::find(ownDrawing, object.typeName) != ownDrawing.end();
+    }
+
+private:
+    Rect area;
+    double farthest = 0;
+    std::vector<std::string_view> ownDrawing;
+};
+
 }  // namespace
 
 void EditorScene::RenderScene(BitmapData& target) {
@@ -38,9 +70,12 @@ void EditorScene::RenderSortedEdObjs(bool backgroundLevel) {
     if (level == nullptr) return;
     NumberLines(level->lines);
 
+    // What can't reach into the view is left out before the sorting, so that a frame costs what is in view.
+    const ReachTest inView(PhysEditor::screenBD->Bounds());
     std::vector<DrawEntry> entries;
-    entries.reserve(level->instances.size() + level->lines.size());
-    for (const auto& object : level->instances) entries.push_back({DepthOf(*object), object.get(), nullptr});
+    for (const auto& object : level->instances) {
+        if (inView.MayReach(*object)) entries.push_back({DepthOf(*object), object.get(), nullptr});
+    }
     for (const auto& line : level->lines) entries.push_back({DepthOf(*line), nullptr, line.get()});
     std::ranges::stable_sort(entries, std::greater{}, &DrawEntry::depth);
     for (const DrawEntry& entry : entries) {
@@ -65,8 +100,17 @@ EdObjList EditorScene::InDrawOrder(const EdObjList& objects) {
     return sorted;
 }
 
+EdObjList EditorScene::ReachingInto(const EdObjList& objects, const Rect& area) {
+    const ReachTest test(area);
+    EdObjList reaching;
+    std::ranges::copy_if(objects, std::back_inserter(reaching),
+                         [&test](const auto& object) { return test.MayReach(*object); });
+    return reaching;
+}
+
 void EditorScene::Editor_RenderObjects() {
-    for (const auto& object : InDrawOrder(PhysEditor::GetCurrentLevelInstances())) object->Render();
+    const EdObjList& objects = PhysEditor::GetCurrentLevelInstances();
+    for (const auto& object : InDrawOrder(ReachingInto(objects, PhysEditor::screenBD->Bounds()))) object->Render();
 }
 
 void EditorScene::Editor_RenderLines() {

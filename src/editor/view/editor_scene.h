@@ -20,6 +20,9 @@ public:
     // The objects as the view draws them: by draw layer, farthest first, and in list order within a layer, so that
     // the last one is drawn on top.
     static EdObjList InDrawOrder(const EdObjList& objects);
+    // Those of the objects, in their order, whose pictures may reach into the area, in view units. Nothing beyond it is
+    // ever drawn there.
+    static EdObjList ReachingInto(const EdObjList& objects, const Rect& area);
 
     // The objects in draw order, the lines in list order.
     static void Editor_RenderObjects();

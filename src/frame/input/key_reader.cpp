@@ -1,5 +1,7 @@
 #include "frame/input/key_reader.h"
 
+#include <utility>
+
 #include "platform/core/numbers.h"
 #include "platform/display/stage.h"
 
@@ -19,6 +21,7 @@ void KeyReader::InitOnce() {
 void KeyReader::Reset() {
     keysDown = {};
     keysPressed = {};
+    keysWentDown = {};
     keysCleared = {};
     active = true;
 }
@@ -30,9 +33,9 @@ void KeyReader::Disable() {
 
 void KeyReader::UpdateOncePerFrame() {
     if (!active) return;
-    for (int code = 0; code < keyCount; ++code) {
-        keysPressed[code] = keysDown[code] == 1;
-        if (keysPressed[code]) keysDown[code] = 2;
+    keysPressed = std::exchange(keysWentDown, {});
+    for (int& downs : keysDown) {
+        if (downs != 0) downs = 2;
     }
 }
 
@@ -51,12 +54,15 @@ bool KeyReader::Pressed(int code) {
 void KeyReader::ClearKey(int code) {
     if (!HasIndex(keysDown, code)) return;
     keysPressed[code] = false;
+    keysWentDown[code] = false;
     keysDown[code] = 0;
     keysCleared[code] = true;
 }
 
 void KeyReader::OnKeyDown(const InputEvent& event) {
-    if (IsRead(event.keyCode)) ++keysDown[event.keyCode];
+    if (!IsRead(event.keyCode)) return;
+    // The keyboard repeats the key-down of a held key; only the first one is a press.
+    if (keysDown[event.keyCode]++ == 0) keysWentDown[event.keyCode] = true;
 }
 
 void KeyReader::OnKeyUp(const InputEvent& event) {

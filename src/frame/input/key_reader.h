@@ -22,7 +22,8 @@ public:
 
     static bool Down(int code);
 
-    // True during the one update that follows a key's first key-down.
+    // True during the one update that follows a key's first key-down, also when the key was released again before
+    // that update: a tap shorter than a frame still counts.
     static bool Pressed(int code);
 
     // The key counts as up until it is released.
@@ -39,6 +40,7 @@ private:
 
     static inline std::array<int, keyCount> keysDown{};  // key-downs since the last key-up
     static inline std::array<bool, keyCount> keysPressed{};
+    static inline std::array<bool, keyCount> keysWentDown{};  // a first key-down since the last update
     static inline std::array<bool, keyCount> keysCleared{};
 };
 

@@ -15,6 +15,7 @@
 #include "platform/storage/package.h"
 #include "services/edition/lic_def.h"
 #include "sideview/runs/player_recordings.h"
+#include "world/level/levels.h"
 
 namespace quendral {
 namespace {
@@ -60,9 +61,17 @@ void SetEdition(const std::string& value) {
     LicDef::licensor = id;
 }
 
+// The files of levels and of layout templates become records many times their size.
+bool HoldsLevels(std::string_view packedName) {
+    return packedName == "data/Levels.xml" || packedName == "data/LayoutTemplates_Data.xml";
+}
+
 bool ReplaceDataFile(const fs::path& file, std::string_view packedName) {
     if (std::error_code ignored; !fs::exists(file, ignored)) return false;
-    auto bytes = ReadFile(file);
+    std::error_code error;
+    auto bytes = ReadFile(file, HoldsLevels(packedName) ? Levels::largestFile : largestFile, error);
+    if (!bytes && error == std::errc::file_too_large && HoldsLevels(packedName))
+        throw FatalError(fmt::format("{}: {}", file.string(), Levels::TooLargeToRead(file)));
     if (!bytes) throw FatalError(fmt::format("{}: cannot be read", file.string()));
     // A file that does not parse is refused now, before a window opens for nothing.
     if (packedName.ends_with(".xml")) XmlDocument::Parse(*bytes, file.string());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "frame/utils.h"
@@ -57,6 +58,14 @@ std::string Levels::OverBudget(const LevelItems& items) {
                               mostLevelObjects);
     }
     return reason;
+}
+
+std::string Levels::TooLargeToRead(const std::filesystem::path& file) {
+    constexpr double megabyte = 1 << 20;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return fmt::format("it holds {}more than the {:.0f} MB that a file of levels may hold",
+                       error ? "" : fmt::format("{:.0f} MB, ", std::ceil(bytes / megabyte)), largestFile / megabyte);
 }
 
 void Levels::SetAsideBeyondBudget(Level& level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,13 @@ public:
     // and gigabytes. The largest shipped level has about 2,000 corners and 750 objects.
     static constexpr size_t mostLevelCorners = 65'536;
     static constexpr size_t mostLevelObjects = 10'000;
+
+    // The most that a file of levels or of layout templates may hold to be read, since the records made of it take many
+    // times its size in memory: a file of 1 GB took 20 GB. The shipped levels take under 1 MB, and a level of both
+    // 200,000 objects and 2,000,000 corners of lines, far over the budget of play, about 67 MB as the editor writes it.
+    static constexpr size_t largestFile = size_t{128} << 20;
+    // Says why a file that ReadFile found larger than that was not read.
+    static std::string TooLargeToRead(const std::filesystem::path& file);
 
     // Why the items are over the budget, or "" when they are within it.
     static std::string OverBudget(const LevelItems& items);

@@ -1,0 +1,115 @@
+// The editor's cost on a level far over the budget of play: it makes a level of OBJECTS crates on a square grid, opens
+// the editor on it in the object mode, and prints by the clock the opening, a frame with the pointer moving over the
+// view, F8, and the game's end, then the peak resident memory. With "edit" one crate is moved before the end, so that
+// the end keeps the unsaved edits; without it nothing is edited and nothing is kept, and either is checked. Run it from
+// the source folder.
+//   editor_scale [OBJECTS] [edit]
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/shell/phys_editor.h"
+#include "editor/widgets/ed_console.h"
+#include "frame/external_data.h"
+#include "platform/app/app.h"
+#include "platform/storage/files.h"
+#include "playtest/runner.h"
+#include "world/level/levels.h"
+
+namespace quendral {
+namespace {
+
+constexpr double spacing = 60;
+constexpr int editorFrames = 30;
+
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
+template <typename Work>
+double Seconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string LevelOf(int objects) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(objects)));
+    std::string text = R"(<data><level id="big" name="big"><objgroup name="">)"
+                       R"(<obj type="LevelInfo" x="-200" y="-200" params="level_time=100,gold_time=30" />)";
+    text.reserve(text.size() + objects * 64);
+    for (int i = 0; i < objects; ++i) {
+        text += fmt::format(R"(<obj type="scenery_crate" x="{}" y="{}" rot="{}" />)", (i % side) * spacing,
+                            (i / side) * spacing, i % 360);
+    }
+    return text + "</objgroup></level></data>";
+}
+
+int Measure(int objects, bool edit) {
+    std::optional<Runner> runner(std::in_place, *RunnerOptions::Parse({"--developer", "--no-draw"}));
+    const auto folder = runner->TemporaryFolder() / "export";
+    App::SetExportFolder(folder);
+    const double loading = Seconds([objects] {
+        ExternalData::levelsXml = XmlDocument::Parse(LevelOf(objects));
+        Levels::LoadAll();
+    });
+    fmt::print("a level of {} objects, made and loaded in {:.2f} s, peak resident {:.0f} MB\n", objects + 1, loading,
+               PeakResidentMegabytes());
+
+    // The runner's state of the editor lists every object, so the bench asks the editor itself.
+    const double opening = Seconds([&] { runner->Play("press space\n", "open"); });
+    if (!PhysEditor::IsOpen()) return fmt::print(stderr, "the editor did not open\n"), 1;
+    const double toLevel = Seconds([&] { runner->Play("press f5\neditview 0 0\n", "level"); });
+    fmt::print("opening the editor: {:.3f} s; F5 and the view moved to the level: {:.3f} s\n", opening, toLevel);
+
+    std::vector<double> frames;
+    for (int frame = 0; frame < editorFrames; ++frame) {
+        runner->PostPointer(InputEvent::Type::MouseMove, {200.0 + frame * 10, 200.0 + frame * 5});
+        frames.push_back(Seconds([&] { runner->Run(); }));
+    }
+    std::ranges::sort(frames);
+    fmt::print("a frame in the object mode, the pointer moving: median {:.2f} ms, max {:.2f} ms\n",
+               frames[frames.size() / 2] * 1e3, frames.back() * 1e3);
+
+    const double saving = Seconds([&] { runner->Play("press f8\n", "save"); });
+    const auto saved = folder / ExternalData::levelsSaveName;
+    std::error_code error;
+    fmt::print("F8: {:.3f} s, {:.1f} MB written\n", saving, std::filesystem::file_size(saved, error) / 1e6);
+    if (error) return fmt::print(stderr, "F8 saved nothing: {}\n", EdConsole::lineList.back()), 1;
+
+    if (edit) PhysEditor::GetCurrentLevel()->instances[1]->x += spacing / 2;
+    // The storage folder goes with the runner, so the kept file is looked for as the game ends, after the editor.
+    const auto kept = Storage::Folder() / (std::string("Unsaved_") + ExternalData::levelsSaveName);
+    double keptSize = 0;
+    App::exiting.Add(&keptSize, [&] {
+        if (std::filesystem::exists(kept, error)) keptSize = std::filesystem::file_size(kept, error) / 1e6;
+    });
+    const double ending = Seconds([&] { runner.reset(); });
+    App::exiting.Remove(&keptSize);
+    fmt::print("the game's end{}: {:.3f} s, {}\n", edit ? " after an edit" : " with nothing edited", ending,
+               keptSize > 0 ? fmt::format("{:.1f} MB of edits kept", keptSize) : "nothing kept");
+    fmt::print("peak resident memory: {:.0f} MB\n", PeakResidentMegabytes());
+    if ((keptSize > 0) != edit) return fmt::print(stderr, "the end kept {}\n", edit ? "nothing" : "edits"), 1;
+    return 0;
+}
+
+}  // namespace
+}  // namespace quendral
+
+int main(int argc, char** argv) {
+    const int objects = argc > 1 ? std::atoi(argv[1]) : 200'000;
+    const bool edit = argc > 2 && std::string_view(argv[2]) == "edit";
+    return quendral::Measure(std::max(objects, 1), edit);
+}
