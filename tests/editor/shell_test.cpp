@@ -566,7 +566,9 @@ TEST_F(Shell, TellsEveryKindOfEditOfWhatTheFilesHold) {
 // is taken back.
 TEST_F(Shell, LeavesKeptEditsTooLargeToHold) {
     const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
-    ASSERT_FALSE(WriteFile(kept, R"(<data><level id="k" name="kept" /></data>)"));
+    const std::string madeOn = std::filesystem::canonical("tests/fixtures/editor_shell/Levels.xml").string();
+    ASSERT_FALSE(
+        WriteFile(kept, fmt::format(R"(<data madeon="{}"><level id="k" name="kept" /></data>)", EscapeXml(madeOn))));
     // The rest of the file is a hole, which takes no room on the disk.
     std::filesystem::resize_file(kept, Levels::largestFile + 1);
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true\ndialog yes"));
