@@ -18,6 +18,7 @@
 #include "objects/core/game_obj.h"
 #include "platform/physics/space.h"
 #include "playtest/scenery_probe.h"
+#include "playtest/solids.h"
 #include "playtest/team.h"
 #include "playtest/way_finder.h"
 #include "support/running_game.h"
@@ -95,16 +96,6 @@ bool IsInvisibleWall(const EdLine& line) {
     return material != nullptr && material->initFunctionName == "InitGameObjLine_Invisible";
 }
 
-// The line that a body was built from, if any.
-const EdLine* LineOf(const Body& body, const Level& level) {
-    const GameObj* owner = BodyOwner(body);
-    if (owner != nullptr && owner->linkedPhysLine != nullptr) return owner->linkedPhysLine;
-    const Point at = body.Position();
-    const auto found = std::ranges::find_if(
-        level.lines, [at](const auto& item) { return item->centrex == at.x && item->centrey == at.y; });
-    return found != level.lines.end() ? found->get() : nullptr;
-}
-
 // A point of a barrier's drawing, along and across it from its middle.
 Point BarrierCorner(const EdObj& barrier, double along, double across) {
     return Point{barrier.x, barrier.y} +
@@ -122,29 +113,16 @@ public:
     explicit FillFaces(int level) : level(level) {
         const Level& current = *Levels::GetCurrent();
         for (const int slot : Team::Slots()) cars.push_back(Measured(*GameVars::voskelGOs[slot]));
-        const InteractionFilter filter = SolidFilter(cars.front().object->GetBody());
         Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
         Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-        const auto take = [&](Point low, Point high) {
-            least = {std::min(least.x, low.x), std::min(least.y, low.y)};
-            most = {std::max(most.x, high.x), std::max(most.y, high.y)};
-        };
-        for (const Body& body : PhysicsBase::GetPhysSpace().Bodies()) {
-            if (body.Type() == BodyType::Dynamic) continue;
-            const EdLine* line = LineOf(body, current);
+        for (const FixedSolid& solid : FixedSolids(SolidFilter(cars.front().object->GetBody()))) {
+            least = {std::min(least.x, solid.least.x), std::min(least.y, solid.least.y)};
+            most = {std::max(most.x, solid.most.x), std::max(most.y, solid.most.y)};
+            const EdLine* line = LineOf(solid.body, current);
             const bool visible = line == nullptr || !IsInvisibleWall(*line);
-            for (const PhysShape& shape : body.Shapes()) {
-                if (shape.IsSensor() || !filter.ShouldCollide(shape.Filter())) continue;
-                if (shape.IsCircle()) {
-                    const Point centre = shape.WorldCentre();
-                    const Point corner{shape.Radius(), shape.Radius()};
-                    shapes.push_back({.centre = centre, .radius = shape.Radius(), .visible = visible});
-                    take(centre - corner, centre + corner);
-                } else if (shape.IsPolygon()) {
-                    shapes.push_back({.corners = shape.WorldVertices(), .visible = visible});
-                    for (const Point corner : shapes.back().corners) take(corner, corner);
-                }
-            }
+            for (const auto& corners : solid.polygons) shapes.push_back({.corners = corners, .visible = visible});
+            for (const auto& [centre, radius] : solid.circles)
+                shapes.push_back({.centre = centre, .radius = radius, .visible = visible});
         }
         for (const auto& object : current.instances) {
             if (!object->typeName.starts_with("object_barrier")) continue;
@@ -167,7 +145,11 @@ public:
 
     int FillCount() const { return static_cast<int>(fills.size()); }
 
-    std::vector<std::string> BareStretches() const {
+    // The points of the fills' faces that a car drives up to, bare or not, as the last BareStretches counted them.
+    int ReachedPoints() const { return reachedPoints; }
+
+    std::vector<std::string> BareStretches() {
+        reachedPoints = 0;
         std::vector<std::string> found;
         for (const EdLine* fill : fills) {
             const std::vector<Point> contour = fill->GetContour();
@@ -187,20 +169,7 @@ public:
 
 private:
     static Car Measured(const GameObj& object) {
-        Car car{.object = &object};
-        for (const PhysShape& shape : object.GetBody().Shapes()) {
-            if (shape.IsSensor()) continue;
-            for (const Point corner : shape.LocalVertices())
-                car.halfWidth = std::max(car.halfWidth, std::abs(corner.x));
-        }
-        return car;
-    }
-
-    static InteractionFilter SolidFilter(const Body& body) {
-        for (const PhysShape& shape : body.Shapes()) {
-            if (!shape.IsSensor()) return shape.Filter();
-        }
-        return {};
+        return {.object = &object, .halfWidth = MeasureCar(object.GetBody()).width / 2};
     }
 
     bool Occupied(Point point) const {
@@ -227,7 +196,7 @@ private:
         return false;
     }
 
-    void Face(const EdLine& fill, Point a, Point b, double turn, std::vector<std::string>& found) const {
+    void Face(const EdLine& fill, Point a, Point b, double turn, std::vector<std::string>& found) {
         const Point along = b - a;
         const double length = along.Length();
         if (length < step) return;
@@ -247,7 +216,9 @@ private:
         };
         for (double at = step / 2; at < length; at += step) {
             const Point on = a + direction * at;
-            const bool bare = !Occupied(on + normal * outside) && NearestVisible(on) > seen && Reached(on, normal);
+            const bool open = !Occupied(on + normal * outside) && Reached(on, normal);
+            reachedPoints += open ? 1 : 0;
+            const bool bare = open && NearestVisible(on) > seen;
             if (!bare) {
                 close();
                 continue;
@@ -263,6 +234,7 @@ private:
     std::vector<Shape> shapes;
     std::vector<Reach> reaches;
     std::vector<const EdLine*> fills;
+    int reachedPoints = 0;
 };
 
 TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
@@ -271,9 +243,13 @@ TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
     for (int level = 1; level <= levelCount; ++level) {
         ASSERT_TRUE(game.Play(fmt::format("level {}", level)));
         MakeAllScenery();
-        const FillFaces faces(level);
+        FillFaces faces(level);
         fills += faces.FillCount();
         for (const std::string& stretch : faces.BareStretches()) ADD_FAILURE() << stretch;
+        // A flood that reaches no face would find every face covered.
+        if (faces.FillCount() > 0) {
+            EXPECT_GT(faces.ReachedPoints(), 0) << "no car reaches a fill of level " << level;
+        }
     }
     EXPECT_GT(fills, 0) << "the levels were read without their fills";
 }
