@@ -458,6 +458,7 @@ std::string OpeningLines(const std::vector<Opening>& openings) {
 }
 
 struct Outcome {
+    int drives = 0;
     int held = 0;     // gaps that hold a car
     int untried = 0;  // gaps that a car reaches and that no drive of that car tries
 };
@@ -467,12 +468,14 @@ struct Outcome {
 // behind them: each drive opens those that its way meets as it starts, and keeps those that form the gap it aims at.
 class GapCheck {
 public:
-    GapCheck(Runner& runner, int level) : runner(runner), team(runner), level(level) {}
+    // Each gap in turn of the parts' count is the part's, counting from 1.
+    GapCheck(Runner& runner, int level, int part, int parts)
+        : runner(runner), team(runner), level(level), part(part), parts(parts) {}
 
     // Prints the gaps, why each that gets no drive gets none, and every one that holds a car.
     Outcome Run() {
         const std::vector<Drive> drives = Plan();
-        Outcome outcome{.untried = untried};
+        Outcome outcome{.drives = Count(drives), .untried = untried};
         std::optional<int> done;  // the last gap that held a car: its other drives are not needed
         for (const Drive& drive : drives) {
             if (done == drive.gap) continue;
@@ -483,8 +486,10 @@ public:
             fmt::print("level {}: the {} is held at {:.0f} {:.0f} {}\n{}", level, carNames[drive.slot], stuck->x,
                        stuck->y, Blame(drive), team.Log());
         }
-        fmt::print("level {}: {} gaps in the cars' bands, {} drives, {} hold a car, {} reached get no drive\n", level,
-                   gaps.size(), drives.size(), outcome.held, outcome.untried);
+        fmt::print(
+            "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives, {} hold a car, {} reached get "
+            "no drive\n",
+            level, gaps.size(), (Count(gaps) - part + parts) / parts, drives.size(), outcome.held, outcome.untried);
         std::fflush(stdout);
         return outcome;
     }
@@ -539,7 +544,7 @@ private:
         reaches = Reachable(*measure);
         const auto& reachable = reaches;
         std::vector<Drive> drives;
-        for (int index = 0; index < Count(gaps); ++index) {
+        for (int index = part - 1; index < Count(gaps); index += parts) {
             const Gap& gap = gaps[index];
             const Fit fit = measure->Fits(gap.Width());
             const size_t before = drives.size();
@@ -555,12 +560,19 @@ private:
                     continue;
                 }
                 const size_t planned = drives.size();
+                throughOwn = false;
                 Plan(index, car, reach, drives);
                 if (drives.size() == planned) PlanStraightIn(index, car.slot, reach, drives);
-                if (drives.size() == planned) {
+                if (drives.size() > planned) continue;
+                // A barrier, rock pile or parked car that the car must pass to get there is gone by then, and so is
+                // the gap: that is not a gap left untried.
+                if (throughOwn) {
+                    reasons.push_back(
+                        fmt::format("the {} reaches it only through one of its bodies", carNames[car.slot]));
+                } else {
                     ++untried;
-                    reasons.push_back(fmt::format("the {} reaches it, but every way in passes one of its bodies",
-                                                  carNames[car.slot]));
+                    reasons.push_back(
+                        fmt::format("the {} reaches it, but no run-up lies where it reaches", carNames[car.slot]));
                 }
             }
             if (fit.cars.empty()) reasons.emplace_back("it takes two cars side by side");
@@ -624,10 +636,15 @@ private:
             const auto meets = [&](Point from, Point to) {
                 return SegmentNearBox(from, to, solid.least, solid.most, within);
             };
-            bool met = false;
-            for (size_t i = 0; i + 1 < points.size() && !met; ++i) met = meets(points[i], points[i + 1]);
             const bool own = index == gap.first || index == gap.second;
-            // The dash passes by the gap's own bodies, which stay as they are.
+            // The run-up and the dash pass close by the gap's own bodies, which stay as they are: a way is left out
+            // only when the car would drive through one of them.
+            const auto through = [&](Point from, Point to) {
+                return measure->Distance(index, {from, to}) < vehicle.width / 2;
+            };
+            bool met = false;
+            for (size_t i = 0; i + 1 < points.size() && !met; ++i)
+                met = own ? through(points[i], points[i + 1]) : meets(points[i], points[i + 1]);
             if (met && own) return std::nullopt;
             if (met || (!own && meets(drive.start, drive.target))) openings.push_back(*solid.opening);
         }
@@ -660,8 +677,9 @@ private:
     }
 
     // Keeps the drive when it needs none of the gap's own bodies open.
-    bool Offer(Drive drive, std::vector<Drive>& drives) const {
+    bool Offer(Drive drive, std::vector<Drive>& drives) {
         auto openings = OpeningsOn(drive);
+        throughOwn = throughOwn || !openings;
         if (!openings) return false;
         drive.openings = std::move(*openings);
         drive.asides = Asides(drive);
@@ -715,7 +733,7 @@ private:
 
     // When no run-up of the fan lies where the car reaches: from the reachable place nearest the gap's middle, straight
     // at the middle and on through it.
-    void PlanStraightIn(int index, int slot, const Reach& reachable, std::vector<Drive>& drives) const {
+    void PlanStraightIn(int index, int slot, const Reach& reachable, std::vector<Drive>& drives) {
         const Gap& gap = gaps[index];
         std::vector<Point> way = reachable.WayTo(gap.Middle(), mouthReach);
         const Point start = way.empty() ? Rounded(GameVars::voskelGOs[slot]->Position()) : way.back();
@@ -764,11 +782,15 @@ private:
     Runner& runner;
     Team team;
     int level;
+    int part;
+    int parts;
     std::optional<Measure> measure;
     std::vector<Gap> gaps;
     std::vector<std::string> names;  // of the solids, by their index
     std::map<int, Reach> reaches;    // of each car, from its start
     int untried = 0;
+    bool throughOwn =
+        false;  // a drive of the car being planned was left out since its way passes one of the gap's bodies
 };
 
 // open ID...: the barriers stand open at once, as their pads would leave them, and the rock piles are cleared as
@@ -801,20 +823,30 @@ void CrushParked(Runner& /*runner*/, const Arguments& arguments) {
     }
 }
 
-// gaps LEVEL: fails when a gap holds a car, or when a car reaches a gap in its band and no drive tries it.
+// gaps LEVEL [PART PARTS]: fails when a gap holds a car, or when a car reaches a gap in its band and no drive tries it.
+// A level's gaps may be split into parts, each checked on its own.
 void Gaps(Runner& runner, const Arguments& arguments) {
     const int level = arguments.Int(0);
     if (!HasIndex(Levels::list, level - 1)) throw ScriptError("there is no such level");
-    const Outcome outcome = GapCheck(runner, level).Run();
+    if (arguments.Size() == 2) throw ScriptError("a part of the gaps is given with the count of the parts");
+    const int part = arguments.Size() == 3 ? arguments.Int(1) : 1;
+    const int parts = arguments.Size() == 3 ? arguments.Int(2) : 1;
+    if (parts < 1 || part < 1 || part > parts) throw ScriptError("there is no such part");
+    const Outcome outcome = GapCheck(runner, level, part, parts).Run();
     std::vector<std::string> faults;
+    // A check that drives nowhere proves nothing: a level's cars always reach some gap in their bands.
+    if (outcome.drives == 0) faults.push_back(fmt::format("no car of level {} reaches a gap in its bands", level));
     if (outcome.held > 0) faults.push_back(fmt::format("{} gaps of level {} hold a car", outcome.held, level));
     if (outcome.untried > 0)
         faults.push_back(fmt::format("{} gaps of level {} that a car reaches get no drive", outcome.untried, level));
-    if (!faults.empty()) throw ScriptError(faults.size() == 1 ? faults[0] : faults[0] + "; " + faults[1]);
+    if (faults.empty()) return;
+    std::string message = faults.front();
+    for (size_t index = 1; index < faults.size(); ++index) message += "; " + faults[index];
+    throw ScriptError(message);
 }
 
 constexpr Command commands[] = {
-    {"gaps", 1, 1, Gaps},
+    {"gaps", 1, 3, Gaps},
     {"open", 1, Command::any, OpenWays},
     {"crush", 2, Command::any, CrushParked},
 };
