@@ -145,8 +145,8 @@ struct Pocket {
     int level;
     int part;
     int parts;
-    std::vector<std::string> gaps;  // each as the report names it
-    bool crushes = false;           // reached only once the heavy has crushed parked cars
+    std::string gap;       // as the report names it
+    bool crushes = false;  // reached only once the heavy has crushed parked cars
 };
 
 void PrintTo(const Pocket& pocket, std::ostream* out) {
@@ -163,44 +163,45 @@ TEST_P(HeldPockets, AreFoundAndReplayed) {
     const auto [result, report] = Capture(game, fmt::format("gaps {} {} {}", pocket.level, pocket.part, pocket.parts));
     ASSERT_FALSE(result) << report;
     EXPECT_THAT(result.message(), HasSubstr(fmt::format("gaps of level {} hold a car", pocket.level)));
-    for (const std::string& gap : pocket.gaps) {
-        const std::string line = "by the gap of " + gap + "\n";
-        const std::string script = ScriptAfter(report, line, pocket.level);
-        ASSERT_FALSE(script.empty()) << line << report;
-        if (pocket.crushes) {
-            EXPECT_THAT(script, testing::ContainsRegex("\ncrush [-0-9 ]+\n"));
-        }
-        const auto [replayed, said] = Capture(game, script + "rock");
-        EXPECT_TRUE(replayed) << script;
-        EXPECT_THAT(said, testing::EndsWith("cannot move\n")) << script;
+    const std::string script = ScriptAfter(report, "by the gap of " + pocket.gap + "\n", pocket.level);
+    ASSERT_FALSE(script.empty()) << pocket.gap << "\n" << report;
+    if (pocket.crushes) {
+        EXPECT_THAT(script, testing::ContainsRegex("\ncrush [-0-9 ]+\n"));
     }
+    const auto [replayed, said] = Capture(game, script + "rock");
+    EXPECT_TRUE(replayed) << script;
+    EXPECT_THAT(said, testing::EndsWith("cannot move\n")) << script;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GapCheck, HeldPockets,
     testing::Values(
-        Pocket{.name = "LampsByTheHedgeAndTheWell",
+        Pocket{.name = "LampAndWell",
                .level = 1,
                .part = 1,
                .parts = 2,
-               .gaps = {"45.1 at 589 -1365 between scenery_lamp at 590 -1330 and scenery_hedge at 578 -1474",
-                        "39.0 at 1034 -935 between scenery_lamp at 1015 -960 and scenery_well at 1060 -900"}},
+               .gap = "39.0 at 1034 -935 between scenery_lamp at 1015 -960 and scenery_well at 1060 -900"},
+        Pocket{.name = "LampAndHedge",
+               .level = 1,
+               .part = 2,
+               .parts = 2,
+               .gap = "45.1 at 589 -1365 between scenery_lamp at 590 -1330 and scenery_hedge at 578 -1474"},
         Pocket{.name = "RoundTentAndCactus",
                .level = 2,
                .part = 2,
                .parts = 3,
-               .gaps = {"39.2 at -225 148 between scenery_tent_round at -200 200 and scenery_cactus at -240 118"}},
+               .gap = "39.2 at -225 148 between scenery_tent_round at -200 200 and scenery_cactus at -240 118"},
         Pocket{.name = "TyreStackAndFenceBehindTheLorries",
                .level = 3,
                .part = 1,
                .parts = 1,
-               .gaps = {"40.4 at 675 -931 between poly_invisible_edge line at 265 104 and scenery_tyres at 720 -930"},
+               .gap = "40.4 at 675 -931 between poly_invisible_edge line at 265 104 and scenery_tyres at 720 -930",
                .crushes = true},
         Pocket{.name = "HouseAndSearchlightBehindTheLorries",
                .level = 4,
-               .part = 1,
+               .part = 3,
                .parts = 4,
-               .gaps = {"44.1 at 749 -266 between scenery_house at 700 -330 and scenery_searchlight at 770 -230"},
+               .gap = "44.1 at 749 -266 between scenery_house at 700 -330 and scenery_searchlight at 770 -230",
                .crushes = true}),
     [](const testing::TestParamInfo<Pocket>& info) { return std::string(info.param.name); });
 

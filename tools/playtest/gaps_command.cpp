@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -468,7 +469,7 @@ struct Outcome {
 // behind them: each drive opens those that its way meets as it starts, and keeps those that form the gap it aims at.
 class GapCheck {
 public:
-    // Each gap in turn of the parts' count is the part's, counting from 1.
+    // The part, counting from 1, of the parts into which the level's gaps are split.
     GapCheck(Runner& runner, int level, int part, int parts)
         : runner(runner), team(runner), level(level), part(part), parts(parts) {}
 
@@ -542,47 +543,68 @@ private:
         for (const Solid& solid : measure->Solids()) names.push_back(solid.name);
         OpenEverything();
         reaches = Reachable(*measure);
-        const auto& reachable = reaches;
+        // Every part plans every gap, and takes the gaps that its share of the drives falls on: each gap in turn goes
+        // to the part with the fewest drives so far.
+        std::vector<int> loads(parts);
         std::vector<Drive> drives;
-        for (int index = part - 1; index < Count(gaps); index += parts) {
+        for (int index = 0; index < Count(gaps); ++index) {
+            Planned planned = PlanGap(index);
+            const auto lightest = std::ranges::min_element(loads);
+            *lightest += Count(planned.drives);
+            if (lightest - loads.begin() != part - 1) continue;
+            untried += planned.untried;
             const Gap& gap = gaps[index];
-            const Fit fit = measure->Fits(gap.Width());
-            const size_t before = drives.size();
-            std::vector<std::string> reasons;
-            for (const Fit::Car& car : fit.cars) {
-                const Reach& reach = reachable.at(car.slot);
-                if (const std::optional<std::string> crushed = CrushedBy(gap, car.slot)) {
-                    reasons.push_back(*crushed);
-                    continue;
-                }
-                if (!reach.Near(gap.Middle(), mouthReach)) {
-                    reasons.push_back(Unreached(gap, car.slot));
-                    continue;
-                }
-                const size_t planned = drives.size();
-                throughOwn = false;
-                Plan(index, car, reach, drives);
-                if (drives.size() == planned) PlanStraightIn(index, car.slot, reach, drives);
-                if (drives.size() > planned) continue;
-                // A barrier, rock pile or parked car that the car must pass to get there is gone by then, and so is
-                // the gap: that is not a gap left untried.
-                if (throughOwn) {
-                    reasons.push_back(
-                        fmt::format("the {} reaches it only through one of its bodies", carNames[car.slot]));
-                } else {
-                    ++untried;
-                    reasons.push_back(
-                        fmt::format("the {} reaches it, but no run-up lies where it reaches", carNames[car.slot]));
-                }
-            }
-            if (fit.cars.empty()) reasons.emplace_back("it takes two cars side by side");
             std::string why;
-            for (const std::string& reason : reasons) why += (why.empty() ? ": " : "; ") + reason;
+            for (const std::string& reason : planned.reasons) why += (why.empty() ? ": " : "; ") + reason;
             fmt::print("gap {:.1f} at {:.0f} {:.0f} ({}) between {} and {}: {} drives{}\n", gap.Width(), gap.Middle().x,
-                       gap.Middle().y, fit.how, names[gap.first], names[gap.second], drives.size() - before, why);
+                       gap.Middle().y, measure->Fits(gap.Width()).how, names[gap.first], names[gap.second],
+                       planned.drives.size(), why);
+            std::ranges::move(planned.drives, std::back_inserter(drives));
+            ++inPart;
         }
         std::fflush(stdout);
         return drives;
+    }
+
+    // The drives at a gap, why each car that fits it gets none, and how many of those reach it and get none.
+    struct Planned {
+        std::vector<Drive> drives;
+        std::vector<std::string> reasons;
+        int untried = 0;
+    };
+
+    Planned PlanGap(int index) {
+        const Gap& gap = gaps[index];
+        const Fit fit = measure->Fits(gap.Width());
+        Planned planned;
+        for (const Fit::Car& car : fit.cars) {
+            const Reach& reach = reaches.at(car.slot);
+            if (const std::optional<std::string> crushed = CrushedBy(gap, car.slot)) {
+                planned.reasons.push_back(*crushed);
+                continue;
+            }
+            if (!reach.Near(gap.Middle(), mouthReach)) {
+                planned.reasons.push_back(Unreached(gap, car.slot));
+                continue;
+            }
+            throughOwn = false;
+            const size_t before = planned.drives.size();
+            Plan(index, car, reach, planned.drives);
+            if (planned.drives.size() == before) PlanStraightIn(index, car.slot, reach, planned.drives);
+            if (planned.drives.size() > before) continue;
+            // A barrier, rock pile or parked car that the car must pass to get there is gone by then, and so is the
+            // gap: that is not a gap left untried.
+            if (throughOwn) {
+                planned.reasons.push_back(
+                    fmt::format("the {} reaches it only through one of its bodies", carNames[car.slot]));
+            } else {
+                ++planned.untried;
+                planned.reasons.push_back(
+                    fmt::format("the {} reaches it, but no run-up lies where it reaches", carNames[car.slot]));
+            }
+        }
+        if (fit.cars.empty()) planned.reasons.emplace_back("it takes two cars side by side");
+        return planned;
     }
 
     // The heavy crushes a parked car that it runs into, so a gap beside one cannot hold it.
@@ -789,6 +811,7 @@ private:
     std::vector<std::string> names;  // of the solids, by their index
     std::map<int, Reach> reaches;    // of each car, from its start
     int untried = 0;
+    int inPart = 0;  // gaps in the part checked
     bool throughOwn =
         false;  // a drive of the car being planned was left out since its way passes one of the gap's bodies
 };
