@@ -1,5 +1,6 @@
-// What the frame bench measures that needs no clock, judged along every level's winning route: the frames of play
-// that take memory from the heap on the game's thread, and the shapes that each step of the physics has to pair up.
+// What the frame bench measures that needs no clock: along every level's winning route, the frames of play that take
+// memory from the heap on the game's thread; and from every level's start, the shapes that each step of the physics
+// has to pair up.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 

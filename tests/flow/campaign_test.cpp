@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "flow/game.h"
 #include "flow/game_vars.h"
@@ -97,8 +101,49 @@ TEST(Campaign, EveryLevelShowsItsOwnName) {
     }
 }
 
+// How far from a fill's outline a prop that shows its face may stand, which is about the largest such prop's reach.
+constexpr double showingPropReach = 20;
+
+// The distance from a point to the nearest edge of a closed outline.
+double DistanceToOutline(Point point, const std::vector<Point>& outline) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Point a = outline[i];
+        const Point edge = outline[(i + 1) % outline.size()] - a;
+        const double lengthSquared = edge.x * edge.x + edge.y * edge.y;
+        const Point offset = point - a;
+        const double along =
+            lengthSquared > 0 ? std::clamp((offset.x * edge.x + offset.y * edge.y) / lengthSquared, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, (offset - edge * along).Length());
+    }
+    return nearest;
+}
+
+// Whether a point lies inside a closed outline, by the number of its edges that a ray to the right crosses.
+bool IsInside(Point point, const std::vector<Point>& outline) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Point a = outline[i];
+        const Point b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// The fill that a prop's id says it shows: "show_fill_tent_and_wood_2" shows "fill_tent_and_wood"; "" for any other id.
+std::string FillShownBy(const std::string& id) {
+    constexpr std::string_view prefix = "show_";
+    const size_t number = id.find_last_not_of("0123456789");
+    if (!id.starts_with(prefix) || number == std::string::npos || number + 1 == id.size() || id[number] != '_')
+        return {};
+    return id.substr(prefix.size(), number - prefix.size());
+}
+
 // An invisible wall fills a pocket beside props, so its id names them: whoever moves one of them then sees that the
-// wall must follow. Objects and lines share one set of ids, which links, needs and paths look up.
+// wall must follow. The props that stand at a fill's face so that a car meets something it can see name the fill in
+// turn, and must stand by it. Objects and lines share one set of ids, which links, needs and paths look up.
 TEST(Campaign, EveryInvisibleWallSaysWhatItFillsAndNoIdIsShared) {
     RunningGame game;
     for (const auto& level : Levels::list) {
@@ -108,13 +153,26 @@ TEST(Campaign, EveryInvisibleWallSaysWhatItFillsAndNoIdIsShared) {
         for (const auto& object : level->instances) {
             EXPECT_TRUE(unique(object->id)) << "a second item has id " << object->id;
         }
+        std::map<std::string, std::vector<Point>> fills;
         for (const auto& line : level->lines) {
             EXPECT_TRUE(unique(line->id)) << "a second item has id " << line->id;
             if (line->objParameters->GetValueString("line_material") == "poly_invisible_wall") {
                 EXPECT_TRUE(line->id.starts_with("fill_"))
                     << "an invisible wall round " << line->CalculateCentre().x << " " << line->CalculateCentre().y
                     << " has id '" << line->id << "'";
+                fills[line->id] = line->GetContour();
             }
+        }
+        for (const auto& object : level->instances) {
+            if (!object->id.starts_with("show_")) continue;
+            const auto fill = fills.find(FillShownBy(object->id));
+            if (fill == fills.end()) {
+                ADD_FAILURE() << object->id << " names no fill of the level";
+                continue;
+            }
+            const Point place{object->x, object->y};
+            EXPECT_TRUE(IsInside(place, fill->second) || DistanceToOutline(place, fill->second) <= showingPropReach)
+                << object->id << " at " << place.x << " " << place.y << " stands away from its fill";
         }
     }
 }

@@ -1,7 +1,9 @@
 // The invisible walls that fill pockets between props, as a car meets them: wherever a car can drive up to one, a body
-// that the player sees stands beside it, so that nothing stops a car in what looks like open ground.
+// that the player sees stands beside it, so that nothing stops a car in what looks like open ground. A prop drawn under
+// another's picture is not seen.
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +16,19 @@
 #include <utility>
 #include <vector>
 
+#include "flow/game_settings.h"
 #include "flow/game_vars.h"
 #include "objects/core/game_obj.h"
+#include "objects/core/render_grid.h"
+#include "platform/core/numbers.h"
+#include "platform/display/bitmap_data.h"
 #include "platform/physics/space.h"
 #include "playtest/scenery_probe.h"
+#include "playtest/solids.h"
 #include "playtest/team.h"
 #include "playtest/way_finder.h"
+#include "render/display_obj.h"
+#include "render/display_obj_frame.h"
 #include "support/running_game.h"
 #include "world/definitions/poly_materials.h"
 #include "world/level/ed_line.h"
@@ -43,6 +52,8 @@ constexpr double boxMargin = 200;  // units round the level's bodies that the fl
 constexpr double barrierHalfLength = 110;
 constexpr double postLength = 28;
 constexpr double postHalfWidth = 23;
+constexpr double sampleStep = 4;  // units between the points of a prop that are looked at for what covers them
+constexpr int hidingAlpha = 85;   // of 255: art a third opaque or more hides what is drawn under it
 
 double Dot(Point a, Point b) {
     return a.x * b.x + a.y * b.y;
@@ -95,16 +106,6 @@ bool IsInvisibleWall(const EdLine& line) {
     return material != nullptr && material->initFunctionName == "InitGameObjLine_Invisible";
 }
 
-// The line that a body was built from, if any.
-const EdLine* LineOf(const Body& body, const Level& level) {
-    const GameObj* owner = BodyOwner(body);
-    if (owner != nullptr && owner->linkedPhysLine != nullptr) return owner->linkedPhysLine;
-    const Point at = body.Position();
-    const auto found = std::ranges::find_if(
-        level.lines, [at](const auto& item) { return item->centrex == at.x && item->centrey == at.y; });
-    return found != level.lines.end() ? found->get() : nullptr;
-}
-
 // A point of a barrier's drawing, along and across it from its middle.
 Point BarrierCorner(const EdObj& barrier, double along, double across) {
     return Point{barrier.x, barrier.y} +
@@ -116,35 +117,92 @@ struct Car {
     double halfWidth = 0;
 };
 
+// The pictures of the level's scenery as the game draws them, in the order of the render grid's items.
+class Pictures {
+public:
+    Pictures() {
+        for (const RenderGridItem& item : RenderGrid::items) {
+            if (item.go != nullptr && item.go->active && item.go->visible && !item.lineObj)
+                drawn.push_back({item.go, PictureCorners(*item.go)});
+        }
+    }
+
+    // Whether pictures drawn over the object's, nearer the eye or as near and listed before it, which the draw list
+    // puts on top, hide all of its solid shapes: the points inside them, a few units apart, each lie under art that
+    // is a third opaque or more. Under a camouflage net a barrel shows as a faint ring.
+    bool Hide(const GameObj& object, const FixedSolid& solid) const {
+        const auto mine = std::ranges::find(drawn, &object, &Drawn::object);
+        std::vector<const Drawn*> over;
+        for (auto other = drawn.begin(); other != drawn.end(); ++other) {
+            const double depth = other->object->zpos;
+            if (other->object != &object && (depth < object.zpos || (depth == object.zpos && other < mine)))
+                over.push_back(&*other);
+        }
+        if (over.empty()) return false;
+        bool any = false;
+        for (double x = solid.least.x + sampleStep / 2; x < solid.most.x; x += sampleStep) {
+            for (double y = solid.least.y + sampleStep / 2; y < solid.most.y; y += sampleStep) {
+                const Point at{x, y};
+                if (!Inside(solid, at)) continue;
+                any = true;
+                const auto hides = [at](const Drawn* cover) {
+                    return InsideConvex(at, cover->corners) && Opacity(*cover->object, at) >= hidingAlpha;
+                };
+                if (!std::ranges::any_of(over, hides)) return false;
+            }
+        }
+        return any;
+    }
+
+private:
+    struct Drawn {
+        const GameObj* object;
+        std::vector<Point> corners;
+    };
+
+    static bool Inside(const FixedSolid& solid, Point at) {
+        return std::ranges::any_of(solid.polygons, [at](const auto& corners) { return InsideConvex(at, corners); }) ||
+               std::ranges::any_of(solid.circles,
+                                   [at](const auto& circle) { return (at - circle.first).Length() < circle.second; });
+    }
+
+    // The alpha of the object's picture at the point, drawn alone on a clear pixel there.
+    static int Opacity(const GameObj& object, Point at) {
+        DisplayObjFrame* const frame = object.dobj != nullptr ? object.dobj->GetFrame(ToInt(object.frame)) : nullptr;
+        if (frame == nullptr) return 0;
+        // A frame on a texture page is cut out as a bitmap of its own only under the developer setting.
+        const bool developer = std::exchange(GameSettings::usedebug, true);
+        frame->GetBitmapData();
+        GameSettings::usedebug = developer;
+        BitmapData pixel(1, 1, true, 0);
+        frame->RenderAtRotScaled(&pixel, object.xpos - std::floor(at.x), object.ypos - std::floor(at.y),
+                                 object.scale * frame->modifierOneOverScale, object.dir);
+        return static_cast<int>(pixel.Pixels()[0] >> 24);
+    }
+
+    std::vector<Drawn> drawn;
+};
+
 // The stretches of the current level's fills that a car can drive up to with nothing seen beside them, one line each.
 class FillFaces {
 public:
     explicit FillFaces(int level) : level(level) {
         const Level& current = *Levels::GetCurrent();
         for (const int slot : Team::Slots()) cars.push_back(Measured(*GameVars::voskelGOs[slot]));
-        const InteractionFilter filter = SolidFilter(cars.front().object->GetBody());
         Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
         Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-        const auto take = [&](Point low, Point high) {
-            least = {std::min(least.x, low.x), std::min(least.y, low.y)};
-            most = {std::max(most.x, high.x), std::max(most.y, high.y)};
-        };
-        for (const Body& body : PhysicsBase::GetPhysSpace().Bodies()) {
-            if (body.Type() == BodyType::Dynamic) continue;
-            const EdLine* line = LineOf(body, current);
-            const bool visible = line == nullptr || !IsInvisibleWall(*line);
-            for (const PhysShape& shape : body.Shapes()) {
-                if (shape.IsSensor() || !filter.ShouldCollide(shape.Filter())) continue;
-                if (shape.IsCircle()) {
-                    const Point centre = shape.WorldCentre();
-                    const Point corner{shape.Radius(), shape.Radius()};
-                    shapes.push_back({.centre = centre, .radius = shape.Radius(), .visible = visible});
-                    take(centre - corner, centre + corner);
-                } else if (shape.IsPolygon()) {
-                    shapes.push_back({.corners = shape.WorldVertices(), .visible = visible});
-                    for (const Point corner : shapes.back().corners) take(corner, corner);
-                }
-            }
+        const Pictures pictures;
+        for (const FixedSolid& solid : FixedSolids(SolidFilter(cars.front().object->GetBody()))) {
+            least = {std::min(least.x, solid.least.x), std::min(least.y, solid.least.y)};
+            most = {std::max(most.x, solid.most.x), std::max(most.y, solid.most.y)};
+            const EdLine* line = LineOf(solid.body, current);
+            const GameObj* owner = BodyOwner(solid.body);
+            // A prop drawn under another's picture, as under a crown of leaves or a net, is not seen.
+            const bool visible =
+                line != nullptr ? !IsInvisibleWall(*line) : owner == nullptr || !pictures.Hide(*owner, solid);
+            for (const auto& corners : solid.polygons) shapes.push_back({.corners = corners, .visible = visible});
+            for (const auto& [centre, radius] : solid.circles)
+                shapes.push_back({.centre = centre, .radius = radius, .visible = visible});
         }
         for (const auto& object : current.instances) {
             if (!object->typeName.starts_with("object_barrier")) continue;
@@ -167,7 +225,11 @@ public:
 
     int FillCount() const { return static_cast<int>(fills.size()); }
 
-    std::vector<std::string> BareStretches() const {
+    // The points of the fills' faces that a car drives up to, bare or not, as the last BareStretches counted them.
+    int ReachedPoints() const { return reachedPoints; }
+
+    std::vector<std::string> BareStretches() {
+        reachedPoints = 0;
         std::vector<std::string> found;
         for (const EdLine* fill : fills) {
             const std::vector<Point> contour = fill->GetContour();
@@ -187,20 +249,7 @@ public:
 
 private:
     static Car Measured(const GameObj& object) {
-        Car car{.object = &object};
-        for (const PhysShape& shape : object.GetBody().Shapes()) {
-            if (shape.IsSensor()) continue;
-            for (const Point corner : shape.LocalVertices())
-                car.halfWidth = std::max(car.halfWidth, std::abs(corner.x));
-        }
-        return car;
-    }
-
-    static InteractionFilter SolidFilter(const Body& body) {
-        for (const PhysShape& shape : body.Shapes()) {
-            if (!shape.IsSensor()) return shape.Filter();
-        }
-        return {};
+        return {.object = &object, .halfWidth = MeasureCar(object.GetBody()).width / 2};
     }
 
     bool Occupied(Point point) const {
@@ -227,7 +276,7 @@ private:
         return false;
     }
 
-    void Face(const EdLine& fill, Point a, Point b, double turn, std::vector<std::string>& found) const {
+    void Face(const EdLine& fill, Point a, Point b, double turn, std::vector<std::string>& found) {
         const Point along = b - a;
         const double length = along.Length();
         if (length < step) return;
@@ -247,7 +296,9 @@ private:
         };
         for (double at = step / 2; at < length; at += step) {
             const Point on = a + direction * at;
-            const bool bare = !Occupied(on + normal * outside) && NearestVisible(on) > seen && Reached(on, normal);
+            const bool open = !Occupied(on + normal * outside) && Reached(on, normal);
+            reachedPoints += open ? 1 : 0;
+            const bool bare = open && NearestVisible(on) > seen;
             if (!bare) {
                 close();
                 continue;
@@ -263,6 +314,7 @@ private:
     std::vector<Shape> shapes;
     std::vector<Reach> reaches;
     std::vector<const EdLine*> fills;
+    int reachedPoints = 0;
 };
 
 TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
@@ -271,11 +323,26 @@ TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
     for (int level = 1; level <= levelCount; ++level) {
         ASSERT_TRUE(game.Play(fmt::format("level {}", level)));
         MakeAllScenery();
-        const FillFaces faces(level);
+        FillFaces faces(level);
         fills += faces.FillCount();
         for (const std::string& stretch : faces.BareStretches()) ADD_FAILURE() << stretch;
+        // A flood that reaches no face would find every face covered.
+        if (faces.FillCount() > 0) {
+            EXPECT_GT(faces.ReachedPoints(), 0) << "no car reaches a fill of level " << level;
+        }
     }
     EXPECT_GT(fills, 0) << "the levels were read without their fills";
+}
+
+// The two barrels that stood to show the fill's face by the camouflage net were drawn under the net, as faint rings:
+// the face counts as bare, though the barrels stand beside it.
+TEST(Fills, APropDrawnUnderANetShowsNoFace) {
+    RunningGame game({"--data", "tests/fixtures/net_over_barrels"});
+    ASSERT_TRUE(game.Play("level 1"));
+    MakeAllScenery();
+    FillFaces faces(1);
+    EXPECT_THAT(faces.BareStretches(),
+                testing::Contains(testing::StartsWith("level 1: fill_lamp_and_camouflage_net is bare from ")));
 }
 
 }  // namespace

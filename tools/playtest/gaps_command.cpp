@@ -1,12 +1,15 @@
 // The gap check: it measures the gaps between the fixed bodies of a level, keeps those that a car of the level can
 // reach and that are about as wide as one of the cars, as long as one, or as two side by side, and drives each such
-// car into each such gap to see whether it gets out again. See docs/level_design.md.
+// car into each such gap to see whether it gets out again. A gap that a car reaches and that no drive tries fails the
+// check too, since a check that tries nothing proves nothing. See docs/level_design.md.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <utility>
@@ -22,6 +25,7 @@
 #include "platform/physics/space.h"
 #include "playtest/commands.h"
 #include "playtest/scenery_probe.h"
+#include "playtest/solids.h"
 #include "playtest/team.h"
 #include "playtest/way_finder.h"
 #include "world/definitions/phys_obj.h"
@@ -43,21 +47,32 @@ constexpr double aboveDiagonal = 2;
 constexpr double mouthReach = 80;  // units: a gap counts as reached when a reachable place lies this near its middle
 constexpr double acrossEnds = 1;   // units left off each end of a gap when looking for a third body across it
 constexpr double placeRoom = 20;   // units: a run-up starts at a reachable place this near
-constexpr double runUps[] = {120, 320};  // units before the gap: a slow dash and a fast one
-// Radians from straight through the gap: a car pinched across its width is driven nearly straight in, one locked
-// lengthwise slantwise.
+// The drives at a gap: run-ups in units before the gap, slants in radians from straight through it, and aims as shares
+// of its width, across it from its middle. A car is driven into a gap in its width band nearly straight, at its middle
+// and at either edge, since it slides in off one of the bodies; into one as long as it, slantwise at the middle.
+constexpr double runUps[] = {120, 320};  // a slow dash and a fast one
 constexpr double acrossSlants[] = {0, 0.5, -0.5};
+constexpr double offsets[] = {0, 0.5, -0.5};
 constexpr double lengthSlants[] = {0.5, -0.5, 1.05, -1.05};
-constexpr double offsets[] = {0, 0.5, -0.5};  // of the gap's width, across it from its middle
-constexpr double through = 160;               // units beyond the gap's middle that a dash aims at
-constexpr double lineUpRadius = 15;           // units
-constexpr int wayLeg = 480;                   // frames for each stretch of the way to the run-up
-constexpr int lineUpLeg = 240;                // frames
-constexpr int dashLeg = 150;                  // frames
-constexpr int settle = 60;                    // frames after the dash, before the rocking
-constexpr double openingRoom = 12;  // units beyond a car's half width within which a way meets a barrier or rock pile
+// A gap no wider than a car and 1 pinches it, and whether it holds the car turns on a tenth of a radian, a quarter of
+// the gap and the speed: this fan holds the car in every such pocket that driving has found.
+constexpr double abovePinch = 1;
+constexpr double pinchRunUps[] = {120, 320, 600};
+constexpr double pinchSlants[] = {0, 0.1, -0.1, 0.2, -0.2, 0.3, -0.3, 0.5, -0.5};
+constexpr double pinchOffsets[] = {0, 0.25, -0.25};
+constexpr double through = 160;      // units beyond the gap's middle that a dash aims at
+constexpr double lineUpRadius = 15;  // units
+constexpr int wayLeg = 480;          // frames for each stretch of the way to the run-up
+constexpr int lineUpLeg = 240;       // frames
+constexpr int dashLeg = 150;         // frames
+constexpr int settle = 60;           // frames after the dash, before the rocking
+constexpr double asideRoom = 10;     // units between a car parked out of the way and the one that dashes
+constexpr double asideReach = 250;   // units that a car in the way is moved
+constexpr int asideWays = 8;         // directions tried for it
+constexpr double openingRoom = 12;   // units beyond a car's half width within which a way meets a barrier or rock pile
 
-// What a player opens in play: barriers, with their pads, and the rock piles that bombs clear.
+// What a player opens in play: barriers, with their pads, the rock piles that bombs clear, and the parked cars that
+// the heavy crushes, when the level has the heavy.
 bool IsBarrier(const GameObj& object) {
     return object.name == "openablebarrier";
 }
@@ -66,42 +81,51 @@ bool IsRockPile(const GameObj& object) {
     return object.name == "bombreceiver";
 }
 
-// Opens the barrier as its pad would, unless it stands open already, or clears the rock pile as a bomb would.
+GameObj* Heavy() {
+    return GameVars::voskelGOs[heavySlot];
+}
+
+bool IsCrushable(const GameObj& object) {
+    return Heavy() != nullptr && object.onHitFunction == &GameObj::OnHitArmy_ParkedCar && object.GetBody();
+}
+
+bool IsOpening(const GameObj& object) {
+    return IsBarrier(object) || IsRockPile(object) || IsCrushable(object);
+}
+
+// Opens the barrier as its pad would, unless it stands open already, clears the rock pile as a bomb would, or has the
+// heavy crush the parked car.
 void Open(GameObj& object) {
     if (IsBarrier(object) && !object.switchFlag) object.switchFunction(object);
     if (IsRockPile(object)) object.onHitExplosionFunction(object, nullptr);
+    if (IsCrushable(object)) object.onHitFunction(object, Heavy());
 }
 
 // For the flood alone: the rock piles leave the world at once rather than after the next update, and the level is
 // started afresh before any drive.
 void OpenEverything() {
     GameObjects::ForEachActive([](GameObj& object) {
-        if (IsBarrier(object)) Open(object);
+        if (IsBarrier(object) || IsCrushable(object)) Open(object);
         if (IsRockPile(object)) object.PhysicsSetInactive();
     });
 }
 
-// One fixed body's solid shapes, in the world.
-struct Solid {
-    Body body;
-    std::vector<std::vector<Point>> polygons;
-    std::vector<std::pair<Point, double>> circles;
-    Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-    std::string name;
-    std::string opening;  // the id of the barrier or rock pile that the body is, if it is one
-
-    void Take(Point low, Point high) {
-        least = {std::min(least.x, low.x), std::min(least.y, low.y)};
-        most = {std::max(most.x, high.x), std::max(most.y, high.y)};
-    }
+// How a script names an opening: a barrier or rock pile by its id, a parked car by where it stands, since few have one.
+struct Opening {
+    std::string id;
+    Point place;
+    bool crushed = false;
+    friend bool operator==(const Opening&, const Opening&) = default;
 };
 
-struct Vehicle {
+// One fixed body, as the measure names it.
+struct Solid : FixedSolid {
+    std::string name;
+    std::optional<Opening> opening;  // the barrier, rock pile or parked car that the body is, if it is one
+};
+
+struct Vehicle : CarSize {
     int slot = 0;
-    double width = 0;
-    double length = 0;
-    double Diagonal() const { return std::hypot(width, length); }
 };
 
 struct Gap {
@@ -118,6 +142,7 @@ struct Fit {
     struct Car {
         int slot = 0;
         bool across = false;
+        bool pinched = false;  // no wider than the car and a little
         bool lengthwise = false;
     };
     std::vector<Car> cars;
@@ -185,33 +210,38 @@ std::pair<Point, Point> NearestPoints(const std::vector<Point>& one, const std::
     return best;
 }
 
+// The object's id or its definition's name, or the line's id or material, and where it stands.
+std::string BodyName(const Body& body, const Level& level) {
+    const GameObj* owner = BodyOwner(body);
+    const Point at = body.Position();
+    if (const EdLine* line = LineOf(body, level); line != nullptr) {
+        const PolyMaterial* material = line->GetCurrentPolyMaterial();
+        const std::string kind = (material != nullptr ? material->name : "a") + " line";
+        return fmt::format("{} at {:.0f} {:.0f}", line->id.empty() ? kind : kind + " " + line->id, at.x, at.y);
+    }
+    if (owner != nullptr) {
+        const std::string kind = owner->physobj != nullptr ? owner->physobj->name : owner->name;
+        return fmt::format("{} at {:.0f} {:.0f}", owner->id.empty() ? kind : kind + " " + owner->id, owner->xpos,
+                           owner->ypos);
+    }
+    return fmt::format("a body at {:.0f} {:.0f}", at.x, at.y);
+}
+
 class Measure {
 public:
     Measure() {
-        const Space& space = PhysicsBase::GetPhysSpace();
         const Level& level = *Levels::GetCurrent();
         for (const int slot : Team::Slots()) vehicles.push_back(Measured(slot));
-        const InteractionFilter filter = SolidFilter(GameVars::voskelGOs[vehicles.front().slot]->GetBody());
-        for (const Body& body : space.Bodies()) {
-            if (body.Type() != BodyType::Static) continue;
-            Solid solid{.body = body};
-            for (const PhysShape& shape : body.Shapes()) {
-                if (shape.IsSensor() || !filter.ShouldCollide(shape.Filter())) continue;
-                if (shape.IsCircle()) {
-                    const Point centre = shape.WorldCentre();
-                    const double radius = shape.Radius();
-                    solid.circles.emplace_back(centre, radius);
-                    solid.Take(centre - Point{radius, radius}, centre + Point{radius, radius});
-                } else if (shape.IsPolygon()) {
-                    std::vector<Point> corners = shape.WorldVertices();
-                    for (const Point corner : corners) solid.Take(corner, corner);
-                    solid.polygons.push_back(std::move(corners));
-                }
+        if (vehicles.empty()) return;
+        for (FixedSolid& fixed : FixedSolids(SolidFilter(GameVars::voskelGOs[vehicles.front().slot]->GetBody()))) {
+            Solid solid{std::move(fixed)};
+            solid.name = BodyName(solid.body, level);
+            if (const GameObj* owner = BodyOwner(solid.body);
+                owner != nullptr && IsOpening(*owner) && (IsCrushable(*owner) || !owner->id.empty())) {
+                solid.opening = Opening{.id = IsCrushable(*owner) ? "" : owner->id,
+                                        .place = Rounded(owner->Position()),
+                                        .crushed = IsCrushable(*owner)};
             }
-            if (solid.polygons.empty() && solid.circles.empty()) continue;
-            solid.name = Name(body, level);
-            if (const GameObj* owner = BodyOwner(body); owner != nullptr && (IsBarrier(*owner) || IsRockPile(*owner)))
-                solid.opening = owner->id;
             solids.push_back(std::move(solid));
         }
     }
@@ -255,6 +285,7 @@ public:
             const std::string_view name = carNames[vehicle.slot];
             if (within(vehicle.width - belowWidth, vehicle.width + aboveWidth)) {
                 fit.Of(vehicle.slot).across = true;
+                fit.Of(vehicle.slot).pinched = width <= vehicle.width + abovePinch;
                 say(fmt::format("the {}'s width", name));
             }
             if (within(vehicle.length - belowLength, vehicle.Diagonal() + aboveDiagonal)) {
@@ -274,13 +305,6 @@ public:
         return fit;
     }
 
-    static InteractionFilter SolidFilter(const Body& body) {
-        for (const PhysShape& shape : body.Shapes()) {
-            if (!shape.IsSensor()) return shape.Filter();
-        }
-        return {};
-    }
-
     // How far the solid's shapes come to the polygon; 0 when they overlap it.
     double Distance(int index, const std::vector<Point>& corners) const {
         const Solid& solid = solids[index];
@@ -296,40 +320,7 @@ public:
     }
 
 private:
-    static Vehicle Measured(int slot) {
-        Vehicle vehicle{.slot = slot};
-        for (const PhysShape& shape : GameVars::voskelGOs[slot]->GetBody().Shapes()) {
-            if (shape.IsSensor()) continue;
-            for (const Point corner : shape.LocalVertices()) {
-                vehicle.width = std::max(vehicle.width, 2 * std::abs(corner.x));
-                vehicle.length = std::max(vehicle.length, 2 * std::abs(corner.y));
-            }
-        }
-        return vehicle;
-    }
-
-    // The object's id or its definition's name, or the line's id or material, and where it stands.
-    static std::string Name(const Body& body, const Level& level) {
-        const GameObj* owner = BodyOwner(body);
-        const EdLine* line = owner != nullptr ? owner->linkedPhysLine : nullptr;
-        const Point at = body.Position();
-        if (line == nullptr) {
-            const auto found = std::ranges::find_if(
-                level.lines, [at](const auto& item) { return item->centrex == at.x && item->centrey == at.y; });
-            if (found != level.lines.end()) line = found->get();
-        }
-        if (line != nullptr) {
-            const PolyMaterial* material = line->GetCurrentPolyMaterial();
-            const std::string kind = (material != nullptr ? material->name : "a") + " line";
-            return fmt::format("{} at {:.0f} {:.0f}", line->id.empty() ? kind : kind + " " + line->id, at.x, at.y);
-        }
-        if (owner != nullptr) {
-            const std::string kind = owner->physobj != nullptr ? owner->physobj->name : owner->name;
-            return fmt::format("{} at {:.0f} {:.0f}", owner->id.empty() ? kind : kind + " " + owner->id, owner->xpos,
-                               owner->ypos);
-        }
-        return fmt::format("a body at {:.0f} {:.0f}", at.x, at.y);
-    }
+    static Vehicle Measured(int slot) { return {MeasureCar(GameVars::voskelGOs[slot]->GetBody()), slot}; }
 
 public:
     // The nearest points of the two solids, unless they touch.
@@ -441,42 +432,67 @@ bool SegmentNearBox(Point a, Point b, Point least, Point most, double within) {
     return true;
 }
 
-// One drive of a car into a gap: with the barriers and rock piles on its way opened, along the way from the car's start
-// to the line-up point, to the start of the dash, and through the gap's middle.
+// One drive of a car into a gap: with what a player opens on its way opened, along the way from the car's start to the
+// line-up point, to the start of the dash, and through the gap.
 struct Drive {
     int gap = 0;
     int slot = 0;
-    std::vector<std::string> openings;  // the ids of the barriers and rock piles opened
+    std::vector<Opening> openings;
+    std::vector<std::pair<int, Point>> asides;  // the other cars that stand in the dash's way, and where they go first
     std::vector<Point> way;
     Point start;
     Point target;
 };
 
+// The script's lines that open the barriers and rock piles and crush the parked cars, none when there is nothing.
+std::string OpeningLines(const std::vector<Opening>& openings) {
+    std::string open;
+    std::string crush;
+    for (const Opening& opening : openings) {
+        if (opening.crushed) {
+            crush += fmt::format(" {:.0f} {:.0f}", opening.place.x, opening.place.y);
+        } else {
+            open += " " + opening.id;
+        }
+    }
+    return (open.empty() ? "" : "open" + open + "\n") + (crush.empty() ? "" : "crush" + crush + "\n");
+}
+
+struct Outcome {
+    int drives = 0;
+    int held = 0;     // gaps that hold a car
+    int untried = 0;  // gaps that a car reaches and that no drive of that car tries
+};
+
 // The drives into the gaps, each from a fresh start of the level, so that none depends on another. A player opens
-// barriers with pads and clears rock piles with bombs, so the cars reach the places behind them: each drive opens
-// those that its way meets as it starts, and keeps those that form the gap it aims at.
+// barriers with pads, clears rock piles with bombs and crushes parked cars with the heavy, so the cars reach the places
+// behind them: each drive opens those that its way meets as it starts, and keeps those that form the gap it aims at.
 class GapCheck {
 public:
-    GapCheck(Runner& runner, int level) : runner(runner), team(runner), level(level) {}
+    // The part, counting from 1, of the parts into which the level's gaps are split.
+    GapCheck(Runner& runner, int level, int part, int parts)
+        : runner(runner), team(runner), level(level), part(part), parts(parts) {}
 
-    // Prints the gaps and every one that holds a car; answers how many do.
-    int Run() {
+    // Prints the gaps, why each that gets no drive gets none, and every one that holds a car.
+    Outcome Run() {
         const std::vector<Drive> drives = Plan();
-        int held = 0;
+        Outcome outcome{.drives = Count(drives), .untried = untried};
         std::optional<int> done;  // the last gap that held a car: its other drives are not needed
         for (const Drive& drive : drives) {
             if (done == drive.gap) continue;
             const std::optional<Point> stuck = Dash(drive);
             if (!stuck) continue;
-            ++held;
+            ++outcome.held;
             done = drive.gap;
             fmt::print("level {}: the {} is held at {:.0f} {:.0f} {}\n{}", level, carNames[drive.slot], stuck->x,
                        stuck->y, Blame(drive), team.Log());
         }
-        fmt::print("level {}: {} gaps in the cars' bands, {} drives, {} hold a car\n", level, gaps.size(),
-                   drives.size(), held);
+        fmt::print(
+            "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives, {} hold a car, {} reached get "
+            "no drive\n",
+            level, gaps.size(), (Count(gaps) - part + parts) / parts, drives.size(), outcome.held, outcome.untried);
         std::fflush(stdout);
-        return held;
+        return outcome;
     }
 
 private:
@@ -495,7 +511,8 @@ private:
         }
         std::vector<std::pair<double, int>> nearest;
         for (int index = 0; index < Count(measure->Solids()); ++index) {
-            if (std::ranges::find(drive.openings, measure->Solids()[index].opening) != drive.openings.end()) continue;
+            const std::optional<Opening>& opening = measure->Solids()[index].opening;
+            if (opening && std::ranges::find(drive.openings, *opening) != drive.openings.end()) continue;
             double distance = std::numeric_limits<double>::max();
             for (const auto& corners : outline) distance = std::min(distance, measure->Distance(index, corners));
             nearest.emplace_back(distance, index);
@@ -512,8 +529,8 @@ private:
         return fmt::format("by {}; the drive aimed at {}", held, Describe(aimed));
     }
 
-    // Measures the level with all its scenery made, lists the gaps, and works out every drive, with the level's
-    // barriers open and rock piles cleared for the ways.
+    // Measures the level with all its scenery made, lists the gaps, and works out every drive, with all that a player
+    // opens open for the ways.
     std::vector<Drive> Plan() {
         team.Start(level, runner.Seed());
         MakeAllScenery();
@@ -525,21 +542,89 @@ private:
         });
         for (const Solid& solid : measure->Solids()) names.push_back(solid.name);
         OpenEverything();
-        const auto reachable = Reachable(*measure);
+        reaches = Reachable(*measure);
+        // Every part plans every gap, and takes the gaps that its share of the drives falls on: each gap in turn goes
+        // to the part with the fewest drives so far.
+        std::vector<int> loads(parts);
         std::vector<Drive> drives;
         for (int index = 0; index < Count(gaps); ++index) {
+            Planned planned = PlanGap(index);
+            const auto lightest = std::ranges::min_element(loads);
+            *lightest += Count(planned.drives);
+            if (lightest - loads.begin() != part - 1) continue;
+            untried += planned.untried;
             const Gap& gap = gaps[index];
-            const Fit fit = measure->Fits(gap.Width());
-            const size_t before = drives.size();
-            for (const Fit::Car& car : fit.cars) {
-                if (reachable.at(car.slot).Near(gap.Middle(), mouthReach))
-                    Plan(index, car, reachable.at(car.slot), drives);
-            }
-            fmt::print("gap {:.1f} at {:.0f} {:.0f} ({}) between {} and {}: {} drives\n", gap.Width(), gap.Middle().x,
-                       gap.Middle().y, fit.how, names[gap.first], names[gap.second], drives.size() - before);
+            std::string why;
+            for (const std::string& reason : planned.reasons) why += (why.empty() ? ": " : "; ") + reason;
+            fmt::print("gap {:.1f} at {:.0f} {:.0f} ({}) between {} and {}: {} drives{}\n", gap.Width(), gap.Middle().x,
+                       gap.Middle().y, measure->Fits(gap.Width()).how, names[gap.first], names[gap.second],
+                       planned.drives.size(), why);
+            std::ranges::move(planned.drives, std::back_inserter(drives));
+            ++inPart;
         }
         std::fflush(stdout);
         return drives;
+    }
+
+    // The drives at a gap, why each car that fits it gets none, and how many of those reach it and get none.
+    struct Planned {
+        std::vector<Drive> drives;
+        std::vector<std::string> reasons;
+        int untried = 0;
+    };
+
+    Planned PlanGap(int index) {
+        const Gap& gap = gaps[index];
+        const Fit fit = measure->Fits(gap.Width());
+        Planned planned;
+        for (const Fit::Car& car : fit.cars) {
+            const Reach& reach = reaches.at(car.slot);
+            if (const std::optional<std::string> crushed = CrushedBy(gap, car.slot)) {
+                planned.reasons.push_back(*crushed);
+                continue;
+            }
+            if (!reach.Near(gap.Middle(), mouthReach)) {
+                planned.reasons.push_back(Unreached(gap, car.slot));
+                continue;
+            }
+            throughOwn = false;
+            const size_t before = planned.drives.size();
+            Plan(index, car, reach, planned.drives);
+            if (planned.drives.size() == before) PlanStraightIn(index, car.slot, reach, planned.drives);
+            if (planned.drives.size() > before) continue;
+            // A barrier, rock pile or parked car that the car must pass to get there is gone by then, and so is the
+            // gap: that is not a gap left untried.
+            if (throughOwn) {
+                planned.reasons.push_back(
+                    fmt::format("the {} reaches it only through one of its bodies", carNames[car.slot]));
+            } else {
+                ++planned.untried;
+                planned.reasons.push_back(
+                    fmt::format("the {} reaches it, but no run-up lies where it reaches", carNames[car.slot]));
+            }
+        }
+        if (fit.cars.empty()) planned.reasons.emplace_back("it takes two cars side by side");
+        return planned;
+    }
+
+    // The heavy crushes a parked car that it runs into, so a gap beside one cannot hold it.
+    std::optional<std::string> CrushedBy(const Gap& gap, int slot) const {
+        if (slot != heavySlot) return std::nullopt;
+        for (const int index : {gap.first, gap.second}) {
+            const std::optional<Opening>& opening = measure->Solids()[index].opening;
+            if (opening && opening->crushed) return "the heavy crushes " + names[index];
+        }
+        return std::nullopt;
+    }
+
+    // Why a car does not reach the gap: its middle lies inside a body, or no place that the car reaches is near.
+    std::string Unreached(const Gap& gap, int slot) const {
+        const InteractionFilter filter = SolidFilter(GameVars::voskelGOs[slot]->GetBody());
+        for (const PhysShape& shape : PhysicsBase::GetPhysSpace().ShapesUnderPoint(gap.Middle())) {
+            if (!shape.IsSensor() && filter.ShouldCollide(shape.Filter()))
+                return fmt::format("inside {}", BodyName(shape.GetBody(), *Levels::GetCurrent()));
+        }
+        return fmt::format("out of the {}'s reach", carNames[slot]);
     }
 
     // For each slot, the places its car reaches from its start.
@@ -556,29 +641,72 @@ private:
         return reaches;
     }
 
-    // The barriers and rock piles that the drive meets on its way from the car's start, or none when it would need
-    // one of the gap's own bodies open.
-    std::optional<std::vector<std::string>> OpeningsOn(const Drive& drive) const {
+    // What a player opens that the drive meets on its way from the car's start, or nothing when it would need one of
+    // the gap's own bodies open.
+    std::optional<std::vector<Opening>> OpeningsOn(const Drive& drive) const {
         const GameObj& car = *GameVars::voskelGOs[drive.slot];
         const Vehicle& vehicle = *std::ranges::find(measure->Vehicles(), drive.slot, &Vehicle::slot);
         const double within = vehicle.width / 2 + openingRoom;
         std::vector<Point> points{car.Position()};
         points.insert(points.end(), drive.way.begin(), drive.way.end());
         points.push_back(drive.start);
-        points.push_back(drive.target);
         const Gap& gap = gaps[drive.gap];
-        std::vector<std::string> openings;
+        std::vector<Opening> openings;
         for (int index = 0; index < Count(measure->Solids()); ++index) {
             const Solid& solid = measure->Solids()[index];
-            if (solid.opening.empty()) continue;
+            if (!solid.opening) continue;
+            const auto meets = [&](Point from, Point to) {
+                return SegmentNearBox(from, to, solid.least, solid.most, within);
+            };
+            const bool own = index == gap.first || index == gap.second;
+            // The run-up and the dash pass close by the gap's own bodies, which stay as they are: a way is left out
+            // only when the car would drive through one of them.
+            const auto through = [&](Point from, Point to) {
+                return measure->Distance(index, {from, to}) < vehicle.width / 2;
+            };
             bool met = false;
             for (size_t i = 0; i + 1 < points.size() && !met; ++i)
-                met = SegmentNearBox(points[i], points[i + 1], solid.least, solid.most, within);
-            if (!met) continue;
-            if (index == gap.first || index == gap.second) return std::nullopt;
-            openings.push_back(solid.opening);
+                met = own ? through(points[i], points[i + 1]) : meets(points[i], points[i + 1]);
+            if (met && own) return std::nullopt;
+            if (met || (!own && meets(drive.start, drive.target))) openings.push_back(*solid.opening);
         }
         return openings;
+    }
+
+    // Where each other car that stands in the run-up or the dash goes first, as a player parks it out of the way.
+    std::vector<std::pair<int, Point>> Asides(const Drive& drive) const {
+        const Vehicle& driven = *std::ranges::find(measure->Vehicles(), drive.slot, &Vehicle::slot);
+        const Point corridor[] = {drive.way.empty() ? drive.start : drive.way.back(), drive.start, drive.target};
+        const auto apart = [&corridor](Point point) {
+            return std::min((NearestOnSegment(point, corridor[0], corridor[1]) - point).Length(),
+                            (NearestOnSegment(point, corridor[1], corridor[2]) - point).Length());
+        };
+        std::vector<std::pair<int, Point>> asides;
+        for (const Vehicle& other : measure->Vehicles()) {
+            if (other.slot == drive.slot) continue;
+            const double clear = (other.Diagonal() + driven.width) / 2 + asideRoom;
+            const Point at = GameVars::voskelGOs[other.slot]->Position();
+            if (apart(at) >= clear) continue;
+            for (int way = 0; way < asideWays; ++way) {
+                const Point place = Rounded(at + Polar(2 * std::numbers::pi * way / asideWays, asideReach));
+                if (apart(place) >= clear && reaches.at(other.slot).Near(place, placeRoom)) {
+                    asides.emplace_back(other.slot, place);
+                    break;
+                }
+            }
+        }
+        return asides;
+    }
+
+    // Keeps the drive when it needs none of the gap's own bodies open.
+    bool Offer(Drive drive, std::vector<Drive>& drives) {
+        auto openings = OpeningsOn(drive);
+        throughOwn = throughOwn || !openings;
+        if (!openings) return false;
+        drive.openings = std::move(*openings);
+        drive.asides = Asides(drive);
+        drives.push_back(std::move(drive));
+        return true;
     }
 
     // From either side of the gap, straight through it and at slants, slow and fast: each run-up that the car
@@ -587,52 +715,70 @@ private:
         const Gap& gap = gaps[index];
         const Point across = (gap.to - gap.from) * (1 / gap.Width());
         const Point normal{-across.y, across.x};
-        // A car pinched across its width is driven at the gap's edges too, since it slides in off one of the bodies.
-        std::vector<std::pair<double, std::span<const double>>> angles;
-        if (car.across) {
-            for (const double slant : acrossSlants) angles.emplace_back(slant, offsets);
+        struct Slant {
+            double angle;
+            std::span<const double> aims;
+            std::span<const double> runUps;
+        };
+        std::vector<Slant> slants;
+        if (car.pinched) {
+            for (const double angle : pinchSlants) slants.push_back({angle, pinchOffsets, pinchRunUps});
+        } else if (car.across) {
+            for (const double angle : acrossSlants) slants.push_back({angle, offsets, runUps});
         }
-        for (const double slant : lengthSlants) {
-            if (car.lengthwise &&
-                std::ranges::find(angles, slant, &decltype(angles)::value_type::first) == angles.end())
-                angles.emplace_back(slant, std::span(offsets, 1));
+        for (const double angle : lengthSlants) {
+            if (car.lengthwise && std::ranges::find(slants, angle, &Slant::angle) == slants.end())
+                slants.push_back({angle, std::span(offsets, 1), runUps});
         }
         for (const double side : {1.0, -1.0}) {
-            for (const auto& [angle, aims] : angles) {
-                const Point heading = Rotated(normal * side, angle);
-                for (const double runUp : runUps) {
-                    for (const double offset : aims) {
+            for (const Slant& slant : slants) {
+                const Point heading = Rotated(normal * side, slant.angle);
+                for (const double runUp : slant.runUps) {
+                    for (const double offset : slant.aims) {
                         const Point aim = gap.Middle() + across * (offset * gap.Width());
                         const Point start = Rounded(aim - heading * runUp);
                         const Point lineUp = Rounded(aim - heading * (runUp + through));
                         if (!reachable.Near(start, placeRoom)) continue;
                         std::vector<Point> way = reachable.WayTo(lineUp, placeRoom);
                         if (way.empty()) continue;
-                        Drive drive{.gap = index,
-                                    .slot = car.slot,
-                                    .way = std::move(way),
-                                    .start = start,
-                                    .target = Rounded(aim + heading * through)};
-                        auto openings = OpeningsOn(drive);
-                        if (!openings) continue;
-                        drive.openings = std::move(*openings);
-                        drives.push_back(std::move(drive));
+                        Offer({.gap = index,
+                               .slot = car.slot,
+                               .way = std::move(way),
+                               .start = start,
+                               .target = Rounded(aim + heading * through)},
+                              drives);
                     }
                 }
             }
         }
     }
 
+    // When no run-up of the fan lies where the car reaches: from the reachable place nearest the gap's middle, straight
+    // at the middle and on through it.
+    void PlanStraightIn(int index, int slot, const Reach& reachable, std::vector<Drive>& drives) {
+        const Gap& gap = gaps[index];
+        std::vector<Point> way = reachable.WayTo(gap.Middle(), mouthReach);
+        const Point start = way.empty() ? Rounded(GameVars::voskelGOs[slot]->Position()) : way.back();
+        const Point toward = gap.Middle() - start;
+        if (toward.Length() < 1) return;
+        if (!way.empty()) way.pop_back();
+        Offer({.gap = index,
+               .slot = slot,
+               .way = std::move(way),
+               .start = start,
+               .target = Rounded(gap.Middle() + toward * (through / toward.Length()))},
+              drives);
+    }
+
     // Where the car stands held, or nothing once it has come out.
     std::optional<Point> Dash(const Drive& drive) {
         team.Start(level, runner.Seed());
-        team.SwapTo(drive.slot);
-        if (!drive.openings.empty()) {
-            std::string line = "open";
-            for (const std::string& id : drive.openings) line += " " + id;
-            ExecuteLine(runner, line);
-            team.Note(line + "\n");
+        if (const std::string lines = OpeningLines(drive.openings); !lines.empty()) {
+            ExecuteScript(lines);
+            team.Note(lines);
         }
+        for (const auto& [other, place] : drive.asides) team.MoveTo(other, place);
+        team.SwapTo(drive.slot);
         const GameObj& car = *GameVars::voskelGOs[drive.slot];
         for (const Point turn : drive.way) {
             team.Drive(turn, false, wayLeg);
@@ -649,12 +795,25 @@ private:
         return car.Position();
     }
 
+    void ExecuteScript(const std::string& lines) {
+        size_t from = 0;
+        for (size_t end = lines.find('\n'); end != std::string::npos; from = end + 1, end = lines.find('\n', from))
+            ExecuteLine(runner, std::string_view(lines).substr(from, end - from));
+    }
+
     Runner& runner;
     Team team;
     int level;
+    int part;
+    int parts;
     std::optional<Measure> measure;
     std::vector<Gap> gaps;
     std::vector<std::string> names;  // of the solids, by their index
+    std::map<int, Reach> reaches;    // of each car, from its start
+    int untried = 0;
+    int inPart = 0;  // gaps in the part checked
+    bool throughOwn =
+        false;  // a drive of the car being planned was left out since its way passes one of the gap's bodies
 };
 
 // open ID...: the barriers stand open at once, as their pads would leave them, and the rock piles are cleared as
@@ -668,17 +827,51 @@ void OpenWays(Runner& /*runner*/, const Arguments& arguments) {
     }
 }
 
-// gaps LEVEL: fails when a gap holds a car.
+// crush X Y...: the heavy crushes the parked car that stands at each place, as it would by running into it.
+void CrushParked(Runner& /*runner*/, const Arguments& arguments) {
+    if (arguments.Size() % 2 != 0) throw ScriptError("crush takes the places of parked cars, X and Y each");
+    if (Heavy() == nullptr) throw ScriptError("the level has no heavy to crush parked cars");
+    constexpr double placeSlack = 1;  // units: places in scripts are whole
+    for (int index = 0; index < arguments.Size(); index += 2) {
+        const Point place = arguments.Position(index);
+        GameObj* found = nullptr;
+        GameObjects::ForEachActive([&](GameObj& object) {
+            if (found == nullptr && IsCrushable(object) && (object.Position() - place).Length() <= placeSlack)
+                found = &object;
+        });
+        if (found == nullptr)
+            throw ScriptError(fmt::format("no parked car that the heavy crushes stands at {} {}", arguments.Word(index),
+                                          arguments.Word(index + 1)));
+        Open(*found);
+    }
+}
+
+// gaps LEVEL [PART PARTS]: fails when a gap holds a car, or when a car reaches a gap in its band and no drive tries it.
+// A level's gaps may be split into parts, each checked on its own.
 void Gaps(Runner& runner, const Arguments& arguments) {
     const int level = arguments.Int(0);
     if (!HasIndex(Levels::list, level - 1)) throw ScriptError("there is no such level");
-    const int held = GapCheck(runner, level).Run();
-    if (held > 0) throw ScriptError(fmt::format("{} gaps of level {} hold a car", held, level));
+    if (arguments.Size() == 2) throw ScriptError("a part of the gaps is given with the count of the parts");
+    const int part = arguments.Size() == 3 ? arguments.Int(1) : 1;
+    const int parts = arguments.Size() == 3 ? arguments.Int(2) : 1;
+    if (parts < 1 || part < 1 || part > parts) throw ScriptError("there is no such part");
+    const Outcome outcome = GapCheck(runner, level, part, parts).Run();
+    std::vector<std::string> faults;
+    // A check that drives nowhere proves nothing: a level's cars always reach some gap in their bands.
+    if (outcome.drives == 0) faults.push_back(fmt::format("no car of level {} reaches a gap in its bands", level));
+    if (outcome.held > 0) faults.push_back(fmt::format("{} gaps of level {} hold a car", outcome.held, level));
+    if (outcome.untried > 0)
+        faults.push_back(fmt::format("{} gaps of level {} that a car reaches get no drive", outcome.untried, level));
+    if (faults.empty()) return;
+    std::string message = faults.front();
+    for (size_t index = 1; index < faults.size(); ++index) message += "; " + faults[index];
+    throw ScriptError(message);
 }
 
 constexpr Command commands[] = {
-    {"gaps", 1, 1, Gaps},
+    {"gaps", 1, 3, Gaps},
     {"open", 1, Command::any, OpenWays},
+    {"crush", 2, Command::any, CrushParked},
 };
 
 }  // namespace

@@ -30,20 +30,10 @@ struct Watch {
 
 Watch watch;
 
-// The world rectangle that the picture of an object covers as it is drawn: its frame's quad, scaled and turned.
+// The world rectangle that the picture of an object covers as it is drawn.
 Rect PictureOf(const GameObj& object) {
-    const DisplayObjFrame* frame = object.dobj != nullptr ? object.dobj->GetFrame(ToInt(object.frame)) : nullptr;
-    if (frame == nullptr || !std::isfinite(frame->xoffset) || !std::isfinite(frame->yoffset)) return {};
-    const double scale = object.scale * frame->modifierOneOverScale;
-    const double cosine = std::cos(object.dir) * scale;
-    const double sine = std::sin(object.dir) * scale;
     Rect picture{object.xpos, object.ypos, 0, 0};
-    for (const double x : {frame->xoffset, frame->xoffset + frame->sourceRect.width}) {
-        for (const double y : {frame->yoffset, frame->yoffset + frame->sourceRect.height}) {
-            LineGeometry::inflateRectByPoint(
-                picture, {object.xpos + x * cosine - y * sine, object.ypos + x * sine + y * cosine});
-        }
-    }
+    for (const Point corner : PictureCorners(object)) LineGeometry::inflateRectByPoint(picture, corner);
     return picture;
 }
 
@@ -117,6 +107,23 @@ void CountNewlyDrawn() {
 }
 
 }  // namespace
+
+std::vector<Point> PictureCorners(const GameObj& object) {
+    const DisplayObjFrame* frame = object.dobj != nullptr ? object.dobj->GetFrame(ToInt(object.frame)) : nullptr;
+    if (frame == nullptr || !std::isfinite(frame->xoffset) || !std::isfinite(frame->yoffset)) return {};
+    const double scale = object.scale * frame->modifierOneOverScale;
+    const double cosine = std::cos(object.dir) * scale;
+    const double sine = std::sin(object.dir) * scale;
+    const double left = frame->xoffset;
+    const double right = left + frame->sourceRect.width;
+    const double top = frame->yoffset;
+    const double bottom = top + frame->sourceRect.height;
+    std::vector<Point> corners;
+    for (const Point local : {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}})
+        corners.push_back(
+            {object.xpos + local.x * cosine - local.y * sine, object.ypos + local.x * sine + local.y * cosine});
+    return corners;
+}
 
 void WatchScenery(Runner& runner) {
     watch = {};

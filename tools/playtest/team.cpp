@@ -28,7 +28,6 @@ namespace {
 constexpr std::string_view interestingKinds[] = {"object_pad",           "object_barrier", "object_bomb_pushable",
                                                  "object_bomb_receiver", "object_parked",  "Flag"};
 constexpr int swapKeys[] = {KeyCodes::KEY_F1, KeyCodes::KEY_F2, KeyCodes::KEY_F3};
-constexpr int heavySlot = 2;
 
 constexpr int longestStart = 600;  // frames
 constexpr int tryFrames = 60;      // for each direction of the test that a car still moves
@@ -168,6 +167,10 @@ void Team::SwapTo(int slot) {
     if (GameVars::currentCarIndex == slot) return;
     runner.Press(swapKeys[slot]);
     log += fmt::format("press f{}\n", slot + 1);
+}
+
+void Team::MoveTo(int slot, Point target) {
+    Reach(slot, target, rescueLeg, legRadius);
 }
 
 void Team::Drive(Point target, bool backwards, int frames, double radius) {

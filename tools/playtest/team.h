@@ -17,6 +17,7 @@ class GameObj;
 
 inline constexpr double legRadius = 40;                                      // units: a leg ends this near its target
 inline constexpr std::string_view carNames[] = {"scout", "radar", "heavy"};  // by slot
+inline constexpr int heavySlot = 2;                                          // the car that crushes parked cars
 
 bool LevelIsInPlay();
 
@@ -54,6 +55,9 @@ public:
     static std::vector<int> Slots();
 
     void SwapTo(int slot);
+
+    // Drives the car to the place, round what stands in its way, nose or tail first.
+    void MoveTo(int slot, Point target);
     void Drive(Point target, bool backwards, int frames, double radius = legRadius);
     bool RockLogged(const GameObj& car);
 

@@ -10,6 +10,7 @@
 
 #include "objects/core/game_obj.h"
 #include "platform/physics/space.h"
+#include "playtest/solids.h"
 #include "world/physics/physics_base.h"
 
 namespace quendral {
@@ -241,19 +242,7 @@ private:
 };
 
 double HalfWidth(const Body& body) {
-    double half = 0;
-    for (const PhysShape& shape : body.Shapes()) {
-        if (shape.IsCircle()) half = std::max(half, shape.Radius());
-        for (const Point corner : shape.LocalVertices()) half = std::max(half, std::abs(corner.x));
-    }
-    return half;
-}
-
-InteractionFilter SolidFilter(const Body& body) {
-    for (const PhysShape& shape : body.Shapes()) {
-        if (!shape.IsSensor()) return shape.Filter();
-    }
-    return {};
+    return MeasureCar(body).width / 2;
 }
 
 Point Whole(Point point) {
