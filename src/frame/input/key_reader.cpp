@@ -1,5 +1,7 @@
 #include "frame/input/key_reader.h"
 
+#include <algorithm>
+
 #include "platform/core/numbers.h"
 #include "platform/display/stage.h"
 
@@ -31,8 +33,11 @@ void KeyReader::Disable() {
 void KeyReader::UpdateOncePerFrame() {
     if (!active) return;
     for (int code = 0; code < keyCount; ++code) {
-        keysPressed[code] = keysDown[code] == 1;
-        if (keysPressed[code]) keysDown[code] = 2;
+        int& down = keysDown[code];
+        if (down == releasedAfterItsUpdate) down = 0;
+        keysPressed[code] = down == 1 || down == releasedUnseen;
+        if (down == 1) down = 2;
+        if (down == releasedUnseen) down = releasedAfterItsUpdate;
     }
 }
 
@@ -56,12 +61,17 @@ void KeyReader::ClearKey(int code) {
 }
 
 void KeyReader::OnKeyDown(const InputEvent& event) {
-    if (IsRead(event.keyCode)) ++keysDown[event.keyCode];
+    if (!IsRead(event.keyCode)) return;
+    int& down = keysDown[event.keyCode];
+    // Held again before an update saw the first press, which is still to come.
+    down = down == releasedUnseen ? 1 : std::max(down, 0) + 1;
 }
 
 void KeyReader::OnKeyUp(const InputEvent& event) {
     if (!IsRead(event.keyCode)) return;
-    keysDown[event.keyCode] = 0;
+    int& down = keysDown[event.keyCode];
+    // A tap that no update has seen yet, as when a frame takes long, still counts as a press and as held during it.
+    down = down == 1 ? releasedUnseen : 0;
     keysCleared[event.keyCode] = false;
 }
 

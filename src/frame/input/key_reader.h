@@ -22,7 +22,7 @@ public:
 
     static bool Down(int code);
 
-    // True during the one update that follows a key's first key-down.
+    // True during the one update that follows a key's first key-down, even when the key went up again before it.
     static bool Pressed(int code);
 
     // The key counts as up until it is released.
@@ -36,6 +36,10 @@ private:
     static bool IsRead(int code);
     static void OnKeyDown(const InputEvent& event);
     static void OnKeyUp(const InputEvent& event);
+
+    // Below 0, a key that went up before an update saw it go down: it is down during that one update alone.
+    static constexpr int releasedUnseen = -1;
+    static constexpr int releasedAfterItsUpdate = -2;
 
     static inline std::array<int, keyCount> keysDown{};  // key-downs since the last key-up
     static inline std::array<bool, keyCount> keysPressed{};
