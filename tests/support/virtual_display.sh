@@ -57,10 +57,9 @@ start_virtual_display() {
 # Starts the game in the display with OPTIONS and no sound, and sets `game` to its process. Its standard error goes to
 # the log `work`/PROCESS.log, which log_of names.
 start_game() {
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/quendral" "$@" 2>"$work/new.log" &
+    (SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$build/quendral" "$@" 2>"$work/$BASHPID.log") &
     game=$!
     games+=("$game")
-    mv "$work/new.log" "$work/$game.log"
 }
 
 log_of() { echo "$work/${1:-$game}.log"; }
@@ -75,7 +74,7 @@ wait_for_line() {
 find_line() {
     local log found
     log=$(log_of "$2")
-    found=$(tail -n +$((${read_to[$log]:-0} + 1)) "$log" | grep -n -m 1 -F -- "$1") || return 1
+    found=$(tail -n +$((${read_to[$log]:-0} + 1)) "$log" 2>/dev/null | grep -n -m 1 -F -- "$1") || return 1
     read_to[$log]=$((${read_to[$log]:-0} + ${found%%:*}))
 }
 
