@@ -23,15 +23,17 @@ protected:
 
 TEST_F(Input, AKeyIsPressedForOneUpdateAfterItsFirstKeyDown) {
     constexpr int key = KeyReader::KEY_X;
-    // d and u are key events, c clears the key, and a full stop is an update. A key that went down and up between two
-    // updates is pressed in the next one, and the keyboard's repeated key-downs of a held key are no further press.
+    // d and u are key events, c clears the key, and a full stop is an update. A tap between two updates, as a slow
+    // frame sees it, is still a press, and the key counts as down during that update alone. The keyboard's repeated
+    // key-downs of a held key are no further press.
     const struct {
         std::string_view steps;
         bool down, pressed;
     } cases[] = {
-        {"d", true, false},     {"d.", true, true},     {"d..", true, false},   {"du.", false, true},
-        {"du..", false, false}, {"dud.", true, true},   {"dd.", true, true},    {"d.d.", true, false},
-        {"d.c", false, false},  {"d.cd.", false, true}, {"d.cud.", true, true}, {"d.u.", false, false},
+        {"d", true, false},     {"d.", true, true},     {"d..", true, false},  {"d.u.", false, false},
+        {"du.", true, true},    {"du..", false, false}, {"du.d.", true, true}, {"dud.", true, true},
+        {"dd.", true, true},    {"d.d.", true, false},  {"d.c", false, false}, {"d.cd.", false, true},
+        {"d.cud.", true, true}, {"du.c", false, false},
     };
     for (const auto& test : cases) {
         KeyReader::InitOnce();

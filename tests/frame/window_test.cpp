@@ -22,6 +22,7 @@ namespace quendral {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 // Sets an environment variable, or clears it for nullptr, until the end of the scope.
@@ -76,7 +77,7 @@ protected:
 
 // A key, a press of the button, a resize to a tall window (the picture is then letterboxed to half size, 128 pixels
 // down) and a second press. Meanwhile the loop must keep to the clock and mostly sleep: this measures the wall clock
-// and the processor time.
+// and the processor time. The run ends with the second press; a minute is only a bound for input that never comes.
 TEST_F(RealWindow, TicksByTheClockAndHandsKeysAndClicksToTheReadersThroughAResize) {
     int ticks = 0;
     int keyPresses = 0;
@@ -98,7 +99,7 @@ TEST_F(RealWindow, TicksByTheClockAndHandsKeysAndClicksToTheReadersThroughAResiz
         KeyReader::UpdateOncePerFrame();
         if (KeyReader::Pressed(KeyReader::KEY_X)) ++keyPresses;
         if (std::exchange(MouseControl::buttonPressed, false)) clicks.push_back({MouseControl::x, MouseControl::y});
-        if (clicks.size() == 2 || ticks == settling + 8 * 60) App::Quit();
+        if (clicks.size() == 2 || (ticks > settling && Clock::now() - start > 60s)) App::Quit();
     });
     EXPECT_EQ(App::Run(), 0);
 

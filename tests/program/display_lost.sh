@@ -4,17 +4,7 @@ set -eu
 source "$(dirname "$0")/../support/virtual_display.sh"
 start_virtual_display -screen 0 1024x768x24
 
-SDL_AUDIODRIVER=dummy "$1/quendral" --storage "$work/store" 2>/dev/null &
-game=$!
-until xdotool search --onlyvisible --name '^Quendral$' >/dev/null; do
-    kill -0 $game
-    sleep 0.2
-done
-
+start_game --storage "$work/store"
+wait_for_line "Showing title"
 kill $server
-for _ in {1..50}; do
-    kill -0 $game 2>/dev/null || exit 0
-    sleep 0.2
-done
-echo "FAILED: the game still runs ten seconds after its display went away"
-exit 1
+wait_for_end || true # its status is the X library's

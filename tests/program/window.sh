@@ -16,70 +16,54 @@ level=$(sed -n '/<level /,/<\/level>/p' tests/fixtures/straight/Levels.xml)
     for id in 1 2 3; do echo "${level/id=\"1\"/id=\"$id\"}"; done
     echo "</data>"
 } >"$work/data/Levels.xml"
-options=(--data "$work/data" --storage "$work/storage")
 
+# Each step waits for the screen that it is meant for to be up.
 start() {
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1/quendral" --size 800x512 "${options[@]}" &
-    game=$!
+    start_game --size 800x512 --data "$work/data" --storage "$work/storage"
+    wait_for_line "Showing title"
+    window=$(window_of)
+    # The window is made 600 x 256: the picture is then half its size, between bars 100 pixels wide.
+    xdotool windowsize --sync "$window" 600 256 windowfocus --sync "$window"
 }
 
-stop() {
-    kill -TERM "$game"
-    wait "$game"
+click() {
+    xdotool mousemove --window "$window" $((100 + $1 / 2)) $(($2 / 2)) click 1
+    wait_for_line "Showing $3"
+}
+
+# Holds the accelerator from the level's start until its result is up.
+drive() {
+    xdotool keydown Up
+    wait_for_line "Showing levelcomplete"
+    xdotool keyup Up
 }
 
 # The total score of the stored progress, read from a copy so that the game's own file is left alone.
-score() {
+expect_score() {
     rm -rf "$work/copy"
-    [[ -d $work/storage ]] || return 0
     cp -r "$work/storage" "$work/copy"
-    "$1/playtest" --no-draw --data "$work/data" --storage "$work/copy" - <<<"state" | grep -o '"totalScore":[0-9]*'
+    local score
+    score=$("$build/playtest" --no-draw --data "$work/data" --storage "$work/copy" - <<<"state" |
+        grep -o '"totalScore":[0-9]*')
+    [[ $score == "\"totalScore\":$1" ]] || fail "the stored progress has $score where $1 was won"
 }
 
-# The window is made 600 x 256: the picture is then half its size, between bars 100 pixels wide.
-click() { xdotool mousemove --window "$window" $((100 + $1 / 2)) $(($2 / 2)) sleep 0.1 click 1 sleep 0.3; }
-drive() { xdotool keydown Up sleep 1 keyup Up; }
+start
+click 128 250 levelselect # Play
+click 84 393 gamescreen   # the first level
+drive
+expect_score 1000
+click 400 264 levelselect # Continue, on the result
+click 196 413 gamescreen  # the second level
+drive
+expect_score 2000
+end_game
 
-# Repeats the steps until the stored total score is SCORE. Each step does nothing on the screens that it is not meant
-# for, so a slow machine only takes more rounds. A window that goes away while it starts only costs a round too.
-until_score() {
-    local wanted=$1
-    shift
-    until [[ $(score "$build") == "\"totalScore\":$wanted" ]]; do
-        kill -0 "$game"
-        if window=$(xdotool search --onlyvisible --name '^Quendral$'); then
-            window=${window##*$'\n'} # the last one found
-            { xdotool windowsize "$window" 600 256 windowfocus "$window" && "$@"; } || true
-        fi
-    done
-}
-
-first_level() {
-    click 128 250 # Play
-    click 84 393  # the first level
-    drive
-}
-
-next_level() {
-    click 400 264 # Continue, on the result
-    click 196 413 # the second level
-    drive
-}
-
-third_level() {
-    click 128 250 # Play
-    click 306 389 # the third level, open only when the progress was found
-    drive
-}
-
-build=$1
-start "$build"
-until_score 1000 first_level
-until_score 2000 next_level
-stop
-
-start "$build"
-until_score 3000 third_level
-stop
+start
+click 128 250 levelselect # Play
+click 306 389 gamescreen  # the third level, open only when the progress was found
+drive
+expect_score 3000
+end_game
 
 "$build/frame_tests" --gtest_brief=1 --gtest_filter='RealWindow.*'

@@ -56,13 +56,6 @@ constexpr struct {
     {EditorModes::editMode_LevelManager, "Level Manager"},
 };
 
-std::string_view CurrentModeName() {
-    for (const auto& [mode, name] : modeNames) {
-        if (mode == EditorModes::editMode) return name;
-    }
-    return "";
-}
-
 std::shared_ptr<TextField> MakeLabel(std::string_view name, std::string_view text) {
     auto field = std::make_shared<TextField>();
     field->name = name;
@@ -94,6 +87,13 @@ std::shared_ptr<TextField> MakeEntryField(int x, int y, std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view EditorHud::CurrentModeName() {
+    for (const auto& [mode, name] : modeNames) {
+        if (mode == EditorModes::editMode) return name;
+    }
+    return "";
+}
 
 int EditorHud::AddInfoText(std::string_view name, int x, int y, std::string_view text, std::string_view justification) {
     const auto field = MakeLabel(name, text);

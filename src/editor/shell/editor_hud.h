@@ -17,6 +17,8 @@ public:
                            std::string_view justification = "left");
     static void ClearInfoMC();
     static void RenderPanel_Editor();
+    // As the side panel names it.
+    static std::string_view CurrentModeName();
 
     static void CursorText_Init();
     static void CursorText_Set(std::string_view text);

@@ -1,7 +1,12 @@
 #include "editor/shell/editor_modes.h"
 
+#include <fmt/format.h>
+
+#include "editor/shell/editor_hud.h"
 #include "editor/widgets/edit_params.h"
 #include "frame/input/key_reader.h"
+#include "platform/app/app.h"
+#include "platform/core/text.h"
 
 namespace quendral {
 namespace {
@@ -21,6 +26,7 @@ void EditorModes::SetEditMode(int mode, bool clearParameters) {
     currentModeObject = FindMode(mode);
     if (clearParameters) EditParams::ClearParameterListBox();
     currentModeObject->EnterMode();
+    App::Announce(fmt::format("Editor: Mode = {}", Trim(EditorHud::CurrentModeName())));
 }
 
 void EditorModes::ClearEditorMode() {

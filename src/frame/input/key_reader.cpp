@@ -22,6 +22,8 @@ void KeyReader::Reset() {
     keysDown = {};
     keysPressed = {};
     keysWentDown = {};
+    keysTapped = {};
+    keysHeldForTap = {};
     keysCleared = {};
     active = true;
 }
@@ -34,6 +36,7 @@ void KeyReader::Disable() {
 void KeyReader::UpdateOncePerFrame() {
     if (!active) return;
     keysPressed = std::exchange(keysWentDown, {});
+    keysHeldForTap = std::exchange(keysTapped, {});
     for (int& downs : keysDown) {
         if (downs != 0) downs = 2;
     }
@@ -44,7 +47,7 @@ bool KeyReader::IsRead(int code) {
 }
 
 bool KeyReader::Down(int code) {
-    return IsRead(code) && !keysCleared[code] && keysDown[code] != 0;
+    return IsRead(code) && !keysCleared[code] && (keysDown[code] != 0 || keysHeldForTap[code]);
 }
 
 bool KeyReader::Pressed(int code) {
@@ -55,6 +58,8 @@ void KeyReader::ClearKey(int code) {
     if (!HasIndex(keysDown, code)) return;
     keysPressed[code] = false;
     keysWentDown[code] = false;
+    keysTapped[code] = false;
+    keysHeldForTap[code] = false;
     keysDown[code] = 0;
     keysCleared[code] = true;
 }
@@ -67,6 +72,9 @@ void KeyReader::OnKeyDown(const InputEvent& event) {
 
 void KeyReader::OnKeyUp(const InputEvent& event) {
     if (!IsRead(event.keyCode)) return;
+    // A tap that no update has seen yet, as when a frame takes long, counts as held during the next update too, so
+    // that a modifier tapped with its key still goes with it.
+    if (keysWentDown[event.keyCode]) keysTapped[event.keyCode] = true;
     keysDown[event.keyCode] = 0;
     keysCleared[event.keyCode] = false;
 }

@@ -243,6 +243,10 @@ bool App::IsSimulated() {
     return TheState().options.simulated;
 }
 
+void App::Announce(std::string_view line) {
+    if (!IsSimulated()) Log::Info(line);
+}
+
 int App::ScreenWidth() {
     return TheState().options.width;
 }

@@ -44,6 +44,10 @@ public:
     // True too before Start, so that tests and tools never reach the desktop.
     static bool IsSimulated();
 
+    // Logs a step of what a real window shows, such as a screen that has come up, so that one who drives the game
+    // from outside can wait for it. A simulated run leaves it out: its script knows where it is.
+    static void Announce(std::string_view line);
+
     // The device screen: the window's size at the start, whatever becomes of the window later.
     static int ScreenWidth();
     static int ScreenHeight();

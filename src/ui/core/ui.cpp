@@ -45,8 +45,15 @@ void TearDown(const std::shared_ptr<UIScreenInstance>& screen) {
     }
 }
 
+// A screen with a page is up once the page has come to rest, when its buttons stand where they are clicked.
 void Show(const UIScreenInstance& screen) {
     if (screen.titleMC && Game::main != nullptr) Game::main->AddChild(screen.titleMC);
+    auto announce = [name = std::string(screen.screenTemplate->name)] { App::Announce("Showing " + name); };
+    if (screen.pageInst) {
+        screen.pageInst->onRest = std::move(announce);
+    } else {
+        announce();
+    }
 }
 
 // Replaces the current screen by the one requested. False when the request named none.

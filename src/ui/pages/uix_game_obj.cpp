@@ -57,6 +57,7 @@ void UIX_GameObj::WriteBack() const {
 
 void UIX_GameObj::Begin(UpdateFunction function) {
     updateFunction = function;
+    settled = true;
     tweener.Clear();
     timer = 0;
 }
@@ -74,7 +75,7 @@ void UIX_GameObj::TweenScale(double from, double to, double seconds, std::string
 }
 
 void UIX_GameObj::UpdateTweener() {
-    tweener.Update();
+    settled = tweener.Update();
 }
 
 void UIX_GameObj::UpdateTweenerThenHide() {

@@ -58,6 +58,7 @@ public:
     void InitUpgradePopup(double delaySeconds);
 
     bool active = false;
+    bool settled = true;  // false while a tween that comes to an end, such as an entry, is on its way
     int listIndex = 0;
     UIX_Instance* uixInstance = nullptr;
     double xpos = 0;

@@ -1,5 +1,7 @@
 #include "ui/pages/uix_game_objects.h"
 
+#include <algorithm>
+
 #include "frame/utils.h"
 #include "platform/core/numbers.h"
 #include "ui/pages/uix_game_obj.h"
@@ -41,6 +43,10 @@ void UIX_GameObjects::Update() {
     for (const auto& animator : goList) {
         if (animator->active) animator->WriteBack();
     }
+}
+
+bool UIX_GameObjects::AnyMoving() const {
+    return std::ranges::any_of(goList, [](const auto& animator) { return animator->active && !animator->settled; });
 }
 
 }  // namespace quendral

@@ -20,6 +20,8 @@ public:
     UIX_GameObj* AddInstance(UIX_Instance* node);
 
     void Update();
+    // Whether an animator's tween that comes to an end is still on its way.
+    bool AnyMoving() const;
 
     std::vector<std::unique_ptr<UIX_GameObj>> goList;
 

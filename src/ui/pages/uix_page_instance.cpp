@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/maths/ease.h"
 #include "platform/core/log.h"
@@ -152,6 +153,7 @@ void UIX_PageInstance::Update() {
     EndButtonEffects();
     // A button may have replaced the screen already.
     if (fadedOut && !stopped) UI::StartTransitionIn();
+    if (onRest && !stopped && !transitionFlag && !gameObjects.AnyMoving()) std::exchange(onRest, {})();
 }
 
 void UIX_PageInstance::Render() {

@@ -83,8 +83,9 @@ public:
     std::string pageName;
     UIX_GameObjects gameObjects;
     std::function<void()> preUpdateFunction;
-    bool takesReleases = true;  // cleared while another page covers this one
-    double mouseX = 0;          // design units
+    std::function<void()> onRest;  // called once, when the fade and the nodes' entries are first all over
+    bool takesReleases = true;     // cleared while another page covers this one
+    double mouseX = 0;             // design units
     double mouseY = 0;
 
     bool isInputtingText = false;

@@ -1,4 +1,6 @@
 // The object mode's work with the edit object.
+#include <fmt/format.h>
+
 #include "editor/items/joint_upkeep.h"
 #include "editor/modes/objects/edit_mode_adjust.h"
 #include "editor/shell/phys_editor.h"
@@ -6,6 +8,7 @@
 #include "editor/widgets/edit_params.h"
 #include "flow/game.h"
 #include "frame/input/key_reader.h"
+#include "platform/app/app.h"
 #include "world/definitions/phys_objs.h"
 
 namespace quendral {
@@ -86,9 +89,14 @@ void EditMode_Adjust::CurrentAdjustObject_EnterID() {
 
 void EditMode_Adjust::ClearLevelObjects() {
     PhysEditor::UndoTakeSnapshot();
-    if (KeyReader::Down(KeyCodes::KEY_SHIFT)) PhysEditor::RemoveEverything();
+    const bool everything = KeyReader::Down(KeyCodes::KEY_SHIFT);
+    if (everything) PhysEditor::RemoveEverything();
     SetCurrentLevelInstances({});
     ClearCurrentAdjustObject();
+    const std::string said = fmt::format("Removed every {} of level {}; U brings it back",
+                                         everything ? "object, line and joint" : "object", GetCurrentLevel()->name);
+    EdConsole::AddText(said);
+    App::Announce(said);
 }
 
 void EditMode_Adjust::StepDefinition(std::string& typeName, int direction) {
