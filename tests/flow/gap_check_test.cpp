@@ -134,7 +134,7 @@ TEST(GapCheck, FailsWhenItReachesNoGap) {
     RunningGame game({"--data", data.Path().string()});
     const auto [result, report] = Capture(game, "gaps 1");
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("no car of level 1 reaches a gap in its bands")) << report;
+    EXPECT_THAT(result.message(), HasSubstr("no gap of level 1 gets a drive")) << report;
     EXPECT_THAT(report, HasSubstr("(the scout's width) between scenery_tank_trap at 650 -250 and scenery_rock_large at "
                                   "707 -334: 0 drives: out of the scout's reach\n"));
 }

@@ -857,8 +857,8 @@ void Gaps(Runner& runner, const Arguments& arguments) {
     if (parts < 1 || part < 1 || part > parts) throw ScriptError("there is no such part");
     const Outcome outcome = GapCheck(runner, level, part, parts).Run();
     std::vector<std::string> faults;
-    // A check that drives nowhere proves nothing: a level's cars always reach some gap in their bands.
-    if (outcome.drives == 0) faults.push_back(fmt::format("no car of level {} reaches a gap in its bands", level));
+    // A check that drives nowhere proves nothing: the cars of a level always reach some gap in their bands.
+    if (outcome.drives == 0) faults.push_back(fmt::format("no gap of level {} gets a drive", level));
     if (outcome.held > 0) faults.push_back(fmt::format("{} gaps of level {} hold a car", outcome.held, level));
     if (outcome.untried > 0)
         faults.push_back(fmt::format("{} gaps of level {} that a car reaches get no drive", outcome.untried, level));
