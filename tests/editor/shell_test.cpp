@@ -581,6 +581,23 @@ TEST_F(Shell, LeavesKeptEditsTooLargeToHold) {
     EXPECT_EQ(Levels::list[0]->name, "first");
 }
 
+// A levels file that the editor writes over the bound of reading is still written, but the designer is told that the
+// game will refuse it.
+TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {
+    const auto folder = Storage::Folder() / "saved";
+    App::SetExportFolder(folder);
+    PhysEditor::SaveFile(ExternalData::levelsSaveName, std::string(Levels::largestFile, ' '));
+    EXPECT_THAT(EdConsole::lineList, testing::Not(testing::Contains(testing::HasSubstr("will not read"))));
+    PhysEditor::SaveFile(ExternalData::levelsSaveName, std::string(Levels::largestFile + 1, ' '));
+    const auto path = std::filesystem::canonical(folder / "Levels_Data.xml");
+    EXPECT_EQ(std::filesystem::file_size(path), Levels::largestFile + 1);
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "The game will not read {} again: it holds 129 MB, more than the 128 MB that a file of levels "
+                    "may hold",
+                    path.string()))));
+}
+
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
 TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
     const auto folder = Storage::Folder() / "saved";
