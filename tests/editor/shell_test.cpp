@@ -598,6 +598,21 @@ TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {
                     path.string()))));
 }
 
+// Edits kept when the game ends in a file over the bound of reading stay there, but the end says that the editor
+// cannot take them back.
+TEST_F(Shell, SaysWhenKeptEditsAreTooLargeToTakeBack) {
+    // Each & is written as five characters.
+    Levels::list[0]->description = std::string(Levels::largestFile / 5 + 1, '&');
+    App::exiting.Dispatch();
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    EXPECT_GT(std::filesystem::file_size(kept), Levels::largestFile);
+    EXPECT_TRUE(
+        ErrorLogged(fmt::format("Kept the unsaved edits of Levels_Data.xml in {}, but the editor cannot take "
+                                "them back: it holds 129 MB, more than the 128 MB that a file of levels may "
+                                "hold",
+                                kept.string())));
+}
+
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
 TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
     const auto folder = Storage::Folder() / "saved";
