@@ -581,6 +581,38 @@ TEST_F(Shell, LeavesKeptEditsTooLargeToHold) {
     EXPECT_EQ(Levels::list[0]->name, "first");
 }
 
+// A levels file that the editor writes over the bound of reading is still written, but the designer is told that the
+// game will refuse it.
+TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {
+    const auto folder = Storage::Folder() / "saved";
+    App::SetExportFolder(folder);
+    PhysEditor::SaveFile(ExternalData::levelsSaveName, std::string(Levels::largestFile, ' '));
+    EXPECT_THAT(EdConsole::lineList, testing::Not(testing::Contains(testing::HasSubstr("will not read"))));
+    PhysEditor::SaveFile(ExternalData::levelsSaveName, std::string(Levels::largestFile + 1, ' '));
+    const auto path = std::filesystem::canonical(folder / "Levels_Data.xml");
+    EXPECT_EQ(std::filesystem::file_size(path), Levels::largestFile + 1);
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "The game will not read {} again: it holds 129 MB, more than the 128 MB that a file of levels "
+                    "may hold",
+                    path.string()))));
+}
+
+// Edits kept when the game ends in a file over the bound of reading stay there, but the end says that the editor
+// cannot take them back.
+TEST_F(Shell, SaysWhenKeptEditsAreTooLargeToTakeBack) {
+    // Each & is written as five characters.
+    Levels::list[0]->description = std::string(Levels::largestFile / 5 + 1, '&');
+    App::exiting.Dispatch();
+    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    EXPECT_GT(std::filesystem::file_size(kept), Levels::largestFile);
+    EXPECT_TRUE(
+        ErrorLogged(fmt::format("Kept the unsaved edits of Levels_Data.xml in {}, but the editor cannot take "
+                                "them back: it holds 129 MB, more than the 128 MB that a file of levels may "
+                                "hold",
+                                kept.string())));
+}
+
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
 TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
     const auto folder = Storage::Folder() / "saved";

@@ -134,6 +134,13 @@ void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view cont
     if (result == FileDialog::Result::Saved) {
         EdConsole::AddText(fmt::format("Saved {}", path.string()));
         UnsavedEdits::Saved(suggestedName);
+        // The file stays as written, but neither --data nor the kept edits would read it again.
+        const bool bounded =
+            suggestedName == ExternalData::levelsSaveName || suggestedName == ExternalData::templatesSaveName;
+        if (bounded && contents.size() > Levels::largestFile) {
+            EdConsole::AddWarning(
+                fmt::format("The game will not read {} again: {}", path.string(), Levels::TooLargeToRead(path)));
+        }
     }
     if (result == FileDialog::Result::Failed) {
         EdConsole::AddError(fmt::format("Could not save {}: {}", path.string(), error.message()));

@@ -142,9 +142,13 @@ void KeepUnsavedEdits() {
                                    file.fileName, path.string()));
             continue;
         }
-        if (const std::error_code error = WriteFile(path, KeptText(file, file.text()))) {
+        const std::string text = KeptText(file, file.text());
+        if (const std::error_code error = WriteFile(path, text)) {
             Log::Error(fmt::format("Could not keep the unsaved edits of {} in {}: {}", file.fileName, path.string(),
                                    error.message()));
+        } else if (text.size() > Levels::largestFile) {
+            Log::Error(fmt::format("Kept the unsaved edits of {} in {}, but the editor cannot take them back: {}",
+                                   file.fileName, path.string(), Levels::TooLargeToRead(path)));
         } else {
             Log::Info(fmt::format("Kept the unsaved edits of {} in {}", file.fileName, path.string()));
         }
