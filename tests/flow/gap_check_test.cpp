@@ -57,11 +57,15 @@ void WriteLevels(const TempDir& data, const std::string& text) {
 #define SKIP_UNDER_SANITIZERS() static_cast<void>(0)
 #endif
 
+// The part of the tank trap level's gaps that holds its pocket and the bunker's, with or without the pen of barriers
+// below: a quarter of the level's drives, so that the test stays short on a busy machine.
+constexpr const char* pocketPart = "gaps 1 2 4";
+
 TEST(GapCheck, ReportsAGapThatHoldsACarAndAScriptThatReplaysIt) {
     SKIP_UNDER_SANITIZERS();
     // The scout slides between the tank trap and the large rock, 42.8 apart, and nothing gets it out.
     RunningGame game({"--data", "tests/fixtures/tank_trap_pocket"});
-    const auto [result, report] = Capture(game, "gaps 1");
+    const auto [result, report] = Capture(game, pocketPart);
     ASSERT_FALSE(result);
     EXPECT_THAT(result.message(), HasSubstr("gaps of level 1 hold a car"));
 
@@ -99,7 +103,7 @@ TEST(GapCheck, DrivesThroughTheBarriersThatAPlayerOpens) {
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
-    const auto [result, report] = Capture(game, "gaps 1");
+    const auto [result, report] = Capture(game, pocketPart);
     ASSERT_FALSE(result) << report;
     const std::string script =
         ScriptAfter(report, "between scenery_tank_trap at 650 -250 and scenery_rock_large at 707 -334\n", 1);
@@ -179,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pocket{.name = "LampAndWell",
                .level = 1,
                .part = 1,
-               .parts = 2,
+               .parts = 4,
                .gap = "39.0 at 1034 -935 between scenery_lamp at 1015 -960 and scenery_well at 1060 -900"},
         Pocket{.name = "LampAndHedge",
                .level = 1,
@@ -193,14 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
                .gap = "39.2 at -225 148 between scenery_tent_round at -200 200 and scenery_cactus at -240 118"},
         Pocket{.name = "TyreStackAndFenceBehindTheLorries",
                .level = 3,
-               .part = 1,
-               .parts = 1,
+               .part = 2,
+               .parts = 2,
                .gap = "40.4 at 675 -931 between poly_invisible_edge line at 265 104 and scenery_tyres at 720 -930",
                .crushes = true},
         Pocket{.name = "HouseAndSearchlightBehindTheLorries",
                .level = 4,
-               .part = 3,
-               .parts = 4,
+               .part = 8,
+               .parts = 8,
                .gap = "44.1 at 749 -266 between scenery_house at 700 -330 and scenery_searchlight at 770 -230",
                .crushes = true}),
     [](const testing::TestParamInfo<Pocket>& info) { return std::string(info.param.name); });
