@@ -272,6 +272,7 @@ std::string NameOfPlace(const std::map<std::string, uintptr_t>& places, uintptr_
     }
     return fmt::format("{:#x}", place);
 }
+
 TEST(StaticState, TheSymbolsShowEveryFormOfStaticAndNoConstant) {
     constexpr const char* file = "tests/fixtures/statics/forms.cpp";
     std::set<std::string> names;
@@ -329,8 +330,9 @@ TEST(StaticState, EveryStaticOfTheGameIsPutBackBetweenTestsOrMarkedAsSetByEveryS
     EXPECT_TRUE(loose.empty())
         << "These statics are neither put back nor marked. Put each back before every test, with Keep in KeepDefaults "
            "of tests/support/game_state.cpp, or add its line below to tests/support/static_state.txt, REASON saying "
-           "what in the code makes leaving it between tests sound. A constant that code makes as the program starts "
-           "is one too: mark it as such, or make it constexpr, or a function that gives its value. One that its own "
+           "what in the code makes leaving it between tests sound. A constant that code makes, before main or at its "
+           "first use, is one too: mark it so, or make it constexpr, or a function that gives its value. One that its "
+           "own "
            "file does not declare comes from a header that the file includes:\n  "
         << Join(loose, "\n  ");
     for (const auto& [name, reason] : marked) {
