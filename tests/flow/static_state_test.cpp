@@ -150,6 +150,7 @@ struct Static {
 // kind last.
 struct Symbol {
     uintptr_t value = 0;
+    size_t size = 0;
     std::string_view flags;
     std::string_view section;
     std::string name;
@@ -164,8 +165,11 @@ std::optional<Symbol> SymbolOf(std::string_view line) {
     Symbol symbol{.flags = line.substr(17, 7),
                   .section = Trim(line.substr(25, tab - 25)),
                   .name = std::string(line.substr(line.rfind(' ') + 1))};
-    const auto [end, error] = std::from_chars(line.data(), line.data() + 16, symbol.value, 16);
-    if (error != std::errc() || end != line.data() + 16) return std::nullopt;
+    const auto hex = [&line](size_t at, auto& value) {
+        const auto [end, error] = std::from_chars(line.data() + at, line.data() + at + 16, value, 16);
+        return error == std::errc() && end == line.data() + at + 16;
+    };
+    if (line.size() < tab + 17 || !hex(0, symbol.value) || !hex(tab + 1, symbol.size)) return std::nullopt;
     return symbol;
 }
 
@@ -246,9 +250,16 @@ std::map<std::string, std::string> Marked() {
 // gives each its place as the program is linked; the whole program lies shifted from there as it is loaded, by as much
 // as the reset's own function. The link makes every symbol local to the program, so a name that several objects give
 // a variable of their own has no one place, and is left out: the reset cannot name such a variable anyway.
-std::map<std::string, uintptr_t> PlacesInThisProgram() {
+// Where a variable lies, and how large it is.
+struct Place {
+    uintptr_t at = 0;
+    size_t size = 0;
+    auto operator<=>(const Place&) const = default;
+};
+
+std::map<std::string, Place> PlacesInThisProgram() {
     const std::string program = fs::read_symlink("/proc/self/exe").string();
-    std::map<std::string, uintptr_t> places;
+    std::map<std::string, Place> places;
     std::set<std::string> repeated;
     std::optional<uintptr_t> reset;
     for (const std::string& line : Split(Output("objdump -t '" + program + "' 2>&1"), '\n')) {
@@ -256,21 +267,22 @@ std::map<std::string, uintptr_t> PlacesInThisProgram() {
         if (!symbol) continue;
         if (symbol->name == "_ZN8quendral14ResetGameStateEv") reset = symbol->value;
         if (!symbol->IsVariable() || symbol->IsPerThread()) continue;
-        if (!places.emplace(symbol->name, symbol->value).second) repeated.insert(symbol->name);
+        if (!places.emplace(symbol->name, Place{symbol->value, symbol->size}).second) repeated.insert(symbol->name);
     }
     for (const std::string& name : repeated) places.erase(name);
     if (!reset) throw std::runtime_error("objdump -t found no ResetGameState in " + program);
     const uintptr_t shift = reinterpret_cast<uintptr_t>(&ResetGameState) - *reset;
-    for (auto& [name, place] : places) place += shift;
+    for (auto& [name, place] : places) place.at += shift;
     return places;
 }
 
-// The symbol whose variable lies at the place, or the place itself.
-std::string NameOfPlace(const std::map<std::string, uintptr_t>& places, uintptr_t place) {
-    for (const auto& [name, at] : places) {
-        if (at == place) return Demangled(name);
+// The symbol whose variable begins at the place, or the place itself.
+std::string NameOfPlace(const std::map<std::string, Place>& places, Place place) {
+    for (const auto& [name, known] : places) {
+        if (known.at == place.at)
+            return fmt::format("{} ({} bytes of its {})", Demangled(name), place.size, known.size);
     }
-    return fmt::format("{:#x}", place);
+    return fmt::format("{:#x}", place.at);
 }
 
 TEST(StaticState, TheSymbolsShowEveryFormOfStaticAndNoConstant) {
@@ -304,16 +316,17 @@ TEST(StaticState, EveryStaticOfTheGameIsPutBackBetweenTestsOrMarkedAsSetByEveryS
     const std::vector<Static> statics = StaticsIn(ObjectsListedIn(QUENDRAL_GAME_OBJECTS));
     // Far fewer would mean that the reading of the symbols has gone wrong.
     ASSERT_GT(statics.size(), 500U);
-    const std::map<std::string, uintptr_t> places = PlacesInThisProgram();
-    std::set<uintptr_t> putBack;
-    for (const void* place : PutBackStatics()) putBack.insert(reinterpret_cast<uintptr_t>(place));
+    const std::map<std::string, Place> places = PlacesInThisProgram();
+    // Put back whole: a static of which the reset keeps a part is not.
+    std::set<Place> putBack;
+    for (const auto& [place, size] : PutBackStatics()) putBack.insert({reinterpret_cast<uintptr_t>(place), size});
     const auto isPutBack = [&](const Static& found) {
         const auto place = places.find(found.symbol);
         return found.shared && place != places.end() && putBack.contains(place->second);
     };
     std::map<std::string, std::string> marked = Marked();
     std::set<std::string> seen;
-    std::set<uintptr_t> known;
+    std::set<Place> known;
     std::vector<std::string> loose;
     for (const Static& found : statics) {
         if (const auto place = places.find(found.symbol); found.shared && place != places.end()) {
@@ -338,10 +351,11 @@ TEST(StaticState, EveryStaticOfTheGameIsPutBackBetweenTestsOrMarkedAsSetByEveryS
     for (const auto& [name, reason] : marked) {
         EXPECT_TRUE(seen.contains(name)) << name << " is marked, but the game has no such static";
     }
-    // A place that is no static of the game would mean that the places of this program were read wrong.
-    for (const uintptr_t place : putBack) {
+    // A place that is no static of the game means that the reset keeps a part of one, or that the places of this
+    // program were read wrong.
+    for (const Place& place : putBack) {
         EXPECT_TRUE(known.contains(place))
-            << "the reset keeps " << NameOfPlace(places, place) << ", which is no static of the game's objects";
+            << "the reset keeps " << NameOfPlace(places, place) << ", which is no whole static of the game's objects";
     }
 }
 

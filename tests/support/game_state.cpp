@@ -98,21 +98,21 @@ std::vector<std::function<void()>>& Restorers() {
     return restorers;
 }
 
-std::vector<const void*>& Places() {
-    static std::vector<const void*> places;
+std::vector<PutBackStatic>& Places() {
+    static std::vector<PutBackStatic> places;
     return places;
 }
 
 // Puts the static back through the code given, which names it, so that the guard knows it is put back.
 template <typename T, typename Restore>
 void KeepBy(const T& value, Restore restore) {
-    Places().push_back(&value);
+    Places().push_back({&value, sizeof(T)});
     Restorers().emplace_back(std::move(restore));
 }
 
 template <typename T>
 void KeepOne(T& value) {
-    Places().push_back(&value);
+    Places().push_back({&value, sizeof(T)});
     if constexpr (std::is_array_v<T>) {
         Restorers().emplace_back([&value, initial = std::to_array(value)] { std::ranges::copy(initial, value); });
     } else {
@@ -326,7 +326,7 @@ public:
 
 }  // namespace
 
-std::vector<const void*> PutBackStatics() {
+std::vector<PutBackStatic> PutBackStatics() {
     return Places();
 }
 

@@ -2,6 +2,7 @@
 // whole test program, with filters, shuffled or repeated.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace quendral {
@@ -10,8 +11,12 @@ namespace quendral {
 // process begins afresh. Every test program calls it before each test; call it only while the game is stopped.
 void ResetGameState();
 
-// The places of the statics that ResetGameState puts back, each told by the reset as it takes its value, for the guard
-// that checks that every static of the game is put back or has a reason to be left.
-std::vector<const void*> PutBackStatics();
+// A static that ResetGameState puts back, told by the reset as it takes its value, for the guard that checks that
+// every static of the game is put back or has a reason to be left.
+struct PutBackStatic {
+    const void* place;
+    size_t size;
+};
+std::vector<PutBackStatic> PutBackStatics();
 
 }  // namespace quendral
