@@ -11,11 +11,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "frame/external_data.h"
@@ -29,14 +29,6 @@ namespace {
 
 constexpr double spacing = 60;
 constexpr int editorFrames = 30;
-
-double PeakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024;
-    }
-    return 0;
-}
 
 template <typename Work>
 double Seconds(Work&& work) {
@@ -66,7 +58,7 @@ int Measure(int objects, bool edit) {
         Levels::LoadAll();
     });
     fmt::print("a level of {} objects, made and loaded in {:.2f} s, peak resident {:.0f} MB\n", objects + 1, loading,
-               PeakResidentMegabytes());
+               MemoryMegabytes("VmHWM"));
 
     // The runner's state of the editor lists every object, so the bench asks the editor itself.
     const double opening = Seconds([&] { runner->Play("press space\n", "open"); });
@@ -100,16 +92,17 @@ int Measure(int objects, bool edit) {
     App::exiting.Remove(&keptSize);
     fmt::print("the game's end{}: {:.3f} s, {}\n", edit ? " after an edit" : " with nothing edited", ending,
                keptSize > 0 ? fmt::format("{:.1f} MB of edits kept", keptSize) : "nothing kept");
-    fmt::print("peak resident memory: {:.0f} MB\n", PeakResidentMegabytes());
+    fmt::print("peak resident memory: {:.0f} MB\n", MemoryMegabytes("VmHWM"));
     if ((keptSize > 0) != edit) return fmt::print(stderr, "the end kept {}\n", edit ? "nothing" : "edits"), 1;
     return 0;
 }
 
 }  // namespace
-}  // namespace quendral
 
-int main(int argc, char** argv) {
-    const int objects = argc > 1 ? std::atoi(argv[1]) : 200'000;
-    const bool edit = argc > 2 && std::string_view(argv[2]) == "edit";
-    return quendral::Measure(std::max(objects, 1), edit);
+int Bench(const std::vector<std::string>& arguments) {
+    const int objects = arguments.empty() ? 200'000 : std::atoi(arguments[0].c_str());
+    const bool edit = arguments.size() > 1 && arguments[1] == "edit";
+    return Measure(std::max(objects, 1), edit);
 }
+
+}  // namespace quendral

@@ -11,8 +11,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <new>
 #include <numeric>
 #include <ranges>
@@ -36,6 +34,7 @@
 #include "world/level/level.h"
 #include "world/level/levels.h"
 
+#include "bench.h"
 #include "counting_new.h"
 
 namespace quendral {
@@ -53,24 +52,8 @@ struct Settings {
 Settings settings;
 double millisecondsToFirstMenu = 0;
 
-// The time that this thread has run, which leaves out the time that others took the core.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// A figure of /proc/self/status, in megabytes.
-double StatusMegabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::atof(line.c_str() + field.size() + 1) / 1024;
-    }
-    return 0;
 }
 
 Runner* runner = nullptr;
@@ -257,8 +240,8 @@ void Route(benchmark::State& state) {
     state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations);
     state.counters["draw_calls_max"] = mostDrawCalls;
     state.counters["draw_calls_over_bound"] = worstExcess;
-    state.counters["peak_MB"] = StatusMegabytes("VmHWM:");
-    state.counters["anonymous_MB"] = StatusMegabytes("RssAnon:");
+    state.counters["peak_MB"] = MemoryMegabytes("VmHWM");
+    state.counters["anonymous_MB"] = MemoryMegabytes("RssAnon");
     state.counters["textures_MB"] = UploadedTextureMegabytes();
     state.counters["to_first_menu_ms"] = millisecondsToFirstMenu;
     // Every frame of the route: its milliseconds, in all and on this thread, allocations, draw calls and polygons in
@@ -295,13 +278,13 @@ void ThousandStarts(benchmark::State& state) {
     Runner& game = TheGame();
     const std::string start = fmt::format("level {}\nhold up\nrun 30\nhold", settings.level);
     for (int warmUp = 0; warmUp < 20; ++warmUp) game.Play(start, "start");
-    const double before = StatusMegabytes("VmRSS:");
+    const double before = MemoryMegabytes("VmRSS");
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) game.Play(start, "start");
     }
     state.counters["rss_before_MB"] = before;
-    state.counters["rss_after_MB"] = StatusMegabytes("VmRSS:");
-    state.counters["rss_growth_MB"] = StatusMegabytes("VmRSS:") - before;
+    state.counters["rss_after_MB"] = MemoryMegabytes("VmRSS");
+    state.counters["rss_growth_MB"] = MemoryMegabytes("VmRSS") - before;
 }
 
 }  // namespace

@@ -7,22 +7,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench.h"
 #include "platform/input/key_codes.h"
 #include "playtest/runner.h"
 
 namespace {
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 std::vector<double> tickTimes;
 
@@ -31,21 +24,13 @@ std::vector<double> tickTimes;
 // The link wraps the editor's tick (see CMakeLists.txt).
 extern "C" void __real__ZN8quendral10PhysEditor12UpdateEditorEv();
 extern "C" void __wrap__ZN8quendral10PhysEditor12UpdateEditorEv() {
-    const double start = ThreadMilliseconds();
+    const double start = quendral::ThreadMilliseconds();
     __real__ZN8quendral10PhysEditor12UpdateEditorEv();
-    tickTimes.push_back(ThreadMilliseconds() - start);
+    tickTimes.push_back(quendral::ThreadMilliseconds() - start);
 }
 
 namespace quendral {
 namespace {
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::atof(line.c_str() + 6) / 1024;
-    }
-    return 0;
-}
 
 // Object 100 of level 4 stands at (4100, -860).
 constexpr std::string_view selectObject = R"(level 4
@@ -79,7 +64,7 @@ int Measure(int ticks) {
         runner.Run();
         idleTimes.push_back(ThreadMilliseconds() - start);
     }
-    const double before = ResidentMegabytes();
+    const double before = MemoryMegabytes("VmRSS");
     std::vector<double> frameTimes;
     tickTimes.clear();
     // A held key is one undo step from its press to its release, so the key goes down on every other tick.
@@ -90,7 +75,7 @@ int Measure(int ticks) {
         frameTimes.push_back(ThreadMilliseconds() - start);
     }
     runner.Hold({});
-    const double after = ResidentMegabytes();
+    const double after = MemoryMegabytes("VmRSS");
     runner.Play("expect editor.undo == " + std::to_string((ticks + 1) / 2) + "\n", "check");
     fmt::print("{} presses of 7 in {} ticks: resident {:.1f} MB -> {:.1f} MB (+{:.1f} MB)\n", (ticks + 1) / 2, ticks,
                before, after, after - before);
@@ -101,8 +86,9 @@ int Measure(int ticks) {
 }
 
 }  // namespace
-}  // namespace quendral
 
-int main(int argc, char** argv) {
-    return quendral::Measure(argc > 1 ? std::atoi(argv[1]) : 3600);
+int Bench(const std::vector<std::string>& arguments) {
+    return Measure(arguments.empty() ? 3600 : std::atoi(arguments[0].c_str()));
 }
+
+}  // namespace quendral

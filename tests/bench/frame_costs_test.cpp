@@ -145,5 +145,14 @@ TEST(FramesOfPlay, LeaveTheSecondStepNoSceneryToPairUp) {
     }
 }
 
+// A route whose script fails on the way leaves no listener behind, as each holds the frame of the Play that added it:
+// one left would write into a dead frame at the next tick.
+TEST(FramesOfPlay, TakeTheirListenersAwayWhenARouteFails) {
+    Runner game = StartGame();
+    EXPECT_THROW(Play(game, "level 1\nrun 5\nno-such-command\n", "failing route"), ScriptError);
+    EXPECT_TRUE(game.tickStarting.IsEmpty());
+    EXPECT_TRUE(game.tickEnded.IsEmpty());
+}
+
 }  // namespace
 }  // namespace quendral

@@ -276,6 +276,8 @@ TEST(ObjectPictures, AreDrawnAndPickedAtOnceWhateverTheScaleOfTheFile) {
     EXPECT_NE(view.GetPixel32(700, 450), PhysEditor::backdropColour) << "the large crates cover the view";
     EXPECT_EQ(PhysEditor::HitTestPhysObjGraphics(200, 200), objects[3]);
     EXPECT_EQ(PhysEditor::HitTestPhysObjGraphics(700, 450), objects[1]) << "the crate over the mines";
+    // Zoomed out and in, the huge pictures and outlines are drawn again at other sizes. Nothing here asserts what they
+    // look like: the watchdog is the check, ending the process with a failure should a drawing not end.
     for (const double zoom : {0.1, 10.0}) {
         ASSERT_TRUE(game.Play(fmt::format("editview 0 0 {}\nrun 1", zoom)));
         PhysEditor::RenderScene(view);

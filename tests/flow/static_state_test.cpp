@@ -1,9 +1,10 @@
 // The guard of the reset between tests: every mutable static of the game is either put back by
 // tests/support/game_state.cpp or marked in tests/support/static_state.txt with the reason why leaving it is sound.
-// The statics are read from the symbol tables of the game's built objects, where the compiler lists each variable of
-// static or thread storage that can change, however its declaration is written: a member, a variable of a source file
-// or of a header, a static inside a function or a lambda. Constants lie in read-only sections, apart from those that
-// need code to make them, which the sources tell from the rest.
+// The statics are read from the symbol tables of the built objects, where the compiler lists each variable of static
+// or thread storage that the program may write, however its declaration is written: a member, a variable of a source
+// file or of a header, a static inside a function or a lambda, a constant that code makes as the program starts. What
+// the reset puts back is told by the reset itself, which names the place of each static that it keeps: the guard
+// reads no declaration.
 #include <cxxabi.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -11,19 +12,22 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/text.h"
 #include "platform/storage/files.h"
+#include "support/game_state.h"
 
 namespace quendral {
 namespace {
@@ -138,17 +142,48 @@ std::string Plain(std::string part) {
 struct Static {
     std::string name;       // Class::member; or the source and the name, for one of a file or a function there
     std::string demangled;  // the compiler's whole name, which shows where it is
+    std::string symbol;     // as the linker has it
+    bool shared = false;    // one for the whole program, which any file may name, and so the reset may keep
 };
 
+// A line of "objdump -t": "VALUE FLAGS SECTION<tab>SIZE NAME", the flags of seven letters, the binding first and the
+// kind last.
+struct Symbol {
+    uintptr_t value = 0;
+    size_t size = 0;
+    std::string_view flags;
+    std::string_view section;
+    std::string name;
+    bool IsVariable() const { return flags[6] != 'F' && flags[6] != 'f' && IsWritable(section); }
+    bool IsLocal() const { return flags[0] == 'l'; }
+    bool IsPerThread() const { return section.starts_with(".t"); }
+};
+
+std::optional<Symbol> SymbolOf(std::string_view line) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos || tab < 26 || line[16] != ' ') return std::nullopt;
+    Symbol symbol{.flags = line.substr(17, 7),
+                  .section = Trim(line.substr(25, tab - 25)),
+                  .name = std::string(line.substr(line.rfind(' ') + 1))};
+    const auto hex = [&line](size_t at, auto& value) {
+        const auto [end, error] = std::from_chars(line.data() + at, line.data() + at + 16, value, 16);
+        return error == std::errc() && end == line.data() + at + 16;
+    };
+    if (line.size() < tab + 17 || !hex(0, symbol.value) || !hex(tab + 1, symbol.size)) return std::nullopt;
+    return symbol;
+}
+
 // The name of the game's variable that the symbol is of, or "" for one of a library or the compiler. The game's own
-// are in its namespace; one outside every namespace is taken for the game's too, as no library's is.
+// are in its namespace; one outside every namespace, or in a file's own, is taken for the game's too, as no library's
+// is.
 std::string GameName(const std::string& symbol, bool internal, const std::string& source) {
     const std::string demangled = Demangled(symbol);
     // A template function's statics begin with its result's type.
     const size_t at = demangled.find("quendral::");
     const bool ours = at == 0 || (at != std::string::npos && demangled[at - 1] == ' ' &&
                                   demangled.substr(0, at).find('(') == std::string::npos);
-    if (!ours && Parts(demangled).size() > 1) return "";
+    const bool anonymous = demangled.starts_with("(anonymous namespace)::");
+    if (!ours && !anonymous && Parts(demangled).size() > 1) return "";
     std::vector<std::string> parts;
     for (const std::string& part : Parts(std::string_view(demangled).substr(ours ? at + 10 : 0))) {
         if (part != "(anonymous namespace)") parts.push_back(Plain(part));
@@ -179,21 +214,17 @@ std::vector<Static> StaticsIn(const std::vector<Object>& objects) {
             if (source != nullptr) read.insert(known->first);
             continue;
         }
-        // "VALUE FLAGS SECTION<tab>SIZE NAME", the flags of seven letters: the binding first and the kind last.
-        const size_t tab = line.find('\t');
-        if (source == nullptr || tab == std::string::npos || tab < 26 || line[16] != ' ') continue;
-        const std::string_view flags = std::string_view(line).substr(17, 7);
-        const std::string_view section = Trim(std::string_view(line).substr(25, tab - 25));
-        if (flags[6] == 'F' || flags[6] == 'f' || !IsWritable(section)) continue;
-        std::string symbol = line.substr(line.rfind(' ') + 1);
+        const std::optional<Symbol> entry = source == nullptr ? std::nullopt : SymbolOf(line);
+        if (!entry || !entry->IsVariable()) continue;
+        std::string symbol = entry->name;
         // A guard variable, which says that its static is made as the function first runs, stands for that static.
         if (symbol.starts_with("_ZGV")) symbol = "_Z" + symbol.substr(4);
         // Tables of classes, and what the compiler and the sanitizers add, whose names begin with "_" or ".".
         const bool plain = std::ranges::all_of(symbol, IsWordCharacter) && !symbol.starts_with('_');
         if (symbol.starts_with("_ZT") || (!symbol.starts_with("_Z") && !plain)) continue;
-        const std::string name = GameName(symbol, flags[0] == 'l', *source);
+        const std::string name = GameName(symbol, entry->IsLocal(), *source);
         if (!name.empty() && seen.insert(fmt::format("{} {}", name, Demangled(symbol))).second) {
-            found.push_back({name, Demangled(symbol)});
+            found.push_back({name, Demangled(symbol), symbol, !entry->IsLocal() && !entry->IsPerThread()});
         }
     }
     if (objects.empty() || read.size() != sources.size()) {
@@ -215,171 +246,49 @@ std::map<std::string, std::string> Marked() {
     return marked;
 }
 
-// The game's sources, read only for what the symbols cannot tell: which classes derive from which, as the reset may put
-// a member back through a class that derives from its own, and which statics are constants that need code to make
-// them, which lie with the state.
-struct Sources {
-    std::map<std::string, std::string> texts;
-    std::multimap<std::string, std::string> derived;  // each class's classes that derive from it
+// The places of the variables of this program, which links the game and its reset, by their symbols. The symbol table
+// gives each its place as the program is linked; the whole program lies shifted from there as it is loaded, by as much
+// as the reset's own function. The link makes every symbol local to the program, so a name that several objects give
+// a variable of their own has no one place, and is left out: the reset cannot name such a variable anyway.
+// Where a variable lies, and how large it is.
+struct Place {
+    uintptr_t at = 0;
+    size_t size = 0;
+    auto operator<=>(const Place&) const = default;
 };
 
-// The game, and the runner's commands, which every test program links and many tests drive.
-constexpr std::array sourceFolders{"src", "tools/playtest"};
-
-std::string Word(std::string_view text, size_t& at) {
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
-    const size_t start = at;
-    while (at < text.size() && IsWordCharacter(text[at])) ++at;
-    return std::string(text.substr(start, at - start));
+std::map<std::string, Place> PlacesInThisProgram() {
+    const std::string program = fs::read_symlink("/proc/self/exe").string();
+    std::map<std::string, Place> places;
+    std::set<std::string> repeated;
+    std::optional<uintptr_t> reset;
+    for (const std::string& line : Split(Output("objdump -t '" + program + "' 2>&1"), '\n')) {
+        const std::optional<Symbol> symbol = SymbolOf(line);
+        if (!symbol) continue;
+        if (symbol->name == "_ZN8quendral14ResetGameStateEv") reset = symbol->value;
+        if (!symbol->IsVariable() || symbol->IsPerThread()) continue;
+        if (!places.emplace(symbol->name, Place{symbol->value, symbol->size}).second) repeated.insert(symbol->name);
+    }
+    for (const std::string& name : repeated) places.erase(name);
+    if (!reset) throw std::runtime_error("objdump -t found no ResetGameState in " + program);
+    const uintptr_t shift = reinterpret_cast<uintptr_t>(&ResetGameState) - *reset;
+    for (auto& [name, place] : places) place.at += shift;
+    return places;
 }
 
-// "class Name : public Base, Other<T> {" adds Name to what derives from Base and Other.
-void NoteBases(std::string_view text, std::multimap<std::string, std::string>& derived) {
-    for (const std::string_view keyword : {"class ", "struct "}) {
-        for (size_t at = text.find(keyword); at != std::string_view::npos; at = text.find(keyword, at + 1)) {
-            if (at > 0 && IsWordCharacter(text[at - 1])) continue;
-            size_t next = at + keyword.size();
-            const std::string name = Word(text, next);
-            if (size_t after = next; Word(text, after) == "final") next = after;
-            while (next < text.size() && text[next] == ' ') ++next;
-            if (name.empty() || !text.substr(next).starts_with(':') || text.substr(next).starts_with("::")) continue;
-            const size_t end = text.find_first_of("{;", next);
-            int depth = 0;
-            bool expectBase = true;
-            for (size_t i = next + 1; i < end; ++i) {
-                if (text[i] == '<') ++depth;
-                if (text[i] == '>') --depth;
-                if (depth == 0 && text[i] == ',') expectBase = true;
-                if (depth != 0 || !expectBase || !IsWordCharacter(text[i])) continue;
-                size_t stop = i;
-                const std::string word = Word(text, stop);
-                if (word != "public" && word != "protected" && word != "private" && word != "virtual") {
-                    derived.emplace(word, name);
-                    expectBase = false;
-                }
-                i = stop - 1;
-            }
-        }
+// The symbol whose variable begins at the place, or the place itself.
+std::string NameOfPlace(const std::map<std::string, Place>& places, Place place) {
+    for (const auto& [name, known] : places) {
+        if (known.at == place.at)
+            return fmt::format("{} ({} bytes of its {})", Demangled(name), place.size, known.size);
     }
-}
-
-Sources ReadSources(std::span<const char* const> folders = sourceFolders) {
-    Sources sources;
-    for (const char* folder : folders) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            const auto extension = entry.path().extension();
-            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
-            std::string& text = sources.texts[entry.path().generic_string()];
-            text = ReadFile(entry.path()).value();
-            NoteBases(text, sources.derived);
-        }
-    }
-    return sources;
-}
-
-enum class Declared { none, constant, changeable };
-
-// What the declarations of the name in the text make it: constant for "const T name", "constexpr T name" or
-// "T* const name", changeable for "T name" or "const T* name", whose pointer may be set again. A declaration is a
-// statement that gives the name a storage, const or constexpr, and goes on with its initialiser, bounds or end.
-Declared Declarations(std::string_view text, std::string_view name) {
-    Declared declared = Declared::none;
-    for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
-        const size_t end = at + name.size();
-        if ((at > 0 && IsWordCharacter(text[at - 1])) || (end < text.size() && IsWordCharacter(text[end]))) continue;
-        const size_t next = text.find_first_not_of(" \n", end);
-        if (next == std::string_view::npos || std::string_view("=;{[,(").find(text[next]) == std::string_view::npos) {
-            continue;
-        }
-        // The statement back to its start, with the bodies of braces in it left out.
-        std::string head;
-        int depth = 0;
-        for (size_t i = at; i-- > 0;) {
-            const char c = text[i];
-            // Braces before the name are the body of its type, "struct {...} name"; others end the statement.
-            if (c == '}' && depth == 0 && !Trim(head).empty()) break;
-            if (c == '}') ++depth;
-            if ((c == '{' && depth-- == 0) || (c == ';' && depth == 0)) break;
-            if (depth == 0 && c != '{' && c != '}') head.insert(head.begin(), c);
-        }
-        // Without its comments, which may say "const" of something else.
-        for (size_t comment = head.find("//"); comment != std::string::npos; comment = head.find("//", comment)) {
-            head.erase(comment, head.find('\n', comment) - comment);
-        }
-        for (size_t comment = head.find("/*"); comment != std::string::npos; comment = head.find("/*", comment)) {
-            head.erase(comment, head.find("*/", comment) + 2 - comment);
-        }
-        if (head.find_first_of("()") != std::string::npos) continue;
-        size_t lastConst = std::string::npos;
-        bool storage = false;
-        for (size_t i = 0; i < head.size();) {
-            const size_t start = i;
-            const std::string word = Word(head, i);
-            if (word.empty()) ++i;
-            if (word == "const" || word == "constexpr") lastConst = start;
-            storage = storage || word == "static" || word == "inline" || word == "thread_local";
-        }
-        if (!storage && lastConst == std::string::npos) continue;
-        if (lastConst == std::string::npos || head.find_first_of("*&", lastConst) != std::string::npos) {
-            return Declared::changeable;
-        }
-        declared = Declared::constant;
-    }
-    return declared;
-}
-
-// A static that the game cannot change, "const" or "constexpr", whose value needs code to make it. Where its name may
-// be declared in several files, none may declare it changeable.
-bool IsConstant(const Static& found, const Sources& sources) {
-    const size_t space = found.name.find(' ');
-    if (space != std::string::npos) {
-        const auto text = sources.texts.find(found.name.substr(0, space));
-        return text != sources.texts.end() &&
-               Declarations(text->second, found.name.substr(space + 1)) == Declared::constant;
-    }
-    const std::string variable = found.name.substr(found.name.rfind(':') + 1);
-    Declared declared = Declared::none;
-    for (const auto& [file, text] : sources.texts) {
-        const Declared here = Declarations(text, variable);
-        if (here == Declared::changeable) return false;
-        if (here == Declared::constant) declared = here;
-    }
-    return declared == Declared::constant;
-}
-
-bool IsNamed(const std::string& name, const std::string& resetCode) {
-    for (size_t at = resetCode.find(name); at != std::string::npos; at = resetCode.find(name, at + 1)) {
-        const size_t end = at + name.size();
-        const bool whole = (at == 0 || !IsWordCharacter(resetCode[at - 1])) &&
-                           (end == resetCode.size() || !IsWordCharacter(resetCode[end]));
-        if (whole) return true;
-    }
-    return false;
-}
-
-// Named in the reset, as a member of its class or of a class that derives from it.
-bool IsPutBack(const std::string& name, const std::string& resetCode,
-               const std::multimap<std::string, std::string>& derived) {
-    if (IsNamed(name, resetCode)) return true;
-    const size_t separator = name.rfind("::");
-    if (separator == std::string::npos || name.find(' ') != std::string::npos) return false;
-    const std::string owner = name.substr(0, separator);
-    const std::string member = name.substr(separator);
-    const auto [first, last] =
-        derived.equal_range(owner.substr(owner.rfind(':') == std::string::npos ? 0 : owner.rfind(':') + 1));
-    for (auto it = first; it != last; ++it) {
-        if (IsPutBack(it->second + member, resetCode, derived)) return true;
-    }
-    return false;
+    return fmt::format("{:#x}", place.at);
 }
 
 TEST(StaticState, TheSymbolsShowEveryFormOfStaticAndNoConstant) {
     constexpr const char* file = "tests/fixtures/statics/forms.cpp";
-    const Sources sources = ReadSources(std::array{"tests/fixtures/statics"});
     std::set<std::string> names;
-    for (const Static& found : StaticsIn(ObjectsListedIn(QUENDRAL_STATIC_FORMS))) {
-        if (!IsConstant(found, sources)) names.insert(found.name);
-    }
+    for (const Static& found : StaticsIn(ObjectsListedIn(QUENDRAL_STATIC_FORMS))) names.insert(found.name);
     const std::set<std::string> expected{
         fmt::format("{} hook", file),
         fmt::format("{} next", file),
@@ -387,6 +296,13 @@ TEST(StaticState, TheSymbolsShowEveryFormOfStaticAndNoConstant) {
         fmt::format("{} shared", file),
         "shown",
         fmt::format("{} fresh", file),
+        fmt::format("{} sizes", file),
+        fmt::format("{} firstIndex", file),
+        fmt::format("{} tally", file),
+        fmt::format("{} counter", file),
+        fmt::format("{} owned", file),
+        fmt::format("{} outside", file),
+        fmt::format("{} threadOwned", file),
         "firstMade",
         "firstMade::{lambda()#1}::operator()::made",
         "perThread",
@@ -400,29 +316,46 @@ TEST(StaticState, EveryStaticOfTheGameIsPutBackBetweenTestsOrMarkedAsSetByEveryS
     const std::vector<Static> statics = StaticsIn(ObjectsListedIn(QUENDRAL_GAME_OBJECTS));
     // Far fewer would mean that the reading of the symbols has gone wrong.
     ASSERT_GT(statics.size(), 500U);
-    const Sources sources = ReadSources();
-    const std::string resetCode = ReadFile("tests/support/game_state.cpp").value();
+    const std::map<std::string, Place> places = PlacesInThisProgram();
+    // Put back whole: a static of which the reset keeps a part is not.
+    std::set<Place> putBack;
+    for (const auto& [place, size] : PutBackStatics()) putBack.insert({reinterpret_cast<uintptr_t>(place), size});
+    const auto isPutBack = [&](const Static& found) {
+        const auto place = places.find(found.symbol);
+        return found.shared && place != places.end() && putBack.contains(place->second);
+    };
     std::map<std::string, std::string> marked = Marked();
     std::set<std::string> seen;
+    std::set<Place> known;
     std::vector<std::string> loose;
     for (const Static& found : statics) {
+        if (const auto place = places.find(found.symbol); found.shared && place != places.end()) {
+            known.insert(place->second);
+        }
         if (!seen.insert(found.name).second) continue;
         if (marked.contains(found.name)) {
             EXPECT_FALSE(marked[found.name].empty()) << found.name << " is marked without a reason";
-            EXPECT_FALSE(IsPutBack(found.name, resetCode, sources.derived))
-                << found.name << " is both put back and marked";
-        } else if (!IsPutBack(found.name, resetCode, sources.derived) && !IsConstant(found, sources)) {
-            loose.push_back(fmt::format("{}    ({})", found.name, found.demangled));
+            EXPECT_FALSE(isPutBack(found)) << found.name << " is both put back and marked";
+        } else if (!isPutBack(found)) {
+            loose.push_back(fmt::format("{} | REASON\n      ({})", found.name, found.demangled));
         }
     }
     EXPECT_TRUE(loose.empty())
-        << "These statics are neither put back nor marked. Put each back before every test in KeepDefaults of "
-           "tests/support/game_state.cpp, or add a line \"NAME | REASON\" for it to tests/support/static_state.txt, "
-           "the reason saying what in the code makes leaving it between tests sound. One that its own file does not "
-           "declare comes from a header that the file includes:\n  "
+        << "These statics are neither put back nor marked. Put each back before every test, with Keep in KeepDefaults "
+           "of tests/support/game_state.cpp, or add its line below to tests/support/static_state.txt, REASON saying "
+           "what in the code makes leaving it between tests sound. A constant that code makes, before main or at its "
+           "first use, is one too: mark it so, or make it constexpr, or a function that gives its value. One that its "
+           "own "
+           "file does not declare comes from a header that the file includes:\n  "
         << Join(loose, "\n  ");
     for (const auto& [name, reason] : marked) {
         EXPECT_TRUE(seen.contains(name)) << name << " is marked, but the game has no such static";
+    }
+    // A place that is no static of the game means that the reset keeps a part of one, or that the places of this
+    // program were read wrong.
+    for (const Place& place : putBack) {
+        EXPECT_TRUE(known.contains(place))
+            << "the reset keeps " << NameOfPlace(places, place) << ", which is no whole static of the game's objects";
     }
 }
 

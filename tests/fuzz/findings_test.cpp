@@ -22,8 +22,17 @@ namespace fs = std::filesystem;
 
 class Findings : public testing::TestWithParam<fuzzing::Reader> {};
 
+// The game that a test plays its inputs in, ended even when an assertion ends the test early, so that the next test
+// starts one of its own.
+struct InputsGame {
+    InputsGame() { fuzzing::StartGame(); }
+    ~InputsGame() { fuzzing::StopGame(); }
+    InputsGame(const InputsGame&) = delete;
+    InputsGame& operator=(const InputsGame&) = delete;
+};
+
 TEST_P(Findings, AreReadWithoutFault) {
-    fuzzing::StartGame();
+    const InputsGame game;
     const fs::path folder = fs::path("tests/fixtures/fuzz") / GetParam().name;
     int inputs = 0;
     // In one order on every disk: an input may leave state behind for the next.
@@ -34,7 +43,6 @@ TEST_P(Findings, AreReadWithoutFault) {
         GetParam().read(*bytes);
         ++inputs;
     }
-    fuzzing::StopGame();
     EXPECT_GT(inputs, 0);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "editor/modes/objects/edit_mode_adjust.h"
@@ -97,8 +98,21 @@ std::vector<std::function<void()>>& Restorers() {
     return restorers;
 }
 
+std::vector<PutBackStatic>& Places() {
+    static std::vector<PutBackStatic> places;
+    return places;
+}
+
+// Puts the static back through the code given, which names it, so that the guard knows it is put back.
+template <typename T, typename Restore>
+void KeepBy(const T& value, Restore restore) {
+    Places().push_back({&value, sizeof(T)});
+    Restorers().emplace_back(std::move(restore));
+}
+
 template <typename T>
 void KeepOne(T& value) {
+    Places().push_back({&value, sizeof(T)});
     if constexpr (std::is_array_v<T>) {
         Restorers().emplace_back([&value, initial = std::to_array(value)] { std::ranges::copy(initial, value); });
     } else {
@@ -114,7 +128,7 @@ void Keep(T&... statics) {
 // For what cannot be copied, and is empty when the program begins.
 template <typename... T>
 void KeepEmpty(T&... statics) {
-    (Restorers().emplace_back([&value = statics] { value = T{}; }), ...);
+    (KeepBy(statics, [&value = statics] { value = T{}; }), ...);
 }
 
 // The editor keeps its modes, panels and view from its first opening on.
@@ -230,7 +244,7 @@ void KeepPlayDefaults() {
     Keep(Walkthrough::walkthroughScreens);
     Keep(WalkthroughRecordings::list);
     // Empty when the program begins. Only its own release frees the components that contain themselves.
-    Restorers().emplace_back([] { UIX::components.Release(); });
+    KeepBy(UIX::components, [] { UIX::components.Release(); });
     Keep(UIX::componentsDictionary, UIX::pageDefs, UIX::transitionDelayMultiplier, UIX::pageInst, UIX::genericInst,
          UIX::linkMuteSFXAndMusic);
     Keep(UI_AreYouSure::global_text1, UI_AreYouSure::global_text2, UI_AreYouSure::global_result);
@@ -311,6 +325,10 @@ public:
 }();
 
 }  // namespace
+
+std::vector<PutBackStatic> PutBackStatics() {
+    return Places();
+}
 
 void ResetGameState() {
     // A test that set an edition up without the game leaves the app running.
