@@ -1,9 +1,5 @@
 #include "editor/widgets/ed_modal_dialog.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -33,19 +29,10 @@ void SetInput(int index, std::string_view text) {
     Stage::Get().SetFocus(field.get());
 }
 
-// The first of the inputs whose text is no number, with its text.
-std::optional<std::string> FirstTextThatIsNoNumber(std::span<const int> inputs) {
+// Why the first of the inputs that the rule refuses is refused, or "".
+std::string FirstRefused(std::span<const int> inputs, std::string (*ruledOut)(std::string_view)) {
     for (const int index : inputs) {
-        const std::string text = Input(index)->Text();
-        if (!std::isfinite(TypedNumber(text))) return text;
-    }
-    return std::nullopt;
-}
-
-// Why the first of the inputs whose number no int holds is refused, or "".
-std::string FirstBeyondInts(std::span<const int> inputs) {
-    for (const int index : inputs) {
-        if (std::string reason = NotAnInt(Input(index)->Text()); !reason.empty()) return reason;
+        if (std::string reason = ruledOut(Input(index)->Text()); !reason.empty()) return reason;
     }
     return "";
 }
@@ -146,12 +133,8 @@ void EdModalDialog::Answer(bool yes, bool preview) {
         ReadInput(3, result.resultString3, result.resultNumber3, result.resultInt3);
     }
     if (yes || preview) {
-        std::string reason;
-        if (const auto text = FirstTextThatIsNoNumber(numberInputs)) {
-            reason = fmt::format("\"{}\" is no number", *text);
-        } else {
-            reason = FirstBeyondInts(intInputs);
-        }
+        std::string reason = FirstRefused(numberInputs, NotANumber);
+        if (reason.empty()) reason = FirstRefused(intInputs, NotAnInt);
         for (const Rule& rule : rules) {
             if (reason.empty()) reason = rule(result);
         }
