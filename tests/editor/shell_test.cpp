@@ -231,7 +231,7 @@ TEST_F(Shell, UndoGivesBackEachChangeBetweenSharedSnapshots) {
     }
 }
 
-TEST_F(Shell, TheGlobalMenuClosesWithTheDialogOfItsEntry) {
+TEST_F(Shell, TheGlobalMenuClosesAsItsEntryOpensADialog) {
     const auto menu = [] { return PhysEditor::menuBar->menus.at(0); };
     ASSERT_EQ(menu()->name, "GLOBAL");
     // Unlike the runner's menu command, these clicks leave the menu as a hand leaves it.
@@ -241,12 +241,12 @@ TEST_F(Shell, TheGlobalMenuClosesWithTheDialogOfItsEntry) {
         return fmt::format("click {} {}\n", at.x, at.y);
     };
     ASSERT_TRUE(game.Play(click("GLOBAL") + click("New Level") + "expect editor.dialog == true"));
-    EXPECT_TRUE(menu()->isOpen);
+    EXPECT_FALSE(menu()->isOpen);
     ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levels == 4"));
     EXPECT_FALSE(menu()->isOpen);
 
     ASSERT_TRUE(game.Play(click("GLOBAL") + click("Name Level") + "dialog preview\nexpect editor.dialog == true"));
-    EXPECT_TRUE(menu()->isOpen);
+    EXPECT_FALSE(menu()->isOpen);
     ASSERT_TRUE(game.Play("dialog no"));
     EXPECT_FALSE(menu()->isOpen);
 

@@ -78,7 +78,6 @@ void EdModalDialog::Open(std::string_view artName, std::string_view title, Callb
     Stop();
     KeyReader::Disable();
     cb = std::move(callback);
-    closeActions.clear();
     numberInputs.clear();
     intInputs.clear();
     rules.clear();
@@ -102,11 +101,6 @@ void EdModalDialog::Stop() {
     App::KeepUntilTickEnds(std::exchange(mc, nullptr));
     box = nullptr;
     KeyReader::InitOnce();
-    for (const auto& action : std::exchange(closeActions, {})) action();
-}
-
-void EdModalDialog::WhenClosed(std::function<void()> action) {
-    if (IsOpen()) closeActions.push_back(std::move(action));
 }
 
 void EdModalDialog::RequireNumbers(std::initializer_list<int> inputs) {

@@ -56,8 +56,6 @@ public:
     static void Refuse(Rule rule);
     static void Stop();
     static bool IsOpen() { return mc != nullptr; }
-    // Runs once when the open dialog closes, for whatever it covers and is to go with it.
-    static void WhenClosed(std::function<void()> action);
 
     static inline std::shared_ptr<Clip> mc;  // the veil
     static inline std::shared_ptr<Clip> box;
@@ -67,7 +65,6 @@ private:
     static void Answer(bool yes, bool preview);
 
     static inline Callback cb;
-    static inline std::vector<std::function<void()>> closeActions;
     static inline std::vector<int> numberInputs;
     static inline std::vector<int> intInputs;
     static inline std::vector<Rule> rules;
