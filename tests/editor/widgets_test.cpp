@@ -5,6 +5,7 @@
 #include "editor/widgets/parameters/list_box.h"
 #include "editor/widgets/popup_phys_obj_defaults.h"
 #include "editor/widgets/typed_number.h"
+#include "frame/defs.h"
 #include "platform/app/app.h"
 #include "platform/display/text_field.h"
 #include "world/definitions/phys_obj.h"
@@ -207,6 +208,30 @@ TEST_F(Widgets, TheAdjusterPreviewsAndReadsNumbers) {
               std::tuple(-3, -3.9, 0, 0));
     EXPECT_TRUE(std::isnan(answers[0].resultNumber1) && std::isnan(answers[0].resultNumber2));
     EXPECT_EQ(std::pair(answers[0].resultInt3, answers[0].resultNumber3), std::pair(26, 26.0));
+}
+
+// A question has no input: the buttons follow its last line, however many it takes, and the box ends below them, in the
+// middle of the view, so that no band stands empty where the input was and no line is cut off.
+TEST_F(Widgets, TheQuestionBoxFitsItsQuestion) {
+    for (const int sentences : {1, 5, 12}) {
+        std::string question;
+        for (int i = 0; i < sentences; ++i) question += "Is this what the question box asks? ";
+        bool answered = false;
+        EdModalDialog::Ask(question, [&](const auto& answer) { answered = answer.yes; });
+        const Clip& box = *EdModalDialog::box;
+        const TextField& title = *box.ChildText("titleText");
+        const double textFoot = title.y + TextField::gutter + title.TextHeight();
+        const Rect yes = box.ChildClip("buttonYes")->BoundsInParent();
+        const Rect background = box.ChildClip("background")->BoundsInParent();
+        EXPECT_LE(title.TextHeight(), title.boxHeight - 2 * TextField::gutter) << sentences;
+        EXPECT_GT(yes.y, textFoot) << sentences;
+        EXPECT_LT(yes.y - textFoot, 24) << sentences;
+        EXPECT_GT(background.Bottom(), yes.Bottom()) << sentences;
+        EXPECT_LT(background.Bottom() - yes.Bottom(), 24) << sentences;
+        EXPECT_NEAR(box.y + background.Centre().y, Defs::displayarea_h2, 1) << sentences;
+        ASSERT_TRUE(game.Play("dialog yes"));
+        EXPECT_TRUE(answered) << sentences;
+    }
 }
 
 TEST_F(Widgets, TheConsoleNumbersScrollsAndCopies) {

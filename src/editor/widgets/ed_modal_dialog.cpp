@@ -50,12 +50,24 @@ void EdModalDialog::Start(std::string_view title, std::string_view text, Callbac
     SetInput(0, text);
 }
 
+// The buttons follow the question's last line at the gap that they keep below the input elsewhere, and the box ends
+// as far below them as it does in the art, however many lines the question takes.
 void EdModalDialog::Ask(std::string_view question, Callback callback) {
     Open("Editor_ModalBox", question, std::move(callback));
     const auto input = Input(0);
     input->visible = false;
     const auto title = box->ChildText("titleText");
-    title->boxHeight = input->y + input->boxHeight - title->y;
+    title->boxHeight = title->TextHeight() + 2 * TextField::gutter;
+    const auto yes = box->ChildClip("buttonYes");
+    const auto no = box->ChildClip("buttonNo");
+    const double shift = title->y + title->boxHeight - (input->y + input->boxHeight);
+    yes->y += shift;
+    no->y += shift;
+    // The art's bounds keep the box's height, so the box is centred by its background.
+    const auto background = box->ChildClip("background");
+    const double height = background->Height();
+    background->scaleY = (height + shift) / height;
+    box->y = Round(Defs::displayarea_h2 - background->Height() / 2);
 }
 
 void EdModalDialog::StartAdjuster(std::string_view title, std::string_view label0, std::string_view text0,
