@@ -234,6 +234,29 @@ TEST_F(Widgets, TheQuestionBoxFitsItsQuestion) {
     }
 }
 
+// The parameter panel stands over the foot of the side area, where a long help goes on: no line shows there in part.
+TEST(EditorHud, ShowsNoLineThatTheParameterPanelCoversEvenInPart) {
+    RunningGame game({"--developer"});
+    const auto lines = [] {
+        std::pair<int, int> shownAndHidden;
+        for (const auto& child : PhysEditor::infoMC->Children()) {
+            const auto* field = dynamic_cast<const TextField*>(child.get());
+            if (field == nullptr || field->Text().empty()) continue;
+            (child->visible ? shownAndHidden.first : shownAndHidden.second)++;
+            const Rect text{field->x, field->y + TextField::gutter, field->boxWidth, field->TextHeight()};
+            if (child->visible && EditParams::listBoxContainer) {
+                EXPECT_FALSE(text.Intersects(EditParams::listBoxContainer->BoundsInParent())) << field->Text();
+            }
+        }
+        return shownAndHidden;
+    };
+    ASSERT_TRUE(game.Play("editmode multi\npress a\nrun 2\nexpect editor.panel == true"));
+    const auto [shown, hidden] = lines();
+    EXPECT_GT(hidden, 0) << "the help reaches under the panel";
+    ASSERT_TRUE(game.Play("press q\nrun 2\nexpect editor.panel == false"));
+    EXPECT_EQ(lines(), std::pair(shown + hidden, 0));
+}
+
 TEST_F(Widgets, TheConsoleNumbersScrollsAndCopies) {
     EdConsole::AddText("one");
     EdConsole::AddWarning("two");

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "editor/shell/phys_editor.h"
+#include "editor/widgets/edit_params.h"
+#include "editor/widgets/parameters/list_box.h"
 #include "editor/widgets/widget_art.h"
 #include "flow/game.h"
 #include "frame/defs.h"
@@ -86,6 +88,19 @@ std::shared_ptr<TextField> MakeEntryField(int x, int y, std::string_view text) {
     return field;
 }
 
+// The parameter panel stands over the foot of the side area, where a long help would go on behind it: a line that it
+// would cover even in part is left out whole.
+void LeaveOutWhatThePanelCovers(const Clip& info) {
+    if (!EditParams::listBoxContainer) return;
+    const Rect panel = EditParams::listBoxContainer->BoundsInParent();
+    for (const auto& child : info.Children()) {
+        const auto* field = dynamic_cast<TextField*>(child.get());
+        if (field == nullptr) continue;
+        const Rect text{field->x, field->y + TextField::gutter, field->boxWidth, field->TextHeight()};
+        if (text.Intersects(panel)) child->visible = false;
+    }
+}
+
 }  // namespace
 
 std::string_view EditorHud::CurrentModeName() {
@@ -132,6 +147,7 @@ void EditorHud::RenderPanel_Editor() {
     const int step =
         AddInfoText("mode", panelLeft, top, fmt::format("Editor: Mode = {}{}", CurrentModeName(), mode.GetHudDetail()));
     mode.RenderHud(panelLeft, top + step);
+    LeaveOutWhatThePanelCovers(*infoMC);
 }
 
 void EditorHud::CursorText_Init() {
