@@ -257,6 +257,12 @@ TEST(EditorHud, ShowsNoLineThatTheParameterPanelCoversEvenInPart) {
     EXPECT_EQ(lines(), std::pair(shown + hidden, 0));
 }
 
+// A new level's id is its name, which the footer then gives once.
+TEST_F(Widgets, ANewLevelIsNamedOnce) {
+    ASSERT_TRUE(game.Play("menu GLOBAL / New Level\nfill 0 pondfield\ndialog yes\nrun 1"));
+    EXPECT_EQ(PhysEditor::infoMC->ChildText("level")->Text(), "Level: 3   [ pondfield ]");
+}
+
 TEST_F(Widgets, TheConsoleNumbersScrollsAndCopies) {
     EdConsole::AddText("one");
     EdConsole::AddWarning("two");

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "editor/level/editor_level.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/edit_params.h"
 #include "editor/widgets/parameters/list_box.h"
@@ -132,7 +133,7 @@ void EditorHud::RenderPanel_Editor() {
     EditMode_Base& mode = *EditorModes::currentModeObject;
     AddInfoText("load", 1200, panelFoot, DescribeLoad(), "right");
     AddInfoText("level", panelLeft, panelFoot,
-                fmt::format("Level: {}   [ {}  {} ]", EditorLevel::currentLevel, level.id, level.name));
+                fmt::format("Level: {}   [ {} ]", EditorLevel::currentLevel, IdAndName(level.id, level.name)));
     AddInfoText("keys", 1150, 0, keyHelp, "right");
     // Play leaves out what lies beyond the budget, while the files keep it all.
     if (const std::string reason = Levels::OverBudget(level); !reason.empty()) {
