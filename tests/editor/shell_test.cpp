@@ -114,7 +114,7 @@ TEST_F(Shell, LayersHideAndLockTheirItems) {
     TheLevel().lines[0]->objParameters->SetParam("editor_layer", "0");
     ASSERT_TRUE(game.Play("widget 1 buttonVisible"));
     EXPECT_EQ(PickedAt(600, 200), "");
-    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), 0u);
+    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), PhysEditor::backdropColour & 0xffffffu);
     EXPECT_FALSE(EditorLayers::IsVisible(-1));
 }
 
@@ -126,7 +126,7 @@ TEST_F(Shell, DrawsBrokenItemsWithoutFailing) {
     TheLevel().instances[2]->scale = 0;
     ASSERT_TRUE(game.Play("run 1"));
     EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 100), 0xffffffu);
-    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), 0u);
+    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), PhysEditor::backdropColour & 0xffffffu);
     ASSERT_TRUE(game.Play("menu GLOBAL / Render Grid\neditview -5e6 -5e6 0.001\neditview 0 0 10"));
 }
 

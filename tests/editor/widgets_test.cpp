@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "editor/open_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -261,6 +263,20 @@ TEST(EditorHud, ShowsNoLineThatTheParameterPanelCoversEvenInPart) {
 TEST_F(Widgets, ANewLevelIsNamedOnce) {
     ASSERT_TRUE(game.Play("menu GLOBAL / New Level\nfill 0 pondfield\ndialog yes\nrun 1"));
     EXPECT_EQ(PhysEditor::infoMC->ChildText("level")->Text(), "Level: 3   [ pondfield ]");
+}
+
+// A level's view is backdrop wherever the level has nothing, at the origin too, where the page layout blackens its
+// screen.
+TEST_F(Widgets, AnEmptyLevelIsBackdropAllOverTheView) {
+    ASSERT_TRUE(game.Play("menu GLOBAL / New Level\ndialog yes"));
+    for (const char* view : {"editview 0 0 1", "editview -300 -200 0.25", "editview -3000 -2000 0.1"}) {
+        ASSERT_TRUE(game.Play(fmt::format("{}\nrun 1", view)));
+        for (const Point world : {Point{40, 40}, Point{700, 500}}) {
+            const Point at = PhysEditor::GetMapPos(world);
+            EXPECT_EQ(PhysEditor::screenBD->GetPixel32(ToInt(at.x), ToInt(at.y)), PhysEditor::backdropColour)
+                << view << " at " << world.x << " " << world.y;
+        }
+    }
 }
 
 TEST_F(Widgets, TheConsoleNumbersScrollsAndCopies) {
