@@ -236,6 +236,26 @@ TEST_F(Widgets, TheQuestionBoxFitsItsQuestion) {
     }
 }
 
+// An adjuster closes up where the inputs that it does not need would be, and its buttons still answer.
+TEST_F(Widgets, AnAdjusterClosesUpWhereItsInputsAreLeftOut) {
+    for (const int needed : {1, 2, 4}) {
+        const std::string_view label[] = {"a", needed > 1 ? "b" : "", needed > 2 ? "c" : "", needed > 3 ? "d" : ""};
+        bool previewed = false;
+        EdModalDialog::StartAdjuster("Title", label[0], "1", label[1], "", label[2], "", label[3], "",
+                                     [&](const auto& answer) { previewed = previewed || answer.preview; });
+        const Clip& box = *EdModalDialog::box;
+        const TextField& last = *box.ChildText(needed == 1 ? "inputText" : "inputText" + std::to_string(needed - 1));
+        const Rect preview = box.ChildClip("buttonPreview")->BoundsInParent();
+        const Rect background = box.ChildClip("background")->BoundsInParent();
+        EXPECT_GT(preview.y, last.y + last.boxHeight) << needed;
+        EXPECT_LT(preview.y - (last.y + last.boxHeight), 30) << needed;
+        EXPECT_LT(background.Bottom() - preview.Bottom(), 24) << needed;
+        EXPECT_NEAR(box.y + background.Centre().y, Defs::displayarea_h2, 1) << needed;
+        ASSERT_TRUE(game.Play("dialog preview\ndialog no"));
+        EXPECT_TRUE(previewed) << needed;
+    }
+}
+
 // The parameter panel stands over the foot of the side area, where a long help goes on: no line shows there in part.
 TEST(EditorHud, ShowsNoLineThatTheParameterPanelCoversEvenInPart) {
     RunningGame game({"--developer"});

@@ -43,6 +43,25 @@ void ReadInput(int index, std::string& text, double& number, int& integer) {
     integer = ToInt(number);
 }
 
+// The foot of a field, where what follows it begins.
+double FootOf(const TextField& field) {
+    return field.y + field.boxHeight;
+}
+
+// The buttons follow what the box shows at the gap that the art keeps below its last input, and the box ends as far
+// below them as in the art, so that no band stands empty where an input is left out.
+void FitBoxTo(double shownFoot, double artFoot) {
+    const double shift = shownFoot - artFoot;
+    for (const std::string_view button : {"buttonYes", "buttonNo", "buttonPreview"}) {
+        if (const auto clip = EdModalDialog::box->ChildClip(button)) clip->y += shift;
+    }
+    // The art's bounds keep the box's height, so the box is centred by its background.
+    const auto background = EdModalDialog::box->ChildClip("background");
+    const double height = background->Height();
+    background->scaleY = (height + shift) / height;
+    EdModalDialog::box->y = Round(Defs::displayarea_h2 - background->Height() / 2);
+}
+
 }  // namespace
 
 void EdModalDialog::Start(std::string_view title, std::string_view text, Callback callback) {
@@ -50,24 +69,14 @@ void EdModalDialog::Start(std::string_view title, std::string_view text, Callbac
     SetInput(0, text);
 }
 
-// The buttons follow the question's last line at the gap that they keep below the input elsewhere, and the box ends
-// as far below them as it does in the art, however many lines the question takes.
+// The box fits the question, however many lines it takes.
 void EdModalDialog::Ask(std::string_view question, Callback callback) {
     Open("Editor_ModalBox", question, std::move(callback));
     const auto input = Input(0);
     input->visible = false;
     const auto title = box->ChildText("titleText");
     title->boxHeight = title->TextHeight() + 2 * TextField::gutter;
-    const auto yes = box->ChildClip("buttonYes");
-    const auto no = box->ChildClip("buttonNo");
-    const double shift = title->y + title->boxHeight - (input->y + input->boxHeight);
-    yes->y += shift;
-    no->y += shift;
-    // The art's bounds keep the box's height, so the box is centred by its background.
-    const auto background = box->ChildClip("background");
-    const double height = background->Height();
-    background->scaleY = (height + shift) / height;
-    box->y = Round(Defs::displayarea_h2 - background->Height() / 2);
+    FitBoxTo(FootOf(*title), FootOf(*input));
 }
 
 void EdModalDialog::StartAdjuster(std::string_view title, std::string_view label0, std::string_view text0,
@@ -77,12 +86,15 @@ void EdModalDialog::StartAdjuster(std::string_view title, std::string_view label
     Open("Editor_UIAdjuster", title, std::move(callback));
     const std::pair<std::string_view, std::string_view> inputs[] = {
         {label0, text0}, {label1, text1}, {label2, text2}, {label3, text3}};
+    double shownFoot = 0;
     for (int i = 0; i < Count(inputs); ++i) {
         const auto [label, text] = inputs[i];
         box->ChildText("titleText" + std::to_string(i))->SetText(label);
         SetInput(i, text);
         Input(i)->visible = i == 0 || !label.empty() || !text.empty();
+        if (Input(i)->visible) shownFoot = FootOf(*Input(i));
     }
+    FitBoxTo(shownFoot, FootOf(*Input(Count(inputs) - 1)));
     ClipKit::AddMCButton(box->ChildClip("buttonPreview"), [](DisplayEvent&) { Answer(false, true); });
 }
 
