@@ -137,9 +137,9 @@ protected:
 };
 
 TEST_F(LevelManager, ADraggedLevelLandsAfterItsTarget) {
-    EXPECT_EQ(NamesAfter("drag 100 130 500 130\nexpect editor.console == 2: Moved level a/Shapes to-> b/Third"),
+    EXPECT_EQ(NamesAfter("drag 100 130 500 130\nexpect editor.console == 2: Moved level a Shapes after b Third"),
               "second third shapes fourth ");
-    EXPECT_EQ(NamesAfter("move 700 130\nbutton down\nmove 100 130\nexpect editor.cursor == d/Fourth to-> b/Second\n"
+    EXPECT_EQ(NamesAfter("move 700 130\nbutton down\nmove 100 130\nexpect editor.cursor == d Fourth after b Second\n"
                          "button up"),
               "second fourth third shapes ");
     EXPECT_EQ(NamesAfter("drag 100 130 400 400"), "fourth third shapes second ");

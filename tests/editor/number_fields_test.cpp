@@ -52,10 +52,17 @@ TEST(NumberDialogs, RefuseAnEmptyFieldAndWhatTheFieldsRangeRulesOut) {
         {twoObjects, randomScale, 0, "100.5", "\"100.5\" is no scale above 0 and up to 100"},
         {twoObjects, randomRotation, 0, "", "\"\" is no number"},
         {twoObjects, randomRotation, 1, "", "\"\" is no number"},
+        {twoObjects, randomRotation, 0, "1e20", "\"1e20\" is no angle from -360 to 360 degrees"},
+        {twoObjects, randomRotation, 1, "3e9", "\"3e9\" is no angle from -360 to 360 degrees"},
+        {twoObjects, randomRotation, 1, "-360.5", "\"-360.5\" is no angle from -360 to 360 degrees"},
+        {twoObjects, randomRotation, 0, "1e999", "\"1e999\" is no number"},
+        {twoObjects, randomRotation, 1, "-10", "the minimum \"0\" is above the maximum \"-10\""},
+        {twoObjects, randomScale, 1, "0.5", "the minimum \"0.7\" is above the maximum \"0.5\""},
         {grassLine, genAlongLine, 1, "", "\"\" is no number"},
         {grassLine, genAlongLine, 2, "", "\"\" is no number"},
         {grassLine, genAlongLine, 1, "0", "\"0\" is no spacing above 0"},
         {grassLine, genAlongLine, 1, "-20", "\"-20\" is no spacing above 0"},
+        {grassLine, genAlongLine, 2, "1e20", "\"1e20\" is no angle from -360 to 360 degrees"},
     };
     RunningGame game({"--developer", "--data", "tests/fixtures/editor_objects"});
     for (const auto& [selection, dialog, input, typed, reason] : cases) {
@@ -70,8 +77,8 @@ TEST(NumberDialogs, RefuseAnEmptyFieldAndWhatTheFieldsRangeRulesOut) {
     }
 }
 
-// A number that the range allows is taken, even a rotation below 0, a run of layers that ends on the last or the
-// largest scale.
+// A number that the range allows is taken, even a rotation below 0, a whole turn either way, a run of layers that ends
+// on the last or the largest scale.
 TEST(NumberDialogs, TakeWhatTheRangeAllows) {
     RunningGame game({"--developer", "--data", "tests/fixtures/editor_objects"});
     ASSERT_TRUE(game.Play(fmt::format(R"({}
@@ -90,6 +97,16 @@ TEST(NumberDialogs, TakeWhatTheRangeAllows) {
         fill 1 -5
         dialog yes
         expect editor.object.0.rot == -5
+        menu TOOLS / Random Rotation
+        fill 0 -360
+        fill 1 -360
+        dialog yes
+        expect editor.object.2.rot == -360
+        menu TOOLS / Random Rotation
+        fill 0 360
+        fill 1 360
+        dialog yes
+        expect editor.object.0.rot == 360
         menu TOOLS / Random Scale
         fill 0 0.01
         fill 1 0.01

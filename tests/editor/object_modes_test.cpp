@@ -185,7 +185,7 @@ TEST_F(ObjectModes, MarkersAreAddedEditedDraggedAndDeleted) {
     EXPECT_EQ(markers[0]->xpos, 10);
 }
 
-TEST_F(ObjectModes, TheToolsMenuClosesWithTheDialogOfItsEntry) {
+TEST_F(ObjectModes, TheToolsMenuClosesAsItsEntryOpensADialog) {
     const auto tools = [] {
         for (const auto& menu : PhysEditor::menuBar->menus) {
             if (menu->name == "TOOLS") return menu;
@@ -200,7 +200,7 @@ TEST_F(ObjectModes, TheToolsMenuClosesWithTheDialogOfItsEntry) {
     };
     ASSERT_TRUE(game.Play("click 200 200\nclick 400 300\n" + click("TOOLS") + click("Variable Sequence") +
                           "fill 0 editor_layer\nfill 1 6\nfill 2 0\ndialog preview"));
-    EXPECT_TRUE(tools()->isOpen);
+    EXPECT_FALSE(tools()->isOpen);
     ASSERT_TRUE(game.Play("dialog yes\nexpect editor.param.editor_layer == 6"));
     EXPECT_FALSE(tools()->isOpen);
 

@@ -115,6 +115,9 @@ TEST_F(PageEditor, MenusArrangeTheSelection) {
         {"Griddify\nfill 0 3e9\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
         {"Griddify\nfill 1 2147483648\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
         {"Griddify\nfill 2 3e9\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
+        // And a row of no items.
+        {"Griddify\nfill 2 0\ndialog yes\nexpect editor.dialog == true\ndialog no", before},
+        {"Griddify\nfill 2 -3\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
     };
     for (const auto& [commands, places] : cases) {
         ASSERT_TRUE(game.Play(fmt::format("{}menu ALIGN / {}", selectAll, commands)));

@@ -114,7 +114,7 @@ TEST_F(Shell, LayersHideAndLockTheirItems) {
     TheLevel().lines[0]->objParameters->SetParam("editor_layer", "0");
     ASSERT_TRUE(game.Play("widget 1 buttonVisible"));
     EXPECT_EQ(PickedAt(600, 200), "");
-    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), 0u);
+    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), PhysEditor::backdropColour & 0xffffffu);
     EXPECT_FALSE(EditorLayers::IsVisible(-1));
 }
 
@@ -126,7 +126,7 @@ TEST_F(Shell, DrawsBrokenItemsWithoutFailing) {
     TheLevel().instances[2]->scale = 0;
     ASSERT_TRUE(game.Play("run 1"));
     EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 100), 0xffffffu);
-    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), 0u);
+    EXPECT_EQ(PhysEditor::screenBD->GetPixel(600, 200), PhysEditor::backdropColour & 0xffffffu);
     ASSERT_TRUE(game.Play("menu GLOBAL / Render Grid\neditview -5e6 -5e6 0.001\neditview 0 0 10"));
 }
 
@@ -231,7 +231,7 @@ TEST_F(Shell, UndoGivesBackEachChangeBetweenSharedSnapshots) {
     }
 }
 
-TEST_F(Shell, TheGlobalMenuClosesWithTheDialogOfItsEntry) {
+TEST_F(Shell, TheGlobalMenuClosesAsItsEntryOpensADialog) {
     const auto menu = [] { return PhysEditor::menuBar->menus.at(0); };
     ASSERT_EQ(menu()->name, "GLOBAL");
     // Unlike the runner's menu command, these clicks leave the menu as a hand leaves it.
@@ -241,12 +241,12 @@ TEST_F(Shell, TheGlobalMenuClosesWithTheDialogOfItsEntry) {
         return fmt::format("click {} {}\n", at.x, at.y);
     };
     ASSERT_TRUE(game.Play(click("GLOBAL") + click("New Level") + "expect editor.dialog == true"));
-    EXPECT_TRUE(menu()->isOpen);
+    EXPECT_FALSE(menu()->isOpen);
     ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levels == 4"));
     EXPECT_FALSE(menu()->isOpen);
 
     ASSERT_TRUE(game.Play(click("GLOBAL") + click("Name Level") + "dialog preview\nexpect editor.dialog == true"));
-    EXPECT_TRUE(menu()->isOpen);
+    EXPECT_FALSE(menu()->isOpen);
     ASSERT_TRUE(game.Play("dialog no"));
     EXPECT_FALSE(menu()->isOpen);
 

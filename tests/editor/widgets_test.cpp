@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "editor/open_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -5,6 +7,7 @@
 #include "editor/widgets/parameters/list_box.h"
 #include "editor/widgets/popup_phys_obj_defaults.h"
 #include "editor/widgets/typed_number.h"
+#include "frame/defs.h"
 #include "platform/app/app.h"
 #include "platform/display/text_field.h"
 #include "world/definitions/phys_obj.h"
@@ -207,6 +210,93 @@ TEST_F(Widgets, TheAdjusterPreviewsAndReadsNumbers) {
               std::tuple(-3, -3.9, 0, 0));
     EXPECT_TRUE(std::isnan(answers[0].resultNumber1) && std::isnan(answers[0].resultNumber2));
     EXPECT_EQ(std::pair(answers[0].resultInt3, answers[0].resultNumber3), std::pair(26, 26.0));
+}
+
+// A question has no input: the buttons follow its last line, however many it takes, and the box ends below them, in the
+// middle of the view, so that no band stands empty where the input was and no line is cut off.
+TEST_F(Widgets, TheQuestionBoxFitsItsQuestion) {
+    for (const int sentences : {1, 5, 12}) {
+        std::string question;
+        for (int i = 0; i < sentences; ++i) question += "Is this what the question box asks? ";
+        bool answered = false;
+        EdModalDialog::Ask(question, [&](const auto& answer) { answered = answer.yes; });
+        const Clip& box = *EdModalDialog::box;
+        const TextField& title = *box.ChildText("titleText");
+        const double textFoot = title.y + TextField::gutter + title.TextHeight();
+        const Rect yes = box.ChildClip("buttonYes")->BoundsInParent();
+        const Rect background = box.ChildClip("background")->BoundsInParent();
+        EXPECT_LE(title.TextHeight(), title.boxHeight - 2 * TextField::gutter) << sentences;
+        EXPECT_GT(yes.y, textFoot) << sentences;
+        EXPECT_LT(yes.y - textFoot, 24) << sentences;
+        EXPECT_GT(background.Bottom(), yes.Bottom()) << sentences;
+        EXPECT_LT(background.Bottom() - yes.Bottom(), 24) << sentences;
+        EXPECT_NEAR(box.y + background.Centre().y, Defs::displayarea_h2, 1) << sentences;
+        ASSERT_TRUE(game.Play("dialog yes"));
+        EXPECT_TRUE(answered) << sentences;
+    }
+}
+
+// An adjuster closes up where the inputs that it does not need would be, and its buttons still answer.
+TEST_F(Widgets, AnAdjusterClosesUpWhereItsInputsAreLeftOut) {
+    for (const int needed : {1, 2, 4}) {
+        const std::string_view label[] = {"a", needed > 1 ? "b" : "", needed > 2 ? "c" : "", needed > 3 ? "d" : ""};
+        bool previewed = false;
+        EdModalDialog::StartAdjuster("Title", label[0], "1", label[1], "", label[2], "", label[3], "",
+                                     [&](const auto& answer) { previewed = previewed || answer.preview; });
+        const Clip& box = *EdModalDialog::box;
+        const TextField& last = *box.ChildText(needed == 1 ? "inputText" : "inputText" + std::to_string(needed - 1));
+        const Rect preview = box.ChildClip("buttonPreview")->BoundsInParent();
+        const Rect background = box.ChildClip("background")->BoundsInParent();
+        EXPECT_GT(preview.y, last.y + last.boxHeight) << needed;
+        EXPECT_LT(preview.y - (last.y + last.boxHeight), 30) << needed;
+        EXPECT_LT(background.Bottom() - preview.Bottom(), 24) << needed;
+        EXPECT_NEAR(box.y + background.Centre().y, Defs::displayarea_h2, 1) << needed;
+        ASSERT_TRUE(game.Play("dialog preview\ndialog no"));
+        EXPECT_TRUE(previewed) << needed;
+    }
+}
+
+// The parameter panel stands over the foot of the side area, where a long help goes on: no line shows there in part.
+TEST(EditorHud, ShowsNoLineThatTheParameterPanelCoversEvenInPart) {
+    RunningGame game({"--developer"});
+    const auto lines = [] {
+        std::pair<int, int> shownAndHidden;
+        for (const auto& child : PhysEditor::infoMC->Children()) {
+            const auto* field = dynamic_cast<const TextField*>(child.get());
+            if (field == nullptr || field->Text().empty()) continue;
+            (child->visible ? shownAndHidden.first : shownAndHidden.second)++;
+            const Rect text{field->x, field->y + TextField::gutter, field->boxWidth, field->TextHeight()};
+            if (child->visible && EditParams::listBoxContainer) {
+                EXPECT_FALSE(text.Intersects(EditParams::listBoxContainer->BoundsInParent())) << field->Text();
+            }
+        }
+        return shownAndHidden;
+    };
+    ASSERT_TRUE(game.Play("editmode multi\npress a\nrun 2\nexpect editor.panel == true"));
+    const auto [shown, hidden] = lines();
+    EXPECT_GT(hidden, 0) << "the help reaches under the panel";
+    ASSERT_TRUE(game.Play("press q\nrun 2\nexpect editor.panel == false"));
+    EXPECT_EQ(lines(), std::pair(shown + hidden, 0));
+}
+
+// A new level's id is its name, which the footer then gives once.
+TEST_F(Widgets, ANewLevelIsNamedOnce) {
+    ASSERT_TRUE(game.Play("menu GLOBAL / New Level\nfill 0 pondfield\ndialog yes\nrun 1"));
+    EXPECT_EQ(PhysEditor::infoMC->ChildText("level")->Text(), "Level: 3   [ pondfield ]");
+}
+
+// A level's view is backdrop wherever the level has nothing, at the origin too, where the page layout blackens its
+// screen.
+TEST_F(Widgets, AnEmptyLevelIsBackdropAllOverTheView) {
+    ASSERT_TRUE(game.Play("menu GLOBAL / New Level\ndialog yes"));
+    for (const char* view : {"editview 0 0 1", "editview -300 -200 0.25", "editview -3000 -2000 0.1"}) {
+        ASSERT_TRUE(game.Play(fmt::format("{}\nrun 1", view)));
+        for (const Point world : {Point{40, 40}, Point{700, 500}}) {
+            const Point at = PhysEditor::GetMapPos(world);
+            EXPECT_EQ(PhysEditor::screenBD->GetPixel32(ToInt(at.x), ToInt(at.y)), PhysEditor::backdropColour)
+                << view << " at " << world.x << " " << world.y;
+        }
+    }
 }
 
 TEST_F(Widgets, TheConsoleNumbersScrollsAndCopies) {

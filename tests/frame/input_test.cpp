@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "frame/input/key_reader.h"
 #include "frame/input/mouse_control.h"
 #include "frame/input/multi_touch_handler.h"
@@ -44,6 +46,42 @@ TEST_F(Input, AKeyIsPressedForOneUpdateAfterItsFirstKeyDown) {
         }
         EXPECT_EQ(KeyReader::Down(key), test.down) << test.steps;
         EXPECT_EQ(KeyReader::Pressed(key), test.pressed) << test.steps;
+    }
+}
+
+TEST_F(Input, AChordIsTheSameChordHoweverTheUpdatesFall) {
+    // C and c are Ctrl's key-down and key-up, S and s Shift's, T and t Tab's, and a full stop is an update. After the
+    // steps, Tab is pressed with Ctrl down (with Shift down) or not. A slow frame may see Tab go down and up and Ctrl
+    // go up before its update: Ctrl was down when Tab went down, so that is still Ctrl+Tab.
+    const struct {
+        std::string_view steps;
+        bool withControl, withShift;
+    } cases[] = {
+        {"C.T.", true, false},    {"C.Ttc.", true, false},  {"CTtc.", true, false},    {"C.Tct.", true, false},
+        {"CS.Ttsc.", true, true}, {"C.cTt.", false, false}, {"C.c.Tt.", false, false},
+    };
+    const auto keyOf = [](char step) {
+        switch (std::tolower(step)) {
+            case 'c':
+                return KeyReader::KEY_CONTROL;
+            case 's':
+                return KeyReader::KEY_SHIFT;
+            default:
+                return KeyReader::KEY_TAB;
+        }
+    };
+    for (const auto& test : cases) {
+        KeyReader::InitOnce();
+        for (const char step : test.steps) {
+            if (step == '.') {
+                KeyReader::UpdateOncePerFrame();
+            } else {
+                Send({.type = std::isupper(step) ? Type::KeyDown : Type::KeyUp, .keyCode = keyOf(step)});
+            }
+        }
+        const bool tab = KeyReader::Pressed(KeyReader::KEY_TAB);
+        EXPECT_EQ(tab && KeyReader::Down(KeyReader::KEY_CONTROL), test.withControl) << test.steps;
+        EXPECT_EQ(tab && KeyReader::Down(KeyReader::KEY_SHIFT), test.withShift) << test.steps;
     }
 }
 

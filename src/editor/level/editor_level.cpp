@@ -128,4 +128,8 @@ void EditorLevel::RemoveEverything() {
     EditorModes::ForgetSelections();
 }
 
+std::string IdAndName(const std::string& id, const std::string& name) {
+    return id == name ? name : id + " " + name;
+}
+
 }  // namespace quendral

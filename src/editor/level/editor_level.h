@@ -54,4 +54,7 @@ public:
     static inline int currentLevel = 0;  // in Levels::list
 };
 
+// A level's id and then its name, or the name alone where the two are the same, as in a new level.
+std::string IdAndName(const std::string& id, const std::string& name);
+
 }  // namespace quendral

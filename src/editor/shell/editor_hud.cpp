@@ -4,7 +4,10 @@
 
 #include <utility>
 
+#include "editor/level/editor_level.h"
 #include "editor/shell/phys_editor.h"
+#include "editor/widgets/edit_params.h"
+#include "editor/widgets/parameters/list_box.h"
 #include "editor/widgets/widget_art.h"
 #include "flow/game.h"
 #include "frame/defs.h"
@@ -86,6 +89,19 @@ std::shared_ptr<TextField> MakeEntryField(int x, int y, std::string_view text) {
     return field;
 }
 
+// The parameter panel stands over the foot of the side area, where a long help would go on behind it: a line that it
+// would cover even in part is left out whole.
+void LeaveOutWhatThePanelCovers(const Clip& info) {
+    if (!EditParams::listBoxContainer) return;
+    const Rect panel = EditParams::listBoxContainer->BoundsInParent();
+    for (const auto& child : info.Children()) {
+        const auto* field = dynamic_cast<TextField*>(child.get());
+        if (field == nullptr) continue;
+        const Rect text{field->x, field->y + TextField::gutter, field->boxWidth, field->TextHeight()};
+        if (text.Intersects(panel)) child->visible = false;
+    }
+}
+
 }  // namespace
 
 std::string_view EditorHud::CurrentModeName() {
@@ -117,7 +133,7 @@ void EditorHud::RenderPanel_Editor() {
     EditMode_Base& mode = *EditorModes::currentModeObject;
     AddInfoText("load", 1200, panelFoot, DescribeLoad(), "right");
     AddInfoText("level", panelLeft, panelFoot,
-                fmt::format("Level: {}   [ {}  {} ]", EditorLevel::currentLevel, level.id, level.name));
+                fmt::format("Level: {}   [ {} ]", EditorLevel::currentLevel, IdAndName(level.id, level.name)));
     AddInfoText("keys", 1150, 0, keyHelp, "right");
     // Play leaves out what lies beyond the budget, while the files keep it all.
     if (const std::string reason = Levels::OverBudget(level); !reason.empty()) {
@@ -132,6 +148,7 @@ void EditorHud::RenderPanel_Editor() {
     const int step =
         AddInfoText("mode", panelLeft, top, fmt::format("Editor: Mode = {}{}", CurrentModeName(), mode.GetHudDetail()));
     mode.RenderHud(panelLeft, top + step);
+    LeaveOutWhatThePanelCovers(*infoMC);
 }
 
 void EditorHud::CursorText_Init() {

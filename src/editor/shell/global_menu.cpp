@@ -1,5 +1,6 @@
 #include "editor/shell/global_menu.h"
 
+#include "editor/level/editor_level.h"
 #include "editor/modes/multi/edit_mode_multi.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
@@ -42,7 +43,7 @@ struct LevelNames {
 };
 
 std::string DescribeCurrentLevel() {
-    return PhysEditor::GetCurrentLevel()->id + " " + PhysEditor::GetCurrentLevel()->name;
+    return IdAndName(PhysEditor::GetCurrentLevel()->id, PhysEditor::GetCurrentLevel()->name);
 }
 
 }  // namespace

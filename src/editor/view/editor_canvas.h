@@ -20,7 +20,7 @@ public:
     // Draws the overlay into the view and empties it.
     static void FlushOverlay();
 
-    // Blackens the level's first design screen.
+    // Blackens the first design screen, where a page lies.
     static void RenderBackground(BitmapData& target);
     static void Editor_RenderGrid(BitmapData& target);
     static void Editor_RenderScreenGrid(BitmapData& target);

@@ -56,9 +56,10 @@ private:
 
 }  // namespace
 
+// A level has no screen of its own, so its view is backdrop wherever it has nothing: the blackened first screen that
+// the page layout shows would stay as a black cell at the origin of a new level.
 void EditorScene::RenderScene(BitmapData& target) {
     target.FillRect(target.Bounds(), PhysEditor::backdropColour);
-    PhysEditor::RenderBackground(target);
     PhysEditor::Editor_RenderGrid(target);
     RenderSortedEdObjs(true);
     RenderSortedEdObjs();

@@ -52,9 +52,7 @@ void ButtonMenuButton::Clicked(DisplayEvent& event) {
     const std::weak_ptr<ButtonMenu> shownIn = menu != nullptr ? menu->weak_from_this() : std::weak_ptr<ButtonMenu>();
     func();
     if (dialogWasOpen || !EdModalDialog::IsOpen()) return;
-    EdModalDialog::WhenClosed([shownIn] {
-        if (const auto held = shownIn.lock(); held && held->isOpen) held->Close();
-    });
+    if (const auto held = shownIn.lock(); held && held->isOpen) held->Close();
 }
 
 ButtonMenuTickButton::ButtonMenuTickButton(std::string_view text, Action func, std::function<bool()> getResultFunction,

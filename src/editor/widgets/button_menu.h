@@ -58,9 +58,8 @@ public:
     std::function<bool()> getResultFunction;
 };
 
-// A drop-down menu. It stays open until its title is clicked again, another menu of its bar opens, or the dialog that
-// one of its entries opened closes: the dialog covers the menu while it is open, and the menu is not to stay over the
-// view.
+// A drop-down menu. It stays open until its title is clicked again, another menu of its bar opens, or one of its
+// entries opens a dialog: the menu would stay drawn behind the dialog's veil, and then over the view.
 class ButtonMenu : public std::enable_shared_from_this<ButtonMenu> {
 public:
     using Action = ButtonMenuButton::Action;

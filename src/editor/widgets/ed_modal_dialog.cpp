@@ -1,9 +1,5 @@
 #include "editor/widgets/ed_modal_dialog.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -33,19 +29,10 @@ void SetInput(int index, std::string_view text) {
     Stage::Get().SetFocus(field.get());
 }
 
-// The first of the inputs whose text is no number, with its text.
-std::optional<std::string> FirstTextThatIsNoNumber(std::span<const int> inputs) {
+// Why the first of the inputs that the rule refuses is refused, or "".
+std::string FirstRefused(std::span<const int> inputs, std::string (*ruledOut)(std::string_view)) {
     for (const int index : inputs) {
-        const std::string text = Input(index)->Text();
-        if (!std::isfinite(TypedNumber(text))) return text;
-    }
-    return std::nullopt;
-}
-
-// Why the first of the inputs whose number no int holds is refused, or "".
-std::string FirstBeyondInts(std::span<const int> inputs) {
-    for (const int index : inputs) {
-        if (std::string reason = NotAnInt(Input(index)->Text()); !reason.empty()) return reason;
+        if (std::string reason = ruledOut(Input(index)->Text()); !reason.empty()) return reason;
     }
     return "";
 }
@@ -56,6 +43,25 @@ void ReadInput(int index, std::string& text, double& number, int& integer) {
     integer = ToInt(number);
 }
 
+// The foot of a field, where what follows it begins.
+double FootOf(const TextField& field) {
+    return field.y + field.boxHeight;
+}
+
+// The buttons follow what the box shows at the gap that the art keeps below its last input, and the box ends as far
+// below them as in the art, so that no band stands empty where an input is left out.
+void FitBoxTo(double shownFoot, double artFoot) {
+    const double shift = shownFoot - artFoot;
+    for (const std::string_view button : {"buttonYes", "buttonNo", "buttonPreview"}) {
+        if (const auto clip = EdModalDialog::box->ChildClip(button)) clip->y += shift;
+    }
+    // The art's bounds keep the box's height, so the box is centred by its background.
+    const auto background = EdModalDialog::box->ChildClip("background");
+    const double height = background->Height();
+    background->scaleY = (height + shift) / height;
+    EdModalDialog::box->y = Round(Defs::displayarea_h2 - background->Height() / 2);
+}
+
 }  // namespace
 
 void EdModalDialog::Start(std::string_view title, std::string_view text, Callback callback) {
@@ -63,12 +69,14 @@ void EdModalDialog::Start(std::string_view title, std::string_view text, Callbac
     SetInput(0, text);
 }
 
+// The box fits the question, however many lines it takes.
 void EdModalDialog::Ask(std::string_view question, Callback callback) {
     Open("Editor_ModalBox", question, std::move(callback));
     const auto input = Input(0);
     input->visible = false;
     const auto title = box->ChildText("titleText");
-    title->boxHeight = input->y + input->boxHeight - title->y;
+    title->boxHeight = title->TextHeight() + 2 * TextField::gutter;
+    FitBoxTo(FootOf(*title), FootOf(*input));
 }
 
 void EdModalDialog::StartAdjuster(std::string_view title, std::string_view label0, std::string_view text0,
@@ -78,12 +86,15 @@ void EdModalDialog::StartAdjuster(std::string_view title, std::string_view label
     Open("Editor_UIAdjuster", title, std::move(callback));
     const std::pair<std::string_view, std::string_view> inputs[] = {
         {label0, text0}, {label1, text1}, {label2, text2}, {label3, text3}};
+    double shownFoot = 0;
     for (int i = 0; i < Count(inputs); ++i) {
         const auto [label, text] = inputs[i];
         box->ChildText("titleText" + std::to_string(i))->SetText(label);
         SetInput(i, text);
         Input(i)->visible = i == 0 || !label.empty() || !text.empty();
+        if (Input(i)->visible) shownFoot = FootOf(*Input(i));
     }
+    FitBoxTo(shownFoot, FootOf(*Input(Count(inputs) - 1)));
     ClipKit::AddMCButton(box->ChildClip("buttonPreview"), [](DisplayEvent&) { Answer(false, true); });
 }
 
@@ -91,7 +102,6 @@ void EdModalDialog::Open(std::string_view artName, std::string_view title, Callb
     Stop();
     KeyReader::Disable();
     cb = std::move(callback);
-    closeActions.clear();
     numberInputs.clear();
     intInputs.clear();
     rules.clear();
@@ -115,11 +125,6 @@ void EdModalDialog::Stop() {
     App::KeepUntilTickEnds(std::exchange(mc, nullptr));
     box = nullptr;
     KeyReader::InitOnce();
-    for (const auto& action : std::exchange(closeActions, {})) action();
-}
-
-void EdModalDialog::WhenClosed(std::function<void()> action) {
-    if (IsOpen()) closeActions.push_back(std::move(action));
 }
 
 void EdModalDialog::RequireNumbers(std::initializer_list<int> inputs) {
@@ -146,12 +151,8 @@ void EdModalDialog::Answer(bool yes, bool preview) {
         ReadInput(3, result.resultString3, result.resultNumber3, result.resultInt3);
     }
     if (yes || preview) {
-        std::string reason;
-        if (const auto text = FirstTextThatIsNoNumber(numberInputs)) {
-            reason = fmt::format("\"{}\" is no number", *text);
-        } else {
-            reason = FirstBeyondInts(intInputs);
-        }
+        std::string reason = FirstRefused(numberInputs, NotANumber);
+        if (reason.empty()) reason = FirstRefused(intInputs, NotAnInt);
         for (const Rule& rule : rules) {
             if (reason.empty()) reason = rule(result);
         }

@@ -40,7 +40,8 @@ public:
     static void Start(std::string_view title, std::string_view text, Callback callback);
     // A question alone, without the input, whose room its text takes.
     static void Ask(std::string_view question, Callback callback);
-    // Also has Preview, which answers and stays open. An input with an empty label is not needed.
+    // Also has Preview, which answers and stays open. An input with an empty label and text is not needed, and the box
+    // closes up where it would be.
     static void StartAdjuster(std::string_view title, std::string_view label0, std::string_view text0,
                               std::string_view label1, std::string_view text1, std::string_view label2,
                               std::string_view text2, std::string_view label3, std::string_view text3,
@@ -56,8 +57,6 @@ public:
     static void Refuse(Rule rule);
     static void Stop();
     static bool IsOpen() { return mc != nullptr; }
-    // Runs once when the open dialog closes, for whatever it covers and is to go with it.
-    static void WhenClosed(std::function<void()> action);
 
     static inline std::shared_ptr<Clip> mc;  // the veil
     static inline std::shared_ptr<Clip> box;
@@ -67,7 +66,6 @@ private:
     static void Answer(bool yes, bool preview);
 
     static inline Callback cb;
-    static inline std::vector<std::function<void()>> closeActions;
     static inline std::vector<int> numberInputs;
     static inline std::vector<int> intInputs;
     static inline std::vector<Rule> rules;

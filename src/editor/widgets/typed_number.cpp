@@ -41,6 +41,8 @@ std::optional<double> Hexadecimal(std::string_view text) {
     return sign * value;
 }
 
+constexpr int wholeTurn = 360;
+
 }  // namespace
 
 double TypedNumber(std::string_view text) {
@@ -53,6 +55,21 @@ double TypedNumber(std::string_view text) {
 
 bool IsHexadecimalOnly(std::string_view text) {
     return std::isnan(TextToNumber(text)) && Hexadecimal(text).has_value();
+}
+
+std::string NotANumber(std::string_view text) {
+    return std::isfinite(TypedNumber(text)) ? "" : fmt::format("\"{}\" is no number", text);
+}
+
+std::string NotAnAngle(std::string_view text) {
+    const double degrees = TypedNumber(text);
+    if (std::abs(degrees) <= wholeTurn) return "";
+    return fmt::format("\"{}\" is no angle from -{} to {} degrees", text, wholeTurn, wholeTurn);
+}
+
+std::string NotInOrder(std::string_view minimum, std::string_view maximum) {
+    if (TypedNumber(minimum) <= TypedNumber(maximum)) return "";
+    return fmt::format("the minimum \"{}\" is above the maximum \"{}\"", minimum, maximum);
 }
 
 std::string NotAboveZero(std::string_view what, std::string_view text) {

@@ -19,7 +19,11 @@ struct LevelTimeRule;
 // What a field's own range rules out, worded for the console, or "" for a number that it can hold. `text` is what was
 // typed. A spacing is above 0, and so is an object's scale, which is also at most EdObj::largestScale. A run of layers
 // from `first` to `last` stays within the editor's layers, a level's time within what play takes, and a number that
-// is read as an integer within what an int holds.
+// is read as an integer within what an int holds. An angle is at most a whole turn either way, beyond which a turn
+// shows nothing new, and a range's minimum is not above its maximum. A field that holds no finite number says so too.
+std::string NotANumber(std::string_view text);
+std::string NotAnAngle(std::string_view text);
+std::string NotInOrder(std::string_view minimum, std::string_view maximum);
 std::string NotAboveZero(std::string_view what, std::string_view text);
 std::string NotAScale(std::string_view text);
 std::string NotAllLayers(std::string_view text, std::int64_t first, std::int64_t last);

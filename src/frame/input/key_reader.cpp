@@ -22,8 +22,8 @@ void KeyReader::Reset() {
     keysDown = {};
     keysPressed = {};
     keysWentDown = {};
-    keysTapped = {};
-    keysHeldForTap = {};
+    keysDownAtAPress = {};
+    keysHeldForPress = {};
     keysCleared = {};
     active = true;
 }
@@ -36,7 +36,7 @@ void KeyReader::Disable() {
 void KeyReader::UpdateOncePerFrame() {
     if (!active) return;
     keysPressed = std::exchange(keysWentDown, {});
-    keysHeldForTap = std::exchange(keysTapped, {});
+    keysHeldForPress = std::exchange(keysDownAtAPress, {});
     for (int& downs : keysDown) {
         if (downs != 0) downs = 2;
     }
@@ -47,7 +47,7 @@ bool KeyReader::IsRead(int code) {
 }
 
 bool KeyReader::Down(int code) {
-    return IsRead(code) && !keysCleared[code] && (keysDown[code] != 0 || keysHeldForTap[code]);
+    return IsRead(code) && !keysCleared[code] && (keysDown[code] != 0 || keysHeldForPress[code]);
 }
 
 bool KeyReader::Pressed(int code) {
@@ -58,23 +58,26 @@ void KeyReader::ClearKey(int code) {
     if (!HasIndex(keysDown, code)) return;
     keysPressed[code] = false;
     keysWentDown[code] = false;
-    keysTapped[code] = false;
-    keysHeldForTap[code] = false;
+    keysDownAtAPress[code] = false;
+    keysHeldForPress[code] = false;
     keysDown[code] = 0;
     keysCleared[code] = true;
 }
 
 void KeyReader::OnKeyDown(const InputEvent& event) {
     if (!IsRead(event.keyCode)) return;
-    // The keyboard repeats the key-down of a held key; only the first one is a press.
-    if (keysDown[event.keyCode]++ == 0) keysWentDown[event.keyCode] = true;
+    // The keyboard repeats the key-down of a held key; only the first one is a press. A press keeps the keys that
+    // were down when it went down, itself included, for the update that reports it, so that a chord is the same
+    // chord however the frames fall around its key-ups.
+    if (keysDown[event.keyCode]++ != 0) return;
+    keysWentDown[event.keyCode] = true;
+    for (int code = 0; code < keyCount; ++code) {
+        if (keysDown[code] != 0 && !keysCleared[code]) keysDownAtAPress[code] = true;
+    }
 }
 
 void KeyReader::OnKeyUp(const InputEvent& event) {
     if (!IsRead(event.keyCode)) return;
-    // A tap that no update has seen yet, as when a frame takes long, counts as held during the next update too, so
-    // that a modifier tapped with its key still goes with it.
-    if (keysWentDown[event.keyCode]) keysTapped[event.keyCode] = true;
     keysDown[event.keyCode] = 0;
     keysCleared[event.keyCode] = false;
 }

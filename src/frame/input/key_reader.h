@@ -20,7 +20,9 @@ public:
     static void Enable() { active = true; }
     static void UpdateOncePerFrame();
 
-    // Down from its key-down to its key-up, and during the one update after a tap that fell between two updates.
+    // Down from its key-down to its key-up, and also during the one update that reports a press made while it was
+    // down (its own press included), however soon it was released: Ctrl+Tab reads the same whether Ctrl went up before
+    // that update or after it, and a tap that fell between two updates is down during the next one.
     static bool Down(int code);
 
     // True during the one update that follows a key's first key-down, also when the key was released again before
@@ -41,9 +43,9 @@ private:
 
     static inline std::array<int, keyCount> keysDown{};  // key-downs since the last key-up
     static inline std::array<bool, keyCount> keysPressed{};
-    static inline std::array<bool, keyCount> keysWentDown{};    // a first key-down since the last update
-    static inline std::array<bool, keyCount> keysTapped{};      // and then a key-up, before that update
-    static inline std::array<bool, keyCount> keysHeldForTap{};  // down during this update alone, for such a tap
+    static inline std::array<bool, keyCount> keysWentDown{};      // a first key-down since the last update
+    static inline std::array<bool, keyCount> keysDownAtAPress{};  // down when a key went down since that update
+    static inline std::array<bool, keyCount> keysHeldForPress{};  // so down during this update, for that press
     static inline std::array<bool, keyCount> keysCleared{};
 };
 

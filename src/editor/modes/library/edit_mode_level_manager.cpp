@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/level/editor_level.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
@@ -19,7 +20,7 @@ constexpr double labelHeight = 16;
 constexpr double dropTargetScale = 1.1;
 
 std::string Caption(const Level& level) {
-    return level.id + "/" + level.displayName;
+    return IdAndName(level.id, level.displayName);
 }
 
 void AskToCopyInAllLevels(std::string_view question, std::string LevelBase::*from, std::string LevelBase::*to) {
@@ -92,7 +93,9 @@ void EditMode_LevelManager::OnMouseMove(const DisplayEvent& event) {
     if (event.stageX > PagedGrid::pickerRectangle.Right() || event.stageY < PagedGrid::pickerRectangle.y) EndDrag();
     if (dragPiece == nullptr) return;
     dropTarget = GetPieceAtMouse(event);
-    PhysEditor::CursorText_Set(Caption(*dragPiece) + " to-> " + (dropTarget != nullptr ? Caption(*dropTarget) : "X"));
+    // The drop puts the level right after the one under the pointer. A wrapped line may break after a hyphen or a
+    // slash, so the words go between spaces alone.
+    PhysEditor::CursorText_Set(Caption(*dragPiece) + (dropTarget != nullptr ? " after " + Caption(*dropTarget) : ""));
 }
 
 void EditMode_LevelManager::OnMouseUp(const DisplayEvent& event) {
@@ -103,7 +106,7 @@ void EditMode_LevelManager::OnMouseUp(const DisplayEvent& event) {
 
     const auto target = GetPieceAtMouse(event);
     if (target == nullptr) return EdConsole::AddText("Didn't move level");
-    EdConsole::AddText("Moved level " + Caption(*moved) + " to-> " + Caption(*target));
+    EdConsole::AddText("Moved level " + Caption(*moved) + " after " + Caption(*target));
     MoveLevel(moved, target);
 }
 
@@ -180,7 +183,7 @@ int EditMode_LevelManager::RenderHud(int x, int y) {
     y = grid.RenderSizeLine(x, y);
     for (const auto& cell : grid.Cells(Count(Levels::list))) {
         const Level& level = *Levels::list[cell.index];
-        PagedGrid::AddLabel(cell, level.id + " " + level.displayName);
+        PagedGrid::AddLabel(cell, Caption(level));
     }
     return y;
 }

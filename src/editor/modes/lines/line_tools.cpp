@@ -101,8 +101,10 @@ void EditMode_Lines::ButtonClicked_GenAlongLine() {
                                  NumberToText(genAlongLine_RotationOffset), "", "",
                                  [this](const auto& result) { ButtonClicked_GenAlongLine_Result(result); });
     EdModalDialog::RequireNumbers({1, 2});
-    EdModalDialog::Refuse(
-        [](const EdModalDialogResult& result) { return NotAboveZero("spacing", result.resultString1); });
+    EdModalDialog::Refuse([](const EdModalDialogResult& result) {
+        const std::string reason = NotAboveZero("spacing", result.resultString1);
+        return reason.empty() ? NotAnAngle(result.resultString2) : reason;
+    });
 }
 
 void EditMode_Lines::ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result) {

@@ -60,7 +60,7 @@ private:
         double EdObj::*field;
         double min;
         double max;
-        std::string (*ruledOut)(std::string_view typed) = nullptr;  // what the field's range refuses, if it has one
+        std::string (*ruledOut)(std::string_view typed);  // what the field's range refuses
         bool hasPreviewed = false;
     };
 
@@ -111,7 +111,7 @@ private:
     int variableSequence_startIndex = 1;
     int variableSequence_skip = 1;
     RandomRange randomScale{"Random Scale", &EdObj::scale, 0.7, 1, NotAScale};
-    RandomRange randomRot{"Random Rotation", &EdObj::rot, 0, 360};
+    RandomRange randomRot{"Random Rotation", &EdObj::rot, 0, 360, NotAnAngle};
 };
 
 }  // namespace quendral

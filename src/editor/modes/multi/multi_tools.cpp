@@ -104,10 +104,11 @@ void EditMode_Multi::OpenRandomDialog(RandomRange& range) {
         range.title, "Minimum", NumberToText(range.min), "Maximum", NumberToText(range.max), "", "", "", "",
         [this, &range](const EdModalDialogResult& result) { ApplyRandomDialog(range, result); });
     EdModalDialog::RequireNumbers({0, 1});
-    if (range.ruledOut == nullptr) return;
     EdModalDialog::Refuse([&range](const EdModalDialogResult& result) {
-        const std::string reason = range.ruledOut(result.resultString);
-        return reason.empty() ? range.ruledOut(result.resultString1) : reason;
+        for (const std::string& typed : {result.resultString, result.resultString1}) {
+            if (std::string reason = range.ruledOut(typed); !reason.empty()) return reason;
+        }
+        return NotInOrder(result.resultString, result.resultString1);
     });
 }
 

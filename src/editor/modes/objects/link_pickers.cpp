@@ -12,7 +12,6 @@ constexpr std::uint32_t pickerBackdropColour = 0xff334455;
 // Only what can be picked: no grid, joints or background level.
 void RenderPickerScene(BitmapData& view) {
     view.FillRect(Defs::screenRect, pickerBackdropColour);
-    PhysEditor::RenderBackground(view);
     // Lines go first, or a floor would hide every object on it.
     PhysEditor::Editor_RenderLines();
     PhysEditor::Editor_RenderObjects();

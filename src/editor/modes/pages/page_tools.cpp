@@ -7,6 +7,7 @@
 #include "editor/widgets/ed_console.h"
 #include "editor/widgets/ed_modal_dialog.h"
 #include "editor/widgets/menu_bar.h"
+#include "editor/widgets/typed_number.h"
 #include "frame/defs.h"
 #include "frame/utils.h"
 
@@ -120,6 +121,8 @@ void EditMode_UI::AskGrid() {
                                      SetSelectedParameters();
                                  });
     EdModalDialog::RequireInts({0, 1, 2});
+    EdModalDialog::Refuse(
+        [](const EdModalDialogResult& result) { return NotAboveZero("number of items", result.resultString2); });
 }
 
 void EditMode_UI::LayOutGrid() {

@@ -30,6 +30,11 @@ std::string EditParam_EditItem_Base::Value() const {
     return list->GetParam(name);
 }
 
+std::string EditParam_EditItem_Base::OtherValue(std::string_view otherName) const {
+    const ObjParameter* entry = list->GetParamInstance(otherName);
+    return entry == nullptr || entry->multipleValues ? "" : entry->Text();
+}
+
 bool EditParam_EditItem_Base::IsGreyed() const {
     const ObjParameter* entry = list->GetParamInstance(name);
     return entry != nullptr && entry->multipleValues;

@@ -28,6 +28,8 @@ protected:
     // An item whose panel has closed changes nothing any more.
     bool IsLive() const { return mc->IsOnStage(); }
     std::string Value() const;
+    // Another entry of the same list, or "" where it has none or the selected items differ on it.
+    std::string OtherValue(std::string_view otherName) const;
     // The selected items disagree on the value.
     bool IsGreyed() const;
 

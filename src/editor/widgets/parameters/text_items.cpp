@@ -1,5 +1,7 @@
 #include "editor/widgets/parameters/text_items.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
 
@@ -98,10 +100,9 @@ double EditParam_EditItem_Number::StepSize() const {
 // An object's scale is above 0, or it is drawn turned over and larger, and not so large that no view could hold its
 // picture. A level's times are what play takes, which replaces any other.
 bool EditParam_EditItem_Number::RefusesRuledOut(std::string_view typed) {
-    std::string reason;
-    if (Name() == objectScale) {
-        reason = NotAScale(typed);
-    } else if (const LevelTimeRule* rule = LevelTimeRuleOf(Name())) {
+    std::string reason = NotANumber(typed);
+    if (reason.empty() && Name() == objectScale) reason = NotAScale(typed);
+    if (const LevelTimeRule* rule = LevelTimeRuleOf(Name()); reason.empty() && rule != nullptr) {
         reason = NotALevelTime(*rule, typed);
     }
     if (reason.empty()) return false;
@@ -111,23 +112,36 @@ bool EditParam_EditItem_Number::RefusesRuledOut(std::string_view typed) {
 }
 
 void EditParam_EditItem_Number::Step(double change) {
-    double value = TypedNumber(TypedValue()) + change;
-    if (!std::isfinite(value)) return KeepValue();
-    // Enter steps by nothing, and then the console names what was typed.
-    if (RefusesRuledOut(change == 0 ? TypedValue() : NumberToText(value))) return;
+    const std::string typed = TypedValue();
+    double value = TypedNumber(typed) + change;
+    // Enter steps by nothing, and then the console names what was typed, as it does for text that is no number.
+    if (RefusesRuledOut(change == 0 || !std::isfinite(value) ? typed : NumberToText(value))) return;
     if (kind->number_useRangeMin && value < kind->number_min) value = kind->number_min;
     if (kind->number_useRangeMax && value > kind->number_max) value = kind->number_max;
-    SetAndWrite(NumberToText(value));
+    WriteNumber(NumberToText(value));
 }
 
-// Without the range check. A number is written as typed, unless only the panel reads it so.
+// Without the range check.
 void EditParam_EditItem_Number::OnFocusLost() {
     if (!IsEdited()) return;
     const std::string typed = TypedValue();
-    if (!std::isfinite(TypedNumber(typed))) return KeepValue();
     if (RefusesRuledOut(typed)) return;
-    if (IsHexadecimalOnly(typed)) return SetAndWrite(NumberToText(TypedNumber(typed)));
-    CopyValueToParameter();
+    WriteNumber(IsHexadecimalOnly(typed) ? NumberToText(TypedNumber(typed)) : typed);
+}
+
+void EditParam_EditItem_Number::WriteNumber(const std::string& text) {
+    SetAndWrite(text);
+    if (LevelTimeRuleOf(Name()) != nullptr) SayIfGoldIsNotBelowTheLevelTime();
+}
+
+// Play gives the full score to a win within the gold time, so a gold time not below the level's time gives it to
+// every win. That may be meant, and the two are typed one after the other, so it is said rather than refused.
+void EditParam_EditItem_Number::SayIfGoldIsNotBelowTheLevelTime() const {
+    const std::string gold = OtherValue(goldTimeRule.name);
+    const std::string level = OtherValue(levelTimeRule.name);
+    if (!(TypedNumber(gold) >= TypedNumber(level))) return;
+    EdConsole::AddWarning(
+        fmt::format("gold_time {} is not below level_time {}, so every win scores in full", gold, level));
 }
 
 void EditParam_EditItem_Angle::Build() {

@@ -32,7 +32,7 @@ private:
 };
 
 // Keeps to the kind's range, except when the focus is lost. Text that is no finite number leaves the entry's value, as
-// a field that the entry is tied to keeps its own.
+// a field that the entry is tied to keeps its own, and the console says so.
 class EditParam_EditItem_Number : public EditParam_EditItem_Text {
 protected:
     std::string_view ArtName() const override { return "Editor_EditItem_Number"; }
@@ -46,6 +46,9 @@ protected:
 private:
     // Says on the console why the field can't hold the typed number, and keeps its value.
     bool RefusesRuledOut(std::string_view typed);
+    // Writes the typed text, or the number in decimal where only the panel reads it so.
+    void WriteNumber(const std::string& text);
+    void SayIfGoldIsNotBelowTheLevelTime() const;
 };
 
 // Degrees clockwise from straight up, with a dial.
