@@ -97,7 +97,8 @@ public:
     }
 
     // Prints each gap of a prop in a band of a car that reaches it, and the count of them by band. The count of those
-    // in a width band, which fail the check.
+    // in a width band, which fail the check; throws when there are none in any band, since the check then proves
+    // nothing.
     int Run() {
         double widest = 0;
         for (const Car& car : cars) widest = std::max({widest, car.width.high, car.length.high});
@@ -145,6 +146,10 @@ public:
             "alone{}\n",
             level, std::ranges::count(bodies, true, &Placed::prop), failing, lengthwise, counts);
         std::fflush(stdout);
+        // A flood that reaches no gap at all would pass any prop, wherever it stood: every level's props have some gap
+        // in a band that a car reaches, if only a lengthwise one.
+        if (failing + lengthwise == 0)
+            throw ScriptError(fmt::format("no car of level {} reaches a gap of a prop in its bands", level));
         return failing;
     }
 
