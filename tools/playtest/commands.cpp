@@ -55,7 +55,7 @@ constexpr struct {
 
 const Command& FindCommand(std::string_view name) {
     for (const auto table : {InputCommands(), GameCommands(), OverviewCommands(), DriveCommands(), ExploreCommands(),
-                             GapCommands(), SideViewCommands(), EditorCommands(), StateCommands()}) {
+                             GapCommands(), PropCommands(), SideViewCommands(), EditorCommands(), StateCommands()}) {
         const auto found = std::ranges::find(table, name, &Command::name);
         if (found != table.end()) return *found;
     }

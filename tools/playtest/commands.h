@@ -45,6 +45,7 @@ std::span<const Command> GameCommands();
 std::span<const Command> DriveCommands();
 std::span<const Command> ExploreCommands();
 std::span<const Command> GapCommands();
+std::span<const Command> PropCommands();
 std::span<const Command> SideViewCommands();
 std::span<const Command> OverviewCommands();
 std::span<const Command> EditorCommands();

@@ -4,14 +4,89 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "objects/core/game_obj.h"
 #include "platform/physics/phys_shape.h"
+#include "world/definitions/phys_obj.h"
+#include "world/definitions/poly_materials.h"
 #include "world/level/ed_line.h"
 #include "world/level/levels.h"
 #include "world/physics/body_user_data.h"
 #include "world/physics/physics_base.h"
 
 namespace quendral {
+namespace {
+
+// The bands about a car's measures.
+constexpr double belowWidth = 3;
+constexpr double aboveWidth = 5;
+constexpr double belowLength = 3;
+constexpr double aboveDiagonal = 2;
+
+constexpr double touching = 1;  // units: bodies nearer than this leave no gap
+
+double Dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+double Cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+Point NearestOnSegment(Point point, Point a, Point b) {
+    const Point along = b - a;
+    const double squared = Dot(along, along);
+    const double share = squared > 0 ? std::clamp(Dot(point - a, along) / squared, 0.0, 1.0) : 0;
+    return a + along * share;
+}
+
+// The point of the polygon's outline nearest the point.
+Point NearestOnOutline(const std::vector<Point>& corners, Point point) {
+    Point best = corners.front();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point on = NearestOnSegment(point, corners[i], corners[(i + 1) % corners.size()]);
+        if ((on - point).Length() < (best - point).Length()) best = on;
+    }
+    return best;
+}
+
+bool Inside(Point point, const std::vector<Point>& corners) {
+    bool inside = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Point a = corners[i];
+        const Point b = corners[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool SegmentsMeet(Point a, Point b, Point c, Point d) {
+    const double abc = Cross(b - a, c - a);
+    const double abd = Cross(b - a, d - a);
+    const double cda = Cross(d - c, a - c);
+    const double cdb = Cross(d - c, b - c);
+    return ((abc > 0) != (abd > 0)) && ((cda > 0) != (cdb > 0));
+}
+
+// The nearest points of two polygons, first on one and then on the other: a corner of one and the other's outline.
+std::pair<Point, Point> NearestOfPolygons(const std::vector<Point>& one, const std::vector<Point>& other) {
+    std::pair<Point, Point> best;
+    double shortest = std::numeric_limits<double>::max();
+    for (const bool swapped : {false, true}) {
+        for (const Point corner : swapped ? other : one) {
+            const Point on = NearestOnOutline(swapped ? one : other, corner);
+            if ((on - corner).Length() < shortest) {
+                shortest = (on - corner).Length();
+                best = swapped ? std::pair(on, corner) : std::pair(corner, on);
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
 
 InteractionFilter SolidFilter(const Body& body) {
     for (const PhysShape& shape : body.Shapes()) {
@@ -22,6 +97,14 @@ InteractionFilter SolidFilter(const Body& body) {
 
 double CarSize::Diagonal() const {
     return std::hypot(width, length);
+}
+
+Band WidthBand(const CarSize& car) {
+    return {car.width - belowWidth, car.width + aboveWidth};
+}
+
+Band LengthBand(const CarSize& car) {
+    return {car.length - belowLength, car.Diagonal() + aboveDiagonal};
 }
 
 CarSize MeasureCar(const Body& body) {
@@ -75,6 +158,78 @@ const EdLine* LineOf(const Body& body, const Level& level) {
     const auto found = std::ranges::find_if(
         level.lines, [at](const auto& item) { return item->centrex == at.x && item->centrey == at.y; });
     return found != level.lines.end() ? found->get() : nullptr;
+}
+
+std::string SolidName(const Body& body, const Level& level) {
+    const GameObj* owner = BodyOwner(body);
+    const Point at = body.Position();
+    if (const EdLine* line = LineOf(body, level); line != nullptr) {
+        const PolyMaterial* material = line->GetCurrentPolyMaterial();
+        const std::string kind = (material != nullptr ? material->name : "a") + " line";
+        return fmt::format("{} at {:.0f} {:.0f}", line->id.empty() ? kind : kind + " " + line->id, at.x, at.y);
+    }
+    if (owner != nullptr) {
+        const std::string kind = owner->physobj != nullptr ? owner->physobj->name : owner->name;
+        return fmt::format("{} at {:.0f} {:.0f}", owner->id.empty() ? kind : kind + " " + owner->id, owner->xpos,
+                           owner->ypos);
+    }
+    return fmt::format("a body at {:.0f} {:.0f}", at.x, at.y);
+}
+
+std::optional<std::pair<Point, Point>> NearestPoints(const FixedSolid& one, const FixedSolid& other) {
+    std::optional<std::pair<Point, Point>> best;
+    bool overlap = false;
+    const auto offer = [&best](Point from, Point to) {
+        if (!best || (to - from).Length() < (best->second - best->first).Length()) best = {from, to};
+    };
+    // The point of the circle nearest the polygon, and the polygon's point nearest the circle.
+    const auto circleAndPolygon = [&](Point centre, double radius, const std::vector<Point>& corners) {
+        overlap = overlap || Inside(centre, corners);
+        const Point on = NearestOnOutline(corners, centre);
+        const double apart = (on - centre).Length();
+        return std::pair(apart > 0 ? centre + (on - centre) * (radius / apart) : centre, on);
+    };
+    for (const auto& a : one.polygons) {
+        for (const auto& b : other.polygons) {
+            overlap = overlap || Inside(a.front(), b) || Inside(b.front(), a);
+            const auto [from, to] = NearestOfPolygons(a, b);
+            offer(from, to);
+        }
+        for (const auto& [centre, radius] : other.circles) {
+            const auto [to, from] = circleAndPolygon(centre, radius, a);
+            offer(from, to);
+        }
+    }
+    for (const auto& [centre, radius] : one.circles) {
+        for (const auto& b : other.polygons) {
+            const auto [from, to] = circleAndPolygon(centre, radius, b);
+            offer(from, to);
+        }
+        for (const auto& [otherCentre, otherRadius] : other.circles) {
+            const Point apart = otherCentre - centre;
+            const double length = apart.Length();
+            if (length <= radius + otherRadius) return std::nullopt;
+            offer(centre + apart * (radius / length), otherCentre - apart * (otherRadius / length));
+        }
+    }
+    if (overlap || !best || (best->second - best->first).Length() < touching) return std::nullopt;
+    return best;
+}
+
+bool Crosses(const FixedSolid& solid, Point from, Point to) {
+    if (std::min(from.x, to.x) > solid.most.x || std::max(from.x, to.x) < solid.least.x ||
+        std::min(from.y, to.y) > solid.most.y || std::max(from.y, to.y) < solid.least.y) {
+        return false;
+    }
+    for (const auto& corners : solid.polygons) {
+        if (Inside(from, corners)) return true;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            if (SegmentsMeet(from, to, corners[i], corners[(i + 1) % corners.size()])) return true;
+        }
+    }
+    return std::ranges::any_of(solid.circles, [from, to](const auto& circle) {
+        return (NearestOnSegment(circle.first, from, to) - circle.first).Length() < circle.second;
+    });
 }
 
 }  // namespace quendral

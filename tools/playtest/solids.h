@@ -3,6 +3,9 @@
 #pragma once
 
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -26,6 +29,17 @@ struct CarSize {
 
 CarSize MeasureCar(const Body& body);
 
+// The gaps between two fixed bodies that hold a car, about its measures: one about as wide as the car pinches it, and
+// one between its length and its diagonal locks it lengthwise.
+struct Band {
+    double low = 0;
+    double high = 0;
+    bool Holds(double gap) const { return gap >= low && gap <= high; }
+};
+
+Band WidthBand(const CarSize& car);
+Band LengthBand(const CarSize& car);
+
 // One fixed body's solid shapes, in the world, with the box round them.
 struct FixedSolid {
     Body body;
@@ -43,5 +57,14 @@ std::vector<FixedSolid> FixedSolids(const InteractionFilter& filter);
 
 // The line of the level that a body was built from, if any.
 const EdLine* LineOf(const Body& body, const Level& level);
+
+// The object's id or its definition's name, or the line's id or material, and where it stands.
+std::string SolidName(const Body& body, const Level& level);
+
+// The nearest points of the two solids, first on one and then on the other; nothing when they touch or overlap.
+std::optional<std::pair<Point, Point>> NearestPoints(const FixedSolid& one, const FixedSolid& other);
+
+// Whether the straight line between the two points meets the solid's shapes.
+bool Crosses(const FixedSolid& solid, Point from, Point to);
 
 }  // namespace quendral

@@ -1,0 +1,74 @@
+// The runner's prop check, on a copy of a level with one prop moved into a car's band.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/fixtures.h"
+#include "support/running_game.h"
+
+namespace quendral {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* fixture = "tests/fixtures/prop_in_band";
+
+struct Played {
+    testing::AssertionResult result;
+    std::string said;
+};
+
+Played Check(const std::string& data) {
+    RunningGame game({"--data", data});
+    testing::internal::CaptureStdout();
+    testing::AssertionResult result = game.Play("props 1");
+    return {std::move(result), testing::internal::GetCapturedStdout()};
+}
+
+// The ammunition boxes of the copy stand 67.9 from the desert cliff, in the heavy's width band (61 to 69), and 2.8
+// units from where they stand out of it. A gap in a length band alone is listed, and left to the gap check's drives.
+TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
+    const auto [result, report] = Check(fixture);
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 1 lie in the width band of a car that reaches"));
+    EXPECT_THAT(report, HasSubstr("level 1: 67.9 from -194.0 -189.0 to -244.0 -235.0 (the heavy's width) between "
+                                  "scenery_ammo_boxes at -175 -170 and poly_cliff_desert line at 449 -174; 60 or "
+                                  "less, or 70 or more, lies in no band\n"));
+    EXPECT_THAT(report, HasSubstr("(the heavy's length) between scenery_rock_desert_large at -786 -697 and "
+                                  "scenery_container_orange at -568 -640; 112 or less, or 135 or more, lies in no "
+                                  "band: left to the drives\n"));
+}
+
+// With the heavy penned in at its start, it reaches no gap: a check that measures nothing fails, since it would pass
+// any prop.
+TEST(PropCheck, FailsWhenNoCarReachesAnyGapOfAProp) {
+    std::ifstream in(std::string(fixture) + "/Levels.xml");
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    constexpr const char* wall =
+        R"(		<line params="line_material=poly_invisible_wall,game_layer=FloorPoly_layer_walls">
+			<points a="{}" />
+		</line>
+)";
+    std::string pen;
+    for (const char* corners : {"-120,-120, 120,-120, 120,-100, -120,-100", "-120,100, 120,100, 120,120, -120,120",
+                                "-120,-100, -100,-100, -100,100, -120,100", "100,-100, 120,-100, 120,100, 100,100"})
+        pen += fmt::format(fmt::runtime(wall), corners);
+    const size_t end = text.rfind("\t</level>");
+    ASSERT_NE(end, std::string::npos);
+    text.insert(end, pen);
+    const TempDir data;
+    std::ofstream(data.Path() / "Levels.xml") << text;
+    const auto [result, report] = Check(data.Path().string());
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("no car of level 1 reaches a gap of a prop in its bands")) << report;
+}
+
+}  // namespace
+}  // namespace quendral
