@@ -265,15 +265,25 @@ TEST_F(Shell, WritesALevelRowByRow) {
     const auto line = std::make_shared<EdLine>();
     for (int i = 0; i < 11; ++i) line->AddPoint(i, -0.5);
     TheLevel().lines = {line};
-    TheLevel().instances = {Levels::CreateLevelObjInstanceAt("gone", 1, 2.5, 90, 1, "", "size=3")};
+    // What the reader would take by default is left out: the crate's game layer is its definition's, the second's id,
+    // scale, flip and layer are its own.
+    const std::string defaults = Game::objectDefs.FindByName("scenery_crate")->GetInstanceParamsAsString();
+    TheLevel().instances = {Levels::CreateLevelObjInstanceAt("gone", 1, 2.5, 90, 1, "", "size=3"),
+                            Levels::CreateLevelObjInstanceAt("scenery_crate", 0, 0, 0, 1, "", defaults),
+                            Levels::CreateLevelObjInstanceAt("scenery_crate", -3, 4, 0, 0.5, "", defaults, true)};
+    TheLevel().instances[2]->id = "b";
+    TheLevel().instances[2]->objParameters->AddOrSet("game_layer", "Floor_Mid");
     TheLevel().map.assign(600, 7);
     TheLevel().helpscreenFrames = {4};
     EXPECT_EQ(PhysEditor::ExportLevelAsXml(),
               fmt::format("<level id=\"b\" name=\"second\" displayname=\"{}\" category=\"0\" desc=\"{}\" bg=\"{}\" >\n"
                           "\t<marrowby gold=\"0\" fail=\"0\" />\n<backgroundlevel id=\"\" />\n"
                           "\t<helpscreen frame=\"4\" />\n"
-                          "\t<obj id=\"\" type=\"gone\" x=\"1\" y=\"2.5\" rot=\"90\" scale=\"1\" xflip=\"false\" "
-                          "params=\"size=3\" />\n\t<joints>\n\t</joints>\n<line type=\"0\" id=\"\" params=\"{}\" >\n"
+                          "\t<obj type=\"gone\" x=\"1\" y=\"2.5\" rot=\"90\" params=\"size=3\" />\n"
+                          "\t<objgroup name=\"camp\">\n\t\t<obj type=\"scenery_crate\" x=\"0\" y=\"0\" />\n"
+                          "\t\t<obj id=\"b\" type=\"scenery_crate\" x=\"-3\" y=\"4\" scale=\"0.5\" xflip=\"true\" "
+                          "params=\"game_layer=Floor_Mid\" />\n\t</objgroup>\n"
+                          "\t<joints>\n\t</joints>\n<line type=\"0\" id=\"\" params=\"{}\" >\n"
                           "<points a=\"0,-0.5, 1,-0.5, 2,-0.5, 3,-0.5, 4,-0.5, 5,-0.5, 6,-0.5, 7,-0.5, 8,-0.5, "
                           "9,-0.5\" />\n<points a=\"10,-0.5\" />\n</line>\n"
                           "<map minx=\"0\" maxx=\"0\" miny=\"0\" maxy=\"0\" cellw=\"{}\" cellh=\"{}\" >\n"
