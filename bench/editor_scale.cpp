@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/shell/phys_editor.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
 #include "frame/external_data.h"
 #include "platform/app/app.h"
@@ -91,7 +92,7 @@ int Measure(int objects, bool edit) {
 
     if (edit) PhysEditor::GetCurrentLevel()->instances[1]->x += spacing / 2;
     // The storage folder goes with the runner, so the kept file is looked for as the game ends, after the editor.
-    const auto kept = Storage::Folder() / (std::string("Unsaved_") + ExternalData::levelsSaveName);
+    const auto kept = UnsavedEdits::KeptFile(ExternalData::levelsSaveName);
     double keptSize = 0;
     App::exiting.Add(&keptSize, [&] {
         if (std::filesystem::exists(kept, error)) keptSize = std::filesystem::file_size(kept, error) / 1e6;

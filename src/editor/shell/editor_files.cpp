@@ -160,7 +160,7 @@ void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view cont
     const auto [result, path, error] = FileDialog::Save(suggestedName, contents);
     if (result == FileDialog::Result::Saved) {
         EdConsole::AddText(fmt::format("Saved {}", path.string()));
-        UnsavedEdits::Saved(suggestedName);
+        UnsavedEdits::Saved(suggestedName, path, contents);
         // The file stays as written, but neither --data nor the kept edits would read it again.
         const bool bounded =
             suggestedName == ExternalData::levelsSaveName || suggestedName == ExternalData::templatesSaveName;
