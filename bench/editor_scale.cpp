@@ -2,7 +2,8 @@
 // the editor on it in the object mode, and prints by the clock the opening, a frame with the pointer moving over the
 // view, F8, and the game's end, then the peak resident memory. With "edit" one crate is moved before the end, so that
 // the end keeps the unsaved edits; without it nothing is edited and nothing is kept, and either is checked. Run it from
-// the source folder.
+// the source folder. Last, the game starts on what F8 wrote and the editor opens on it, and each must hold every
+// object.
 //   editor_scale [OBJECTS] [edit]
 #include <fmt/format.h>
 
@@ -16,11 +17,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "editor/shell/phys_editor.h"
 #include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
 #include "frame/external_data.h"
 #include "platform/app/app.h"
+#include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "playtest/runner.h"
 #include "world/level/levels.h"
@@ -58,9 +62,36 @@ std::string LevelOf(int objects) {
     return text + "</objgroup></level></data>";
 }
 
+// What F8 wrote opens again with every object: the game reads it from --data, as it would refuse a file over its bound,
+// and the editor shows it. This runs in a process of its own, since a game once started in this one is not started
+// afresh.
+int OpensAgain(const std::filesystem::path& folder, size_t objects) {
+    std::optional<Runner> runner;
+    double starting = 0;
+    try {
+        starting = Seconds([&] {
+            runner.emplace(*RunnerOptions::Parse({"--developer", "--no-draw", "--data", folder.string()}));
+        });
+    } catch (const FatalError& error) {
+        return fmt::print(stderr, "the game refused what F8 wrote: {}\n", error.what()), 1;
+    }
+    const size_t read = Levels::list.empty() ? 0 : Levels::AllInstances(*Levels::list[0]).size();
+    const double editing = Seconds([&] { runner->Play("press space\npress f5\n", "reopen"); });
+    const size_t shown = PhysEditor::IsOpen() ? PhysEditor::GetCurrentLevel()->instances.size() : 0;
+    fmt::print(
+        "the game started on what F8 wrote: {:.3f} s, {} objects; the editor open on it: {:.3f} s, {} objects; "
+        "peak resident memory: {:.0f} MB\n",
+        starting, read, editing, shown, PeakResidentMegabytes());
+    if (read != objects || shown != objects) {
+        return fmt::print(stderr, "what F8 wrote did not open with all {} objects\n", objects), 1;
+    }
+    return 0;
+}
+
 int Measure(int objects, bool edit) {
     std::optional<Runner> runner(std::in_place, *RunnerOptions::Parse({"--developer", "--no-draw"}));
-    const auto folder = runner->TemporaryFolder() / "export";
+    // Outside the runner's own folder, which goes with it, so that another game can start on what F8 writes.
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("editor_scale-{}", getpid());
     App::SetExportFolder(folder);
     const double loading = Seconds([objects] {
         ExternalData::levelsXml = XmlDocument::Parse(LevelOf(objects));
@@ -103,13 +134,22 @@ int Measure(int objects, bool edit) {
                keptSize > 0 ? fmt::format("{:.1f} MB of edits kept", keptSize) : "nothing kept");
     fmt::print("peak resident memory: {:.0f} MB\n", PeakResidentMegabytes());
     if ((keptSize > 0) != edit) return fmt::print(stderr, "the end kept {}\n", edit ? "nothing" : "edits"), 1;
-    return 0;
+    std::fflush(stdout);
+    const int reopened =
+        std::system(fmt::format("'{}' --reopen '{}' {}", std::filesystem::read_symlink("/proc/self/exe").string(),
+                                folder.string(), objects + 1)
+                        .c_str());
+    std::filesystem::remove_all(folder, error);
+    return reopened == 0 ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace quendral
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--reopen") {
+        return quendral::OpensAgain(argv[2], static_cast<size_t>(std::atoll(argv[3])));
+    }
     const int objects = argc > 1 ? std::atoi(argv[1]) : 200'000;
     const bool edit = argc > 2 && std::string_view(argv[2]) == "edit";
     return quendral::Measure(std::max(objects, 1), edit);
