@@ -2,7 +2,8 @@
 // the editor on it in the object mode, and prints by the clock the opening, a frame with the pointer moving over the
 // view, F8, and the game's end, then the peak resident memory. With "edit" one crate is moved before the end, so that
 // the end keeps the unsaved edits; without it nothing is edited and nothing is kept, and either is checked. Run it from
-// the source folder.
+// the source folder. Last, the game starts on what F8 wrote and the editor opens on it, and each must hold every
+// object.
 //   editor_scale [OBJECTS] [edit]
 #include <fmt/format.h>
 
@@ -15,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "bench.h"
 #include "editor/shell/phys_editor.h"
+#include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
 #include "frame/external_data.h"
 #include "platform/app/app.h"
+#include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "playtest/runner.h"
 #include "world/level/levels.h"
@@ -49,9 +54,36 @@ std::string LevelOf(int objects) {
     return text + "</objgroup></level></data>";
 }
 
+// What F8 wrote opens again with every object: the game reads it from --data, as it would refuse a file over its bound,
+// and the editor shows it. This runs in a process of its own, since a game once started in this one is not started
+// afresh.
+int OpensAgain(const std::filesystem::path& folder, size_t objects) {
+    std::optional<Runner> runner;
+    double starting = 0;
+    try {
+        starting = Seconds([&] {
+            runner.emplace(*RunnerOptions::Parse({"--developer", "--no-draw", "--data", folder.string()}));
+        });
+    } catch (const FatalError& error) {
+        return fmt::print(stderr, "the game refused what F8 wrote: {}\n", error.what()), 1;
+    }
+    const size_t read = Levels::list.empty() ? 0 : Levels::AllInstances(*Levels::list[0]).size();
+    const double editing = Seconds([&] { runner->Play("press space\npress f5\n", "reopen"); });
+    const size_t shown = PhysEditor::IsOpen() ? PhysEditor::GetCurrentLevel()->instances.size() : 0;
+    fmt::print(
+        "the game started on what F8 wrote: {:.3f} s, {} objects; the editor open on it: {:.3f} s, {} objects; "
+        "peak resident memory: {:.0f} MB\n",
+        starting, read, editing, shown, MemoryMegabytes("VmHWM"));
+    if (read != objects || shown != objects) {
+        return fmt::print(stderr, "what F8 wrote did not open with all {} objects\n", objects), 1;
+    }
+    return 0;
+}
+
 int Measure(int objects, bool edit) {
     std::optional<Runner> runner(std::in_place, *RunnerOptions::Parse({"--developer", "--no-draw"}));
-    const auto folder = runner->TemporaryFolder() / "export";
+    // Outside the runner's own folder, which goes with it, so that another game can start on what F8 writes.
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("editor_scale-{}", getpid());
     App::SetExportFolder(folder);
     const double loading = Seconds([objects] {
         ExternalData::levelsXml = XmlDocument::Parse(LevelOf(objects));
@@ -83,7 +115,7 @@ int Measure(int objects, bool edit) {
 
     if (edit) PhysEditor::GetCurrentLevel()->instances[1]->x += spacing / 2;
     // The storage folder goes with the runner, so the kept file is looked for as the game ends, after the editor.
-    const auto kept = Storage::Folder() / (std::string("Unsaved_") + ExternalData::levelsSaveName);
+    const auto kept = UnsavedEdits::KeptFile(ExternalData::levelsSaveName);
     double keptSize = 0;
     App::exiting.Add(&keptSize, [&] {
         if (std::filesystem::exists(kept, error)) keptSize = std::filesystem::file_size(kept, error) / 1e6;
@@ -94,12 +126,21 @@ int Measure(int objects, bool edit) {
                keptSize > 0 ? fmt::format("{:.1f} MB of edits kept", keptSize) : "nothing kept");
     fmt::print("peak resident memory: {:.0f} MB\n", MemoryMegabytes("VmHWM"));
     if ((keptSize > 0) != edit) return fmt::print(stderr, "the end kept {}\n", edit ? "nothing" : "edits"), 1;
-    return 0;
+    std::fflush(stdout);
+    const int reopened =
+        std::system(fmt::format("'{}' --reopen '{}' {}", std::filesystem::read_symlink("/proc/self/exe").string(),
+                                folder.string(), objects + 1)
+                        .c_str());
+    std::filesystem::remove_all(folder, error);
+    return reopened == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int Bench(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 3 && arguments[0] == "--reopen") {
+        return OpensAgain(arguments[1], static_cast<size_t>(std::atoll(arguments[2].c_str())));
+    }
     const int objects = arguments.empty() ? 200'000 : std::atoi(arguments[0].c_str());
     const bool edit = arguments.size() > 1 && arguments[1] == "edit";
     return Measure(std::max(objects, 1), edit);

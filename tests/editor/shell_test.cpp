@@ -46,6 +46,11 @@ void LoadLevels(const std::string& text) {
     Levels::LoadAll();
 }
 
+// Where the game keeps the unsaved edits of the levels that it has read now.
+std::filesystem::path KeptLevels() {
+    return UnsavedEdits::KeptFile(ExternalData::levelsSaveName);
+}
+
 TEST_F(Shell, TheSnapGridCutsTowardZero) {
     PhysEditor::gridMode_active = true;
     PhysEditor::GetMousePositionsXY(17.6, 3);
@@ -265,15 +270,25 @@ TEST_F(Shell, WritesALevelRowByRow) {
     const auto line = std::make_shared<EdLine>();
     for (int i = 0; i < 11; ++i) line->AddPoint(i, -0.5);
     TheLevel().lines = {line};
-    TheLevel().instances = {Levels::CreateLevelObjInstanceAt("gone", 1, 2.5, 90, 1, "", "size=3")};
+    // What the reader would take by default is left out: the crate's game layer is its definition's, the second's id,
+    // scale, flip and layer are its own.
+    const std::string defaults = Game::objectDefs.FindByName("scenery_crate")->GetInstanceParamsAsString();
+    TheLevel().instances = {Levels::CreateLevelObjInstanceAt("gone", 1, 2.5, 90, 1, "", "size=3"),
+                            Levels::CreateLevelObjInstanceAt("scenery_crate", 0, 0, 0, 1, "", defaults),
+                            Levels::CreateLevelObjInstanceAt("scenery_crate", -3, 4, 0, 0.5, "", defaults, true)};
+    TheLevel().instances[2]->id = "b";
+    TheLevel().instances[2]->objParameters->AddOrSet("game_layer", "Floor_Mid");
     TheLevel().map.assign(600, 7);
     TheLevel().helpscreenFrames = {4};
     EXPECT_EQ(PhysEditor::ExportLevelAsXml(),
               fmt::format("<level id=\"b\" name=\"second\" displayname=\"{}\" category=\"0\" desc=\"{}\" bg=\"{}\" >\n"
                           "\t<marrowby gold=\"0\" fail=\"0\" />\n<backgroundlevel id=\"\" />\n"
                           "\t<helpscreen frame=\"4\" />\n"
-                          "\t<obj id=\"\" type=\"gone\" x=\"1\" y=\"2.5\" rot=\"90\" scale=\"1\" xflip=\"false\" "
-                          "params=\"size=3\" />\n\t<joints>\n\t</joints>\n<line type=\"0\" id=\"\" params=\"{}\" >\n"
+                          "\t<obj type=\"gone\" x=\"1\" y=\"2.5\" rot=\"90\" params=\"size=3\" />\n"
+                          "\t<objgroup name=\"camp\">\n\t\t<obj type=\"scenery_crate\" x=\"0\" y=\"0\" />\n"
+                          "\t\t<obj id=\"b\" type=\"scenery_crate\" x=\"-3\" y=\"4\" scale=\"0.5\" xflip=\"true\" "
+                          "params=\"game_layer=Floor_Mid\" />\n\t</objgroup>\n"
+                          "\t<joints>\n\t</joints>\n<line type=\"0\" id=\"\" params=\"{}\" >\n"
                           "<points a=\"0,-0.5, 1,-0.5, 2,-0.5, 3,-0.5, 4,-0.5, 5,-0.5, 6,-0.5, 7,-0.5, 8,-0.5, "
                           "9,-0.5\" />\n<points a=\"10,-0.5\" />\n</line>\n"
                           "<map minx=\"0\" maxx=\"0\" miny=\"0\" maxy=\"0\" cellw=\"{}\" cellh=\"{}\" >\n"
@@ -374,7 +389,7 @@ TEST_F(Shell, KeepsAllOfALevelOverTheBudgetWhenTheGameEndsInPlay) {
     ASSERT_TRUE(game.Play("press space\nlevel 1\nrun 2"));
     ASSERT_EQ(Levels::GetCurrent()->instances.size(), 10'000UL);
     App::exiting.Dispatch();
-    LoadLevels(ReadFile(Storage::Folder() / "Unsaved_Levels_Data.xml").value_or("<data/>"));
+    LoadLevels(ReadFile(KeptLevels()).value_or("<data/>"));
     ASSERT_EQ(Levels::list.size(), 1UL);
     EXPECT_TRUE(IdsOf(TheLevel()) == ids);
     EXPECT_EQ(TheLevel().lines.size(), 17UL);
@@ -399,7 +414,7 @@ TEST_F(Shell, AFailedSaveIsReportedAndF9DoesNotLeave) {
 // Edits that were not saved are kept when the game ends, however it ends, and the next opening of the editor offers
 // them back: Yes takes them back, No throws them away, and either way the kept file goes. Saved edits are not kept.
 TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
-    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    const auto kept = KeptLevels();
     const auto endAndStartAgain = [this] {
         App::exiting.Dispatch();
         UnsavedEdits::savedDigests.clear();
@@ -409,12 +424,13 @@ TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
     ASSERT_TRUE(game.Play("expect editor.dialog == false\nmenu GLOBAL / Name Level\nfill 1 renamed\ndialog yes"));
     endAndStartAgain();
     EXPECT_THAT(ReadFile(kept).value_or(""), testing::HasSubstr(R"(name="renamed")"));
-    EXPECT_FALSE(std::filesystem::exists(Storage::Folder() / "Unsaved_Templates_Data.xml")) << "none was changed";
+    EXPECT_FALSE(std::filesystem::exists(UnsavedEdits::KeptFile(ExternalData::templatesSaveName)))
+        << "none was changed";
     EXPECT_EQ(Levels::list[0]->name, "first");
     ASSERT_TRUE(
         game.Play("press space\nrun 2\nexpect editor.dialog == true\ndialog yes\nexpect editor.levelName == renamed"));
     EXPECT_FALSE(std::filesystem::exists(kept));
-    EXPECT_THAT(EdConsole::lineList.back(), testing::EndsWith("Took back the unsaved edits of Levels_Data.xml"));
+    EXPECT_THAT(EdConsole::lineList.back(), testing::EndsWith("Took back the unsaved edits of Levels.xml"));
 
     endAndStartAgain();
     ASSERT_TRUE(std::filesystem::exists(kept)) << "what was taken back is still unsaved";
@@ -429,7 +445,7 @@ TEST_F(Shell, KeepsUnsavedEditsWhenTheGameEndsAndOffersThemBack) {
 
 // A game that another holds the storage folder from keeps no edits over the other's, and offers none of them.
 TEST_F(Shell, AGameThatSavesNothingKeepsNoEditsOverAnotherGames) {
-    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    const auto kept = KeptLevels();
     ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 one\ndialog yes"));
     App::exiting.Dispatch();
     const std::optional<Bytes> first = ReadFile(kept);
@@ -453,7 +469,7 @@ TEST_F(Shell, AGameThatSavesNothingKeepsNoEditsOverAnotherGames) {
     ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 two\ndialog yes"));
     App::exiting.Dispatch();
     EXPECT_EQ(ReadFile(kept), first);
-    EXPECT_TRUE(ErrorLogged("The unsaved edits of Levels_Data.xml are lost: another game is running on " +
+    EXPECT_TRUE(ErrorLogged("The unsaved edits of Levels.xml are lost: another game is running on " +
                             Storage::Folder().string()));
 
     close(other);
@@ -461,43 +477,126 @@ TEST_F(Shell, AGameThatSavesNothingKeepsNoEditsOverAnotherGames) {
     EXPECT_FALSE(SaveData::IsStorageHeldElsewhere());
 }
 
-// Kept edits go with the levels file that they were made on: another data folder on the same storage folder is not
-// offered them, nor are they replaced by its own. The question names the file, its folder and when they were kept,
-// and has no input; Yes shows the levels, where F8 saves them.
-TEST_F(Shell, OffersKeptEditsOnlyWithTheFileThatTheyWereMadeOn) {
-    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+// Each levels file keeps its edits in a file of its own, so that on one storage folder the game's own levels neither
+// offer nor block those kept of a --data folder, and kept edits of a file that is gone are named with how to clear
+// them. The question names the file, its folder and when they were kept, and has no input; Yes shows the levels, where
+// F8 saves them.
+TEST_F(Shell, KeepsTheEditsOfEachFileApart) {
+    const auto kept = KeptLevels();
     const std::string madeOn = std::filesystem::canonical("tests/fixtures/editor_shell/Levels.xml").string();
+    const std::string folder = std::filesystem::path(madeOn).parent_path().string();
     ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 renamed\ndialog yes"));
     App::exiting.Dispatch();
     ASSERT_THAT(ReadFile(kept).value_or(""),
                 testing::HasSubstr(fmt::format(R"(<data madeon="{}" keptat="20)", EscapeXml(madeOn))));
+    const std::optional<Bytes> first = ReadFile(kept);
+    // Where an earlier build kept the edits of every levels file, here of a folder since deleted.
+    const auto gone = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    ASSERT_FALSE(WriteFile(gone, R"(<data madeon="/deleted/levels/Levels.xml"><level id="g" name="gone" /></data>)"));
 
     // The same storage folder, with the game's own levels.
-    const std::optional<Bytes> first = ReadFile(kept);
     const std::string ownOrigin = Package::Origin("data/Levels.xml");
     Package::Put("data/Levels.xml", std::string(Package::Find("data/Levels.xml").value()));
     UnsavedEdits::savedDigests.clear();
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == false"));
-    EXPECT_THAT(EdConsole::lineList.back(),
-                testing::HasSubstr(fmt::format("holds unsaved edits of Levels.xml in {}, and stays: this game "
-                                               "keeps none of its own over them",
-                                               std::filesystem::path(madeOn).parent_path().string())));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "{} holds unsaved edits of /deleted/levels/Levels.xml, which is gone; put it back and open the "
+                    "editor on it to take them back, or delete Unsaved_Levels_Data.xml to throw them away",
+                    gone.string()))));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "{} holds unsaved edits of Levels.xml in {}, which the editor offers when it opens on that file",
+                    kept.string(), folder))));
     ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 elsewhere\ndialog yes"));
     App::exiting.Dispatch();
+    const auto keptHere = KeptLevels();
+    ASSERT_NE(keptHere, kept);
+    EXPECT_THAT(ReadFile(keptHere).value_or(""), testing::HasSubstr(R"(name="elsewhere")"));
     EXPECT_EQ(ReadFile(kept), first);
+    EXPECT_TRUE(std::filesystem::exists(gone));
 
     // Back on the file that they were made on, from a page layout.
     Package::Put("data/Levels.xml", std::string(Package::Find("data/Levels.xml").value()), ownOrigin);
     UnsavedEdits::savedDigests.clear();
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true\nexpect editor.mode == ui"));
     const std::string question = EdModalDialog::box->ChildText("titleText")->Text();
-    EXPECT_THAT(question,
-                testing::MatchesRegex(fmt::format("Unsaved edits of Levels.xml in {}, kept 20[0-9-]+ [0-9:]+ UTC. Take "
-                                                  "them back.*",
-                                                  std::filesystem::path(madeOn).parent_path().string())));
+    EXPECT_THAT(question, testing::MatchesRegex(fmt::format(
+                              "Unsaved edits of Levels.xml in {}, kept 20[0-9-]+ [0-9:]+ UTC. Take them back\\? No "
+                              "throws them away.",
+                              folder)));
     EXPECT_FALSE(EdModalDialog::box->ChildText("inputText")->visible);
     ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levelName == renamed\nexpect editor.mode == adjust"));
     EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::exists(keptHere) && std::filesystem::exists(gone)) << "only what was offered goes";
+}
+
+// The kept file says what the file that the edits were made on held; when that has changed since, as by a pull, the
+// question says so. Those that an earlier build kept, which do not say, are offered as they were.
+TEST_F(Shell, TheQuestionSaysWhenTheEditedFileHasChangedSince) {
+    const std::string note =
+        "Levels.xml has changed since these edits were made on it: Yes puts them in place of what it holds now.";
+    const std::string origin = Package::Origin("data/Levels.xml");
+    const struct {
+        const char* what;
+        bool earlierBuild, changed;
+    } cases[] = {
+        {"kept by an earlier build", true, false},
+        {"unchanged", false, false},
+        {"changed since", false, true},
+    };
+    for (const auto& test : cases) {
+        ASSERT_TRUE(game.Play(fmt::format("menu GLOBAL / Name Level\nfill 1 {}\ndialog yes", test.what)));
+        App::exiting.Dispatch();
+        std::filesystem::path kept = KeptLevels();
+        if (test.earlierBuild) {
+            const std::string text = ReadFile(kept).value();
+            const size_t held = text.find(" held=");
+            ASSERT_NE(held, std::string::npos);
+            ASSERT_FALSE(WriteFile(Storage::Folder() / "Unsaved_Levels_Data.xml",
+                                   text.substr(0, held) + text.substr(text.find('>', held))));
+            std::filesystem::remove(kept);
+            kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+        }
+        if (test.changed) {
+            Package::Put("data/Levels.xml", std::string(Package::Find("data/Levels.xml").value()) + "\n", origin);
+        }
+        UnsavedEdits::savedDigests.clear();
+        ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true")) << test.what;
+        const std::string question = EdModalDialog::box->ChildText("titleText")->Text();
+        EXPECT_EQ(question.find(note) != std::string::npos, test.changed) << test.what << ": " << question;
+        EXPECT_TRUE(question.ends_with(" Take them back? No throws them away.")) << question;
+        ASSERT_TRUE(game.Play(fmt::format("dialog yes\nexpect editor.levelName == {}", test.what)));
+        EXPECT_FALSE(std::filesystem::exists(kept)) << test.what;
+    }
+
+    // Edits kept anew replace those that an earlier build kept of the same file.
+    const auto earlier = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    ASSERT_FALSE(WriteFile(earlier, fmt::format(R"(<data madeon="{}"><level id="e" name="earlier" /></data>)",
+                                                EscapeXml(std::filesystem::canonical(origin).string()))));
+    ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 anew\ndialog yes"));
+    App::exiting.Dispatch();
+    EXPECT_TRUE(std::filesystem::exists(KeptLevels()));
+    EXPECT_FALSE(std::filesystem::exists(earlier));
+    std::filesystem::remove(KeptLevels());
+
+    // F8 over the file that the edits are made on writes what the next game reads: no change to tell of.
+    const auto folder = Storage::Folder() / "data";
+    const auto saved = folder / "Levels_Data.xml";
+    App::SetExportFolder(folder);
+    ASSERT_FALSE(WriteFile(saved, std::string(Package::Find("data/Levels.xml").value())));
+    Package::Put("data/Levels.xml", std::string(Package::Find("data/Levels.xml").value()), saved.string());
+    UnsavedEdits::savedDigests.clear();
+    ASSERT_TRUE(
+        game.Play("press space\npress space\nrun 2\nexpect editor.dialog == false\npress f5\nmenu GLOBAL / "
+                  "Name Level\nfill 1 saved\ndialog yes\npress f8\nmenu GLOBAL / Name Level\nfill 1 after "
+                  "saving\ndialog yes"));
+    App::exiting.Dispatch();
+    Package::Put("data/Levels.xml", ReadFile(saved).value(), saved.string());
+    UnsavedEdits::savedDigests.clear();
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true"));
+    EXPECT_THAT(EdModalDialog::box->ChildText("titleText")->Text(), testing::Not(testing::HasSubstr("changed")));
+    ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levelName == after saving"));
 }
 
 // The objects of every level, in their order.
@@ -513,8 +612,8 @@ std::string ObjectsOfEveryLevel() {
 // What the game's end keeps is told from what the files would hold without writing them out: every kind of edit
 // counts, and what changes nothing that they hold, drawing, playing or a save, does not.
 TEST_F(Shell, TellsEveryKindOfEditOfWhatTheFilesHold) {
-    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
-    const auto keptTemplates = Storage::Folder() / "Unsaved_Templates_Data.xml";
+    const auto kept = KeptLevels();
+    const auto keptTemplates = UnsavedEdits::KeptFile(ExternalData::templatesSaveName);
     ASSERT_FALSE(Levels::templates.empty());
     const struct {
         const char* what;
@@ -526,6 +625,7 @@ TEST_F(Shell, TellsEveryKindOfEditOfWhatTheFilesHold) {
         {"an object moved", [] { TheLevel().instances[0]->x += 1e-9; }, true, false},
         {"an object turned", [] { TheLevel().instances[1]->rot = 90; }, true, false},
         {"an object flipped", [] { TheLevel().instances[1]->isXFlipped = true; }, true, false},
+        {"an object scaled", [] { TheLevel().instances[1]->scale = 2; }, true, false},
         {"an object's id", [] { TheLevel().instances[2]->id = "named"; }, true, false},
         {"a parameter", [] { TheLevel().instances[0]->objParameters->AddOrSet("editor_layer", "3"); }, true, false},
         {"an object deleted", [] { TheLevel().instances.pop_back(); }, true, false},
@@ -562,21 +662,34 @@ TEST_F(Shell, TellsEveryKindOfEditOfWhatTheFilesHold) {
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
-// A file of kept edits too large for its records to be held is not read: Yes says so and leaves the file, and nothing
-// is taken back.
-TEST_F(Shell, LeavesKeptEditsTooLargeToHold) {
-    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+// Kept edits too large for their records to be held are not offered: the console names them and how to clear them,
+// and the question and its answer are of the others alone, which go while those stay.
+TEST_F(Shell, NamesKeptEditsTooLargeToTakeBackAndOffersOnlyTheOthers) {
+    const auto kept = KeptLevels();
+    const auto keptTemplates = UnsavedEdits::KeptFile(ExternalData::templatesSaveName);
+    Levels::templates[0]->instances[0]->y += 1;
+    App::exiting.Dispatch();
+    ASSERT_TRUE(std::filesystem::exists(keptTemplates));
     const std::string madeOn = std::filesystem::canonical("tests/fixtures/editor_shell/Levels.xml").string();
-    ASSERT_FALSE(
-        WriteFile(kept, fmt::format(R"(<data madeon="{}"><level id="k" name="kept" /></data>)", EscapeXml(madeOn))));
+    ASSERT_FALSE(WriteFile(
+        kept, fmt::format(R"(<data madeon="{}" keptat="2026-12-30 09:00 UTC"><level id="k" name="kept" /></data>)",
+                          EscapeXml(madeOn))));
     // The rest of the file is a hole, which takes no room on the disk.
     std::filesystem::resize_file(kept, Levels::largestFile + 1);
-    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true\ndialog yes"));
+    UnsavedEdits::savedDigests.clear();
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true"));
     EXPECT_THAT(EdConsole::lineList,
                 testing::Contains(testing::HasSubstr(fmt::format(
-                    "Could not read {}: it holds 129 MB, more than the 128 MB that a file of levels may hold; it is "
-                    "left where it is",
-                    kept.string()))));
+                    "{} holds unsaved edits of Levels.xml in {}, kept 2026-12-30 09:00 UTC, but the editor cannot "
+                    "take them back: it holds 129 MB, more than the 128 MB that a file of levels may hold; delete it "
+                    "to throw them away",
+                    kept.string(), std::filesystem::path(madeOn).parent_path().string()))));
+    const std::string question = EdModalDialog::box->ChildText("titleText")->Text();
+    EXPECT_THAT(question, testing::StartsWith("Unsaved edits of LayoutTemplates_Data.xml in "));
+    EXPECT_THAT(question, testing::Not(testing::HasSubstr("Levels.xml")));
+    ASSERT_TRUE(game.Play("dialog no"));
+    EXPECT_FALSE(std::filesystem::exists(keptTemplates));
+    ASSERT_TRUE(std::filesystem::exists(kept)) << "No threw away what it was not asked of";
     EXPECT_EQ(std::filesystem::file_size(kept), Levels::largestFile + 1);
     EXPECT_EQ(Levels::list[0]->name, "first");
 }
@@ -604,10 +717,10 @@ TEST_F(Shell, SaysWhenKeptEditsAreTooLargeToTakeBack) {
     // Each & is written as five characters.
     Levels::list[0]->description = std::string(Levels::largestFile / 5 + 1, '&');
     App::exiting.Dispatch();
-    const auto kept = Storage::Folder() / "Unsaved_Levels_Data.xml";
+    const auto kept = KeptLevels();
     EXPECT_GT(std::filesystem::file_size(kept), Levels::largestFile);
     EXPECT_TRUE(
-        ErrorLogged(fmt::format("Kept the unsaved edits of Levels_Data.xml in {}, but the editor cannot take "
+        ErrorLogged(fmt::format("Kept the unsaved edits of Levels.xml in {}, but the editor cannot take "
                                 "them back: it holds 129 MB, more than the 128 MB that a file of levels may "
                                 "hold",
                                 kept.string())));

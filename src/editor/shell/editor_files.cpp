@@ -13,6 +13,7 @@
 #include "platform/app/file_dialog.h"
 #include "world/definitions/phys_objs.h"
 #include "world/level/levels.h"
+#include "world/parameters/object_parameters.h"
 
 namespace quendral {
 namespace {
@@ -29,16 +30,42 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::ranges::count(names, name) == 0) names.push_back(name);
 }
 
-std::string ObjectRow(const EdObj& object, std::string_view indent, const std::string& parameters) {
-    return fmt::format("{}<obj{}{}{}{}{}{}{}{} />\n", indent, Attr("id", object.id), Attr("type", object.typeName),
-                       Attr("x", object.x), Attr("y", object.y), Attr("rot", object.rot), Attr("scale", object.scale),
-                       Attr("xflip", object.isXFlipped), Attr("params", parameters));
+// How the objects' rows are written. The levels file leaves out what the reader would take by default, so that what
+// the editor saves stays within what the game reads; the templates file is written in full, as it ships.
+enum class Form { Full, Short };
+
+std::string ObjectRow(const EdObj& object, std::string_view indent, const std::string& parameters, Form form) {
+    if (form == Form::Full) {
+        return fmt::format("{}<obj{}{}{}{}{}{}{}{} />\n", indent, Attr("id", object.id), Attr("type", object.typeName),
+                           Attr("x", object.x), Attr("y", object.y), Attr("rot", object.rot),
+                           Attr("scale", object.scale), Attr("xflip", object.isXFlipped), Attr("params", parameters));
+    }
+    std::string row = fmt::format("{}<obj", indent);
+    if (!object.id.empty()) row += Attr("id", object.id);
+    row += Attr("type", object.typeName) + Attr("x", object.x) + Attr("y", object.y);
+    if (object.rot != 0) row += Attr("rot", object.rot);
+    if (object.scale != 1) row += Attr("scale", object.scale);
+    if (object.isXFlipped) row += Attr("xflip", true);
+    if (!parameters.empty()) row += Attr("params", parameters);
+    return row + " />\n";
+}
+
+// A grouped object is read with its definition's defaults first, so in the short form only the parameters that differ
+// from them are written.
+std::string GroupedParameters(const EdObj& object, const PhysObj& definition, Form form) {
+    if (form == Form::Full) return object.GetParameterListForExport();
+    std::string text;
+    for (size_t i = 0; i < definition.instanceParams.size(); ++i) {
+        const std::string& value = object.objParameters->GetParam(definition.instanceParams[i]);
+        if (value != definition.instanceParamsDefaults[i]) AppendParam(text, definition.instanceParams[i], value);
+    }
+    return text;
 }
 
 // In the level's own order, which is its drawing order within a layer and the order in which play's budget sets
 // objects aside. Each run of neighbours of one library class is a group, and an object without a definition stands
 // alone between the groups.
-std::string ObjectRows(const EdObjList& objects) {
+std::string ObjectRows(const EdObjList& objects, Form form) {
     std::string text;
     std::string groupClass;
     bool inGroup = false;
@@ -49,7 +76,7 @@ std::string ObjectRows(const EdObjList& objects) {
         const PhysObj* definition = Game::objectDefs.FindByName(object->typeName);
         if (definition == nullptr) {
             endGroup();
-            text += ObjectRow(*object, "\t", object->objParameters->ToString());
+            text += ObjectRow(*object, "\t", object->objParameters->ToString(), form);
             continue;
         }
         if (!inGroup || definition->libraryClass != groupClass) {
@@ -58,7 +85,7 @@ std::string ObjectRows(const EdObjList& objects) {
             inGroup = true;
             text += fmt::format("\t<objgroup{}>\n", Attr("name", groupClass));
         }
-        text += ObjectRow(*object, "\t\t", object->GetParameterListForExport());
+        text += ObjectRow(*object, "\t\t", GroupedParameters(*object, *definition, form), form);
     }
     endGroup();
     return text;
@@ -78,8 +105,8 @@ std::string LineRows(const EdLine& line) {
     return text + "</line>\n";
 }
 
-std::string ItemRows(const LevelItems& items) {
-    std::string text = ObjectRows(items.instances) + "\t<joints>\n";
+std::string ItemRows(const LevelItems& items, Form form) {
+    std::string text = ObjectRows(items.instances, form) + "\t<joints>\n";
     for (const auto& joint : items.joints) text += joint->GetExportXMLString() + "\n";
     text += "\t</joints>\n";
     for (const auto& line : items.lines) text += LineRows(*line);
@@ -133,7 +160,7 @@ void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view cont
     const auto [result, path, error] = FileDialog::Save(suggestedName, contents);
     if (result == FileDialog::Result::Saved) {
         EdConsole::AddText(fmt::format("Saved {}", path.string()));
-        UnsavedEdits::Saved(suggestedName);
+        UnsavedEdits::Saved(suggestedName, path, contents);
         // The file stays as written, but neither --data nor the kept edits would read it again.
         const bool bounded =
             suggestedName == ExternalData::levelsSaveName || suggestedName == ExternalData::templatesSaveName;
@@ -162,7 +189,7 @@ std::string EditorFiles::ExportLevelAsXmlInner(const Level& level) {
     text += Levels::GetGameSpecificLevelDataXML(IndexOf(level)) + "\n";
     text += fmt::format("<backgroundlevel{} />\n", Attr("id", level.backgroundLevelID));
     for (const int frame : level.helpscreenFrames) text += fmt::format("\t<helpscreen{} />\n", Attr("frame", frame));
-    return text + ItemRows(WithSetAside(level)) + MapRows(level) + "</level>\n";
+    return text + ItemRows(WithSetAside(level), Form::Short) + MapRows(level) + "</level>\n";
 }
 
 std::string EditorFiles::GetAllTemplatesAsXml() {
@@ -170,7 +197,8 @@ std::string EditorFiles::GetAllTemplatesAsXml() {
 }
 
 std::string EditorFiles::ExportTemplateAsXML(const LayoutTemplate& layoutTemplate) {
-    return fmt::format("<template{} >\n{}</template>\n", Attr("id", layoutTemplate.id), ItemRows(layoutTemplate));
+    return fmt::format("<template{} >\n{}</template>\n", Attr("id", layoutTemplate.id),
+                       ItemRows(layoutTemplate, Form::Full));
 }
 
 std::vector<std::string> EditorFiles::GetLibraryFilters() {

@@ -3,9 +3,11 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "frame/xml_helper.h"
 #include "platform/app/app.h"
 #include "platform/core/log.h"
+#include "platform/storage/codecs.h"
 #include "platform/storage/files.h"
 #include "platform/storage/package.h"
 #include "platform/storage/xml.h"
@@ -66,10 +69,6 @@ const EditedFile files[] = {
      TemplatesDigest, TakeBackTemplates},
 };
 
-std::filesystem::path KeptPath(std::string_view fileName) {
-    return Storage::Folder() / fmt::format("{}{}", keptPrefix, fileName);
-}
-
 // Kept edits belong to the file that they were made on: its whole path when it came from a folder, and the packed
 // name for the game's own.
 std::string MadeOn(const EditedFile& file) {
@@ -78,6 +77,31 @@ std::string MadeOn(const EditedFile& file) {
     std::error_code error;
     const std::filesystem::path whole = std::filesystem::weakly_canonical(origin, error);
     return error ? origin : whole.string();
+}
+
+// The name that lines give the edited file, such as "Levels.xml" for a --data folder's levels.
+std::string EditedName(std::string_view madeOn) {
+    return std::filesystem::path(madeOn).filename().string();
+}
+
+// Each file that edits were made on has a kept file of its own, named by a digest of its path, so that the edits of
+// one never stand in the way of another's.
+std::string KeptStem(const EditedFile& file) {
+    return fmt::format("{}{}", keptPrefix, std::filesystem::path(file.fileName).stem().string());
+}
+
+std::filesystem::path KeptPath(const EditedFile& file) {
+    return Storage::Folder() / fmt::format("{}_{}.xml", KeptStem(file), Md5Hex(MadeOn(file)).substr(0, 16));
+}
+
+// Where the game once kept the edits of every file of that kind, whatever file they were made on.
+std::filesystem::path SharedKeptPath(const EditedFile& file) {
+    return Storage::Folder() / fmt::format("{}{}", keptPrefix, file.fileName);
+}
+
+// What the file held when the editor opened it, so that the question can tell whether it has changed since.
+std::string HeldDigest(const EditedFile& file) {
+    return Md5Hex(Package::Find(file.packedName).value_or(""));
 }
 
 // A file's name, and its folder as the designer knows it.
@@ -91,6 +115,7 @@ std::pair<std::string, std::string> DescribeOrigin(std::string_view madeOn, std:
 struct KeptFrom {
     std::string madeOn;  // "" when it does not say
     std::string keptAt;
+    std::string held;  // the digest of what the file that they were made on held then, "" when it does not say
 };
 
 KeptFrom ReadKeptFrom(const std::filesystem::path& path) {
@@ -105,23 +130,36 @@ KeptFrom ReadKeptFrom(const std::filesystem::path& path) {
     std::string element = head.substr(start, end - start);
     if (element.ends_with('/')) element.pop_back();
     const XmlDocument document = XmlDocument::TryParse(element + "/>");
-    return {std::string(document.Root().Attribute("madeon").value_or("")),
-            std::string(document.Root().Attribute("keptat").value_or(""))};
+    const auto attribute = [&document](const char* name) {
+        return std::string(document.Root().Attribute(name).value_or(""));
+    };
+    return {attribute("madeon"), attribute("keptat"), attribute("held")};
 }
 
-// The text to keep, which names the file that the edits were made on and when they were kept.
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+bool HoldsEditsOf(const std::filesystem::path& path, const EditedFile& file) {
+    return Exists(path) && ReadKeptFrom(path).madeOn == MadeOn(file);
+}
+
+// This game's kept file of that kind: its own, or one that an earlier build kept of the same file.
+std::optional<std::filesystem::path> OwnKeptFile(const EditedFile& file) {
+    for (const auto& path : {KeptPath(file), SharedKeptPath(file)}) {
+        if (HoldsEditsOf(path, file)) return path;
+    }
+    return std::nullopt;
+}
+
+// The text to keep, which names the file that the edits were made on, what it held, and when they were kept.
 std::string KeptText(const EditedFile& file, std::string text) {
     constexpr std::string_view root = "<data";
     if (!text.starts_with(root)) return text;
     const std::string keptAt = fmt::format("{:%Y-%m-%d %H:%M} UTC", fmt::gmtime(std::time(nullptr)));
-    return text.insert(root.size(), XmlHelper::Attr("madeon", MadeOn(file)) + XmlHelper::Attr("keptat", keptAt));
-}
-
-// Kept edits of another file are never offered here, nor replaced by this game's.
-bool IsKeptFromElsewhere(const EditedFile& file) {
-    std::error_code error;
-    const auto path = KeptPath(file.fileName);
-    return std::filesystem::exists(path, error) && ReadKeptFrom(path).madeOn != MadeOn(file);
+    return text.insert(root.size(), XmlHelper::Attr("madeon", MadeOn(file)) + XmlHelper::Attr("keptat", keptAt) +
+                                        XmlHelper::Attr("held", UnsavedEdits::heldDigests[std::string(file.fileName)]));
 }
 
 // When the game ends.
@@ -129,33 +167,42 @@ void KeepUnsavedEdits() {
     for (const auto& file : files) {
         const auto saved = UnsavedEdits::savedDigests.find(file.fileName);
         if (saved == UnsavedEdits::savedDigests.end() || file.digest() == saved->second) continue;
-        const auto path = KeptPath(file.fileName);
+        const auto path = KeptPath(file);
+        const std::string name = EditedName(MadeOn(file));
         if (SaveData::IsStorageHeldElsewhere()) {
             Log::Error(
                 fmt::format("The unsaved edits of {} are lost: another game is running on {}, and this one "
                             "keeps nothing",
-                            file.fileName, Storage::Folder().string()));
+                            name, Storage::Folder().string()));
             continue;
         }
-        if (IsKeptFromElsewhere(file)) {
-            Log::Error(fmt::format("The unsaved edits of {} are lost: {} holds those of another file, and stays",
-                                   file.fileName, path.string()));
+        // Only a file copied by hand there, or a digest shared by two paths, would be another's.
+        if (Exists(path) && ReadKeptFrom(path).madeOn != MadeOn(file)) {
+            Log::Error(fmt::format("The unsaved edits of {} are lost: {} holds those of another file, and stays", name,
+                                   path.string()));
             continue;
         }
         const std::string text = KeptText(file, file.text());
         if (const std::error_code error = WriteFile(path, text)) {
-            Log::Error(fmt::format("Could not keep the unsaved edits of {} in {}: {}", file.fileName, path.string(),
-                                   error.message()));
-        } else if (text.size() > Levels::largestFile) {
-            Log::Error(fmt::format("Kept the unsaved edits of {} in {}, but the editor cannot take them back: {}",
-                                   file.fileName, path.string(), Levels::TooLargeToRead(path)));
+            Log::Error(
+                fmt::format("Could not keep the unsaved edits of {} in {}: {}", name, path.string(), error.message()));
+            continue;
+        }
+        // These edits replace those that an earlier build kept of the same file.
+        if (const auto shared = SharedKeptPath(file); HoldsEditsOf(shared, file)) {
+            std::error_code ignored;
+            std::filesystem::remove(shared, ignored);
+        }
+        if (text.size() > Levels::largestFile) {
+            Log::Error(fmt::format("Kept the unsaved edits of {} in {}, but the editor cannot take them back: {}", name,
+                                   path.string(), Levels::TooLargeToRead(path)));
         } else {
-            Log::Info(fmt::format("Kept the unsaved edits of {} in {}", file.fileName, path.string()));
+            Log::Info(fmt::format("Kept the unsaved edits of {} in {}", name, path.string()));
         }
     }
 }
 
-// An empty document, and a line on the console, when the kept file cannot be read or is too large to be.
+// An empty document, and a line on the console, when the kept file cannot be read.
 XmlDocument ReadKeptFile(const std::filesystem::path& path) {
     std::error_code error;
     const auto bytes = ReadFile(path, Levels::largestFile, error);
@@ -165,20 +212,58 @@ XmlDocument ReadKeptFile(const std::filesystem::path& path) {
     return {};
 }
 
-void Answer(bool takeBack) {
-    for (const auto& file : files) {
-        const auto path = KeptPath(file.fileName);
-        std::error_code error;
-        if (!std::filesystem::exists(path, error) || IsKeptFromElsewhere(file)) continue;
+struct Offered {
+    const EditedFile* file;
+    std::filesystem::path path;
+};
+
+// Only what the question named is taken back or thrown away.
+void Answer(const std::vector<Offered>& offered, bool takeBack) {
+    for (const auto& [file, path] : offered) {
+        const std::string name = EditedName(MadeOn(*file));
         if (takeBack) {
             auto document = ReadKeptFile(path);
             if (!document) continue;
-            file.takeBack(std::move(document));
-            EdConsole::AddText(fmt::format("Took back the unsaved edits of {}", file.fileName));
+            file->takeBack(std::move(document));
+            EdConsole::AddText(fmt::format("Took back the unsaved edits of {}", name));
         } else {
-            EdConsole::AddText(fmt::format("Threw away the unsaved edits of {}", file.fileName));
+            EdConsole::AddText(fmt::format("Threw away the unsaved edits of {}", name));
         }
+        std::error_code error;
         std::filesystem::remove(path, error);
+    }
+}
+
+// Names the kept files of other files than this game's: those of a file that is gone can only be deleted.
+void NameOthersKeptFiles(const std::vector<Offered>& own) {
+    std::error_code error;
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(Storage::Folder(), error))
+        paths.push_back(entry.path());
+    std::ranges::sort(paths);
+    for (const auto& path : paths) {
+        const std::string fileName = path.filename().string();
+        const auto* file = std::ranges::find_if(files, [&fileName](const EditedFile& candidate) {
+            return fileName.starts_with(KeptStem(candidate)) && fileName.ends_with(".xml");
+        });
+        if (file == std::end(files) || OwnKeptFile(*file) == path) continue;
+        if (std::ranges::find(own, path, &Offered::path) != own.end()) continue;
+        const std::string madeOn = ReadKeptFrom(path).madeOn;
+        const auto [name, folder] = DescribeOrigin(madeOn, file->packedName);
+        if (madeOn.empty()) {
+            EdConsole::AddWarning(fmt::format(
+                "{} holds unsaved edits that do not say of which file; delete it to throw them away", path.string()));
+        } else if (madeOn != file->packedName && !Exists(madeOn)) {
+            EdConsole::AddWarning(
+                fmt::format("{} holds unsaved edits of {}, which is gone; put it back and open the "
+                            "editor on it to take them back, or delete {} to throw them away",
+                            path.string(), madeOn, path.filename().string()));
+        } else {
+            EdConsole::AddText(
+                fmt::format("{} holds unsaved edits of {} in {}, which the editor offers when it "
+                            "opens on that file",
+                            path.string(), name, folder));
+        }
     }
 }
 
@@ -193,7 +278,10 @@ void UnsavedEdits::EditorOpened() {
                         Storage::Folder().string()));
     }
     if (!savedDigests.empty()) return;
-    for (const auto& file : files) savedDigests.emplace(file.fileName, file.digest());
+    for (const auto& file : files) {
+        savedDigests.emplace(file.fileName, file.digest());
+        heldDigests[std::string(file.fileName)] = HeldDigest(file);
+    }
     App::exiting.Add(KeepUnsavedEdits);
 }
 
@@ -202,42 +290,61 @@ void UnsavedEdits::OfferKeptEdits() {
     offerPending = false;
     // Those are the other game's to offer.
     if (SaveData::IsStorageHeldElsewhere()) return;
+    std::vector<Offered> offered;
     // Each entry names the files that share a folder and a time.
     std::vector<std::tuple<std::string, std::string, std::string>> kept;
+    std::string changed;
     for (const auto& file : files) {
-        const auto path = KeptPath(file.fileName);
-        std::error_code error;
-        if (!std::filesystem::exists(path, error)) continue;
-        const auto [madeOn, keptAt] = ReadKeptFrom(path);
-        if (madeOn != MadeOn(file)) {
-            const auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
-            EdConsole::AddWarning(fmt::format(
-                "{} holds unsaved edits of {}, and stays: this game keeps none of its own over them, so save with F8",
-                path.string(),
-                madeOn.empty() ? "a file that it does not name" : fmt::format("{} in {}", name, folder)));
-            continue;
-        }
+        const auto path = OwnKeptFile(file);
+        if (!path) continue;
+        const auto [madeOn, keptAt, held] = ReadKeptFrom(*path);
         auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
         const std::string when = keptAt.empty() ? "earlier" : keptAt;
+        if (std::error_code error; std::filesystem::file_size(*path, error) > Levels::largestFile && !error) {
+            EdConsole::AddWarning(fmt::format(
+                "{} holds unsaved edits of {} in {}, kept {}, but the editor cannot take them back: {}; delete it to "
+                "throw them away",
+                path->string(), name, folder, when, Levels::TooLargeToRead(*path)));
+            continue;
+        }
+        offered.push_back({&file, *path});
+        if (!held.empty() && held != heldDigests[std::string(file.fileName)]) {
+            changed += fmt::format(
+                " {} has changed since these edits were made on it: Yes puts them in place of "
+                "what it holds now.",
+                name);
+        }
         if (!kept.empty() && std::get<1>(kept.back()) == folder && std::get<2>(kept.back()) == when) {
             std::get<0>(kept.back()) += " and " + name;
         } else {
             kept.emplace_back(std::move(name), std::move(folder), when);
         }
     }
+    NameOthersKeptFiles(offered);
     if (kept.empty()) return;
     std::string question;
     for (const auto& [names, folder, when] : kept) {
         question += fmt::format("{}{} in {}, kept {}", question.empty() ? "" : "; ", names, folder, when);
     }
-    EdModalDialog::Ask(fmt::format("Unsaved edits of {}. Take them back? No throws them away.", question),
-                       [](const EdModalDialogResult& result) { Answer(result.yes); });
+    EdModalDialog::Ask(fmt::format("Unsaved edits of {}.{} Take them back? No throws them away.", question, changed),
+                       [offered](const EdModalDialogResult& result) { Answer(offered, result.yes); });
 }
 
-void UnsavedEdits::Saved(std::string_view fileName) {
+std::filesystem::path UnsavedEdits::KeptFile(std::string_view fileName) {
+    const auto* file = std::ranges::find(files, fileName, &EditedFile::fileName);
+    return file == std::end(files) ? std::filesystem::path() : KeptPath(*file);
+}
+
+void UnsavedEdits::Saved(std::string_view fileName, const std::filesystem::path& path, std::string_view contents) {
     for (const auto& file : files) {
         const auto found = savedDigests.find(fileName);
-        if (file.fileName == fileName && found != savedDigests.end()) found->second = file.digest();
+        if (file.fileName != fileName || found == savedDigests.end()) continue;
+        found->second = file.digest();
+        // Saved over the file that the edits are made on, which the next game reads as it is now.
+        std::error_code error;
+        if (std::filesystem::weakly_canonical(path, error).string() == MadeOn(file) && !error) {
+            heldDigests[std::string(file.fileName)] = Md5Hex(contents);
+        }
     }
 }
 

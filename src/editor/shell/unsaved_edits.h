@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,11 +18,17 @@ public:
     static void EditorOpened();
     // In the editor's tick: asks about kept edits once after an opening, when no other dialog is open.
     static void OfferKeptEdits();
-    // After a file of that name was written from what the editor holds.
-    static void Saved(std::string_view fileName);
+    // After a file of that name was written to the path from what the editor holds.
+    static void Saved(std::string_view fileName, const std::filesystem::path& path, std::string_view contents);
+
+    // Where this game keeps the unsaved edits of the file of that name (Levels_Data.xml, Templates_Data.xml): a file of
+    // the storage folder named by the file that they are made on.
+    static std::filesystem::path KeptFile(std::string_view fileName);
 
     // By file name, of what the file held as it was last loaded or saved (LevelsDigest, TemplatesDigest).
     static inline std::map<std::string, std::uint64_t, std::less<>> savedDigests;
+    // By file name, the digest of the bytes that the edited file held as the editor opened it or saved over it.
+    static inline std::map<std::string, std::string, std::less<>> heldDigests;
     static inline bool offerPending = false;
 };
 
