@@ -19,6 +19,7 @@
 #include "flow/game_settings.h"
 #include "flow/game_vars.h"
 #include "objects/core/game_obj.h"
+#include "objects/core/game_objects.h"
 #include "objects/core/render_grid.h"
 #include "platform/core/numbers.h"
 #include "platform/display/bitmap_data.h"
@@ -343,6 +344,41 @@ TEST(Fills, APropDrawnUnderANetShowsNoFace) {
     FillFaces faces(1);
     EXPECT_THAT(faces.BareStretches(),
                 testing::Contains(testing::StartsWith("level 1: fill_lamp_and_camouflage_net is bare from ")));
+}
+
+// At night everything drawn behind the tint's layer is darkened. A prop drawn in front of it, as the barrels by the
+// camouflage net once were, glows at full brightness beside dimmed cars: only the lamps, which give the light, stand
+// there. And a prop that shows a fill's face is drawn behind the cars, so that it never paints over one that touches
+// it.
+TEST(Fills, NoPropButALampIsDrawnInFrontOfTheNightNorAPropThatShowsAFaceInFrontOfTheCars) {
+    RunningGame game;
+    int nights = 0;
+    int showing = 0;
+    for (int level = 1; level <= levelCount; ++level) {
+        ASSERT_TRUE(game.Play(fmt::format("level {}", level)));
+        MakeAllScenery();
+        std::optional<double> night;
+        GameObjects::ForEachActive([&night](const GameObj& object) {
+            if (object.renderFunction == &GameObj::RenderTintOverlay) night = object.zpos;
+        });
+        nights += night ? 1 : 0;
+        const double cars = GameVars::voskelGOs[Team::Slots().front()]->zpos;
+        for (const RenderGridItem& item : RenderGrid::items) {
+            const GameObj* prop = item.go;
+            if (prop == nullptr || !prop->active || item.edObj == nullptr || !prop->GetBody()) continue;
+            const std::string where = fmt::format("level {}: {} {} at {:.0f} {:.0f}", level, item.edObj->typeName,
+                                                  item.edObj->id, prop->xpos, prop->ypos);
+            if (night && prop->renderFunction != &GameObj::RenderLevelSceneryObject_Light) {
+                EXPECT_GT(prop->zpos, *night) << where << " is drawn in front of the night";
+            }
+            if (item.edObj->id.starts_with("show_")) {
+                ++showing;
+                EXPECT_GT(prop->zpos, cars) << where << " is drawn in front of the cars";
+            }
+        }
+    }
+    EXPECT_GT(nights, 0) << "no level has a night";
+    EXPECT_GT(showing, 0) << "no prop shows a fill";
 }
 
 }  // namespace
