@@ -57,15 +57,16 @@ void WriteLevels(const TempDir& data, const std::string& text) {
 #define SKIP_UNDER_SANITIZERS() static_cast<void>(0)
 #endif
 
-// The part of the tank trap level's gaps that holds its pocket and the bunker's, with or without the pen of barriers
-// below: a quarter of the level's drives, so that the test stays short on a busy machine.
-constexpr const char* pocketPart = "gaps 1 2 4";
+// The gaps by the tank trap pocket, and by the bunker's, with or without the pen of barriers below: each test checks
+// only the gaps near its pocket, so that it stays short on a busy machine whatever the rest of the level holds.
+constexpr const char* pocketGaps = "gaps 1 near 672 -283";
+constexpr const char* bunkerGaps = "gaps 1 near 3090 -73";
 
 TEST(GapCheck, ReportsAGapThatHoldsACarAndAScriptThatReplaysIt) {
     SKIP_UNDER_SANITIZERS();
     // The scout slides between the tank trap and the large rock, 42.8 apart, and nothing gets it out.
     RunningGame game({"--data", "tests/fixtures/tank_trap_pocket"});
-    const auto [result, report] = Capture(game, pocketPart);
+    const auto [result, report] = Capture(game, pocketGaps);
     ASSERT_FALSE(result);
     EXPECT_THAT(result.message(), HasSubstr("gaps of level 1 hold a car"));
 
@@ -82,9 +83,12 @@ TEST(GapCheck, ReportsAGapThatHoldsACarAndAScriptThatReplaysIt) {
 
     // A car that dashes at one gap and is caught by its neighbour is blamed on the two bodies that hold it, and the
     // gap aimed at is named after them: the scout aimed between the bunker and the pine stops against the searchlight.
-    EXPECT_THAT(report, HasSubstr("by the gap of 39.0 at 2991 -72 between scenery_bunker at 3010 10 and "
-                                  "scenery_searchlight at 2990 -110; the drive aimed at the gap of 83.2 at 3090 -73 "
-                                  "between scenery_bunker at 3010 10 and scenery_pine at 3146 -107\n"));
+    const auto [bunker, nearBunker] = Capture(game, bunkerGaps);
+    ASSERT_FALSE(bunker);
+    EXPECT_THAT(nearBunker,
+                HasSubstr("by the gap of 39.0 at 2991 -72 between scenery_bunker at 3010 10 and "
+                          "scenery_searchlight at 2990 -110; the drive aimed at the gap of 83.2 at 3090 -73 "
+                          "between scenery_bunker at 3010 10 and scenery_pine at 3146 -107\n"));
 }
 
 TEST(GapCheck, DrivesThroughTheBarriersThatAPlayerOpens) {
@@ -103,7 +107,7 @@ TEST(GapCheck, DrivesThroughTheBarriersThatAPlayerOpens) {
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
-    const auto [result, report] = Capture(game, pocketPart);
+    const auto [result, report] = Capture(game, pocketGaps);
     ASSERT_FALSE(result) << report;
     const std::string script =
         ScriptAfter(report, "between scenery_tank_trap at 650 -250 and scenery_rock_large at 707 -334\n", 1);
@@ -114,8 +118,8 @@ TEST(GapCheck, DrivesThroughTheBarriersThatAPlayerOpens) {
     EXPECT_THAT(said, testing::EndsWith("cannot move\n"));
 }
 
-TEST(GapCheck, FailsWhenItReachesNoGap) {
-    // The scout's start walled in on every side: the check reaches nothing, and so it proves nothing.
+// The tank trap level with the scout's start walled in on every side.
+std::string PennedIn() {
     std::string text = ReadLevels("tests/fixtures/tank_trap_pocket");
     const std::string walls = R"(
 		<line params="line_material=poly_invisible_wall,game_layer=FloorPoly_layer_walls">
@@ -131,10 +135,14 @@ TEST(GapCheck, FailsWhenItReachesNoGap) {
 			<points a="80,55, 100,55, 100,215, 80,215" />
 		</line>)";
     const size_t end = text.rfind("\t</level>");
-    ASSERT_NE(end, std::string::npos);
-    text.insert(end, walls.substr(1) + "\n");
+    if (end != std::string::npos) text.insert(end, walls.substr(1) + "\n");
+    return text;
+}
+
+TEST(GapCheck, FailsWhenItReachesNoGap) {
+    // The check reaches nothing, and so it proves nothing.
     const TempDir data;
-    WriteLevels(data, text);
+    WriteLevels(data, PennedIn());
     RunningGame game({"--data", data.Path().string()});
     const auto [result, report] = Capture(game, "gaps 1");
     ASSERT_FALSE(result) << report;
@@ -143,15 +151,42 @@ TEST(GapCheck, FailsWhenItReachesNoGap) {
                                   "707 -334: 0 drives: out of the scout's reach\n"));
 }
 
-// A pocket that driving found, in a level as it stood then, and the part of the level's gaps that holds it.
+TEST(GapCheck, FailsWhenACarReachesAGapThatNoDriveTries) {
+    // Penned in, the scout stands in the middle of a gap of its width between two barrels: it reaches the gap, but
+    // there is no room for a run-up, nor a way in from beside it.
+    std::string text = PennedIn();
+    const std::string start = R"(<obj type="playercar1" x="20" y="135" rot="160" />)";
+    const size_t at = text.find(start);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, start.size(), R"(<obj type="playercar1" x="20" y="135" rot="0" />
+			<obj type="scenery_barrel" x="-12.5" y="135" />
+			<obj type="scenery_barrel" x="52.5" y="135" />)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 1 that a car reaches get no drive")) << report;
+    EXPECT_THAT(report, HasSubstr("gap 41.0 at 20 135 (the scout's width) between scenery_barrel at -12 135 and "
+                                  "scenery_barrel at 52 135: 0 drives: the scout reaches it, but no run-up lies "
+                                  "where it reaches\n"));
+}
+
+// A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.
 struct Pocket {
     const char* name;
     int level;
-    int part;
-    int parts;
-    std::string gap;       // as the report names it
-    bool crushes = false;  // reached only once the heavy has crushed parked cars
+    std::string gap;        // as the report names it, with its middle after "at", by which the check finds it
+    bool crushes = false;   // reached only once the heavy has crushed parked cars
+    bool reverses = false;  // the car is held only when it is driven in tail first
+    const char* folder = "tests/fixtures/held_pockets";
 };
+
+// The gaps near the pocket's middle, wherever the sharing of the level's drives puts them.
+std::string NearThePocket(const Pocket& pocket) {
+    const size_t at = pocket.gap.find(" at ") + 4;
+    return fmt::format("gaps {} near {}", pocket.level, pocket.gap.substr(at, pocket.gap.find(" between ") - at));
+}
 
 void PrintTo(const Pocket& pocket, std::ostream* out) {
     *out << pocket.name;
@@ -163,14 +198,17 @@ class HeldPockets : public testing::TestWithParam<Pocket> {};
 TEST_P(HeldPockets, AreFoundAndReplayed) {
     SKIP_UNDER_SANITIZERS();
     const Pocket& pocket = GetParam();
-    RunningGame game({"--data", "tests/fixtures/held_pockets"});
-    const auto [result, report] = Capture(game, fmt::format("gaps {} {} {}", pocket.level, pocket.part, pocket.parts));
+    RunningGame game({"--data", pocket.folder});
+    const auto [result, report] = Capture(game, NearThePocket(pocket));
     ASSERT_FALSE(result) << report;
     EXPECT_THAT(result.message(), HasSubstr(fmt::format("gaps of level {} hold a car", pocket.level)));
     const std::string script = ScriptAfter(report, "by the gap of " + pocket.gap + "\n", pocket.level);
     ASSERT_FALSE(script.empty()) << pocket.gap << "\n" << report;
     if (pocket.crushes) {
         EXPECT_THAT(script, testing::ContainsRegex("\ncrush [-0-9 ]+\n"));
+    }
+    if (pocket.reverses) {
+        EXPECT_THAT(script, testing::ContainsRegex("\nleg reverse [-0-9 ]+ 150 15\nrun 60\n"));
     }
     const auto [replayed, said] = Capture(game, script + "rock");
     EXPECT_TRUE(replayed) << script;
@@ -182,31 +220,31 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Pocket{.name = "LampAndWell",
                .level = 1,
-               .part = 1,
-               .parts = 4,
                .gap = "39.0 at 1034 -935 between scenery_lamp at 1015 -960 and scenery_well at 1060 -900"},
         Pocket{.name = "LampAndHedge",
                .level = 1,
-               .part = 2,
-               .parts = 2,
                .gap = "45.1 at 589 -1365 between scenery_lamp at 590 -1330 and scenery_hedge at 578 -1474"},
         Pocket{.name = "RoundTentAndCactus",
                .level = 2,
-               .part = 2,
-               .parts = 3,
                .gap = "39.2 at -225 148 between scenery_tent_round at -200 200 and scenery_cactus at -240 118"},
         Pocket{.name = "TyreStackAndFenceBehindTheLorries",
                .level = 3,
-               .part = 2,
-               .parts = 2,
                .gap = "40.4 at 675 -931 between poly_invisible_edge line at 265 104 and scenery_tyres at 720 -930",
                .crushes = true},
         Pocket{.name = "HouseAndSearchlightBehindTheLorries",
                .level = 4,
-               .part = 8,
-               .parts = 8,
                .gap = "44.1 at 749 -266 between scenery_house at 700 -330 and scenery_searchlight at 770 -230",
-               .crushes = true}),
+               .crushes = true},
+        // A barrier that is one of the gap's two bodies stays shut for the drives at the gap.
+        Pocket{.name = "BarrierAndBarrels",
+               .level = 1,
+               .gap = "44.5 at 250 54 between object_barrier_any yard_barrier at 250 20 and scenery_barrels at 250 102",
+               .folder = "tests/fixtures/gap_guards"},
+        Pocket{.name = "TentAndBarrelsTailFirst",
+               .level = 2,
+               .gap = "39.0 at 1690 436 between scenery_tent_desert at 1660 370 and scenery_barrels at 1690 480",
+               .reverses = true,
+               .folder = "tests/fixtures/gap_guards"}),
     [](const testing::TestParamInfo<Pocket>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,30 +46,33 @@ constexpr double aboveDiagonal = 2;
 
 constexpr double mouthReach = 80;  // units: a gap counts as reached when a reachable place lies this near its middle
 constexpr double acrossEnds = 1;   // units left off each end of a gap when looking for a third body across it
-constexpr double placeRoom = 20;   // units: a run-up starts at a reachable place this near
+// units: along a corridor between two faces, a gap of the same cars' bands is kept only this far from another
+constexpr double corridorSpacing = 100;
+constexpr double clearStep = 4;   // units between the points of a gap's line that must lie outside its own two bodies
+constexpr double placeRoom = 20;  // units: a run-up starts at a reachable place this near
+constexpr double nearRoom = 30;   // units: the gaps that `gaps LEVEL near X Y` checks lie this near the place
 // The drives at a gap: run-ups in units before the gap, slants in radians from straight through it, and aims as shares
-// of its width, across it from its middle. A car is driven into a gap in its width band nearly straight, at its middle
-// and at either edge, since it slides in off one of the bodies; into one as long as it, slantwise at the middle.
-constexpr double runUps[] = {120, 320};  // a slow dash and a fast one
-constexpr double acrossSlants[] = {0, 0.5, -0.5};
-constexpr double offsets[] = {0, 0.5, -0.5};
+// of its width, across it from its middle, each dashed nose first and tail first. Whether a gap of a car's width band
+// holds the car turns on a tenth of a radian, a quarter of the gap and the speed, so the car is driven into it nearly
+// straight, at its middle and on either side of it, slow and fast: this fan holds the car in every such pocket that
+// driving has found. Into a gap as long as the car it is driven slantwise at the middle.
+constexpr double acrossRunUps[] = {120, 320, 600};
+constexpr double acrossSlants[] = {0, 0.1, -0.1, 0.2, -0.2, 0.3, -0.3, 0.5, -0.5};
+constexpr double acrossAims[] = {0, 0.25, -0.25};
+constexpr double lengthRunUps[] = {120, 320};  // a slow dash and a fast one
 constexpr double lengthSlants[] = {0.5, -0.5, 1.05, -1.05};
-// A gap no wider than a car and 1 pinches it, and whether it holds the car turns on a tenth of a radian, a quarter of
-// the gap and the speed: this fan holds the car in every such pocket that driving has found.
-constexpr double abovePinch = 1;
-constexpr double pinchRunUps[] = {120, 320, 600};
-constexpr double pinchSlants[] = {0, 0.1, -0.1, 0.2, -0.2, 0.3, -0.3, 0.5, -0.5};
-constexpr double pinchOffsets[] = {0, 0.25, -0.25};
-constexpr double through = 160;      // units beyond the gap's middle that a dash aims at
-constexpr double lineUpRadius = 15;  // units
-constexpr int wayLeg = 480;          // frames for each stretch of the way to the run-up
-constexpr int lineUpLeg = 240;       // frames
-constexpr int dashLeg = 150;         // frames
-constexpr int settle = 60;           // frames after the dash, before the rocking
-constexpr double asideRoom = 10;     // units between a car parked out of the way and the one that dashes
-constexpr double asideReach = 250;   // units that a car in the way is moved
-constexpr int asideWays = 8;         // directions tried for it
-constexpr double openingRoom = 12;   // units beyond a car's half width within which a way meets a barrier or rock pile
+constexpr double lengthAims[] = {0};
+constexpr double through = 160;        // units beyond the gap's middle that a dash aims at
+constexpr double lineUpRadius = 15;    // units
+constexpr int wayLeg = 480;            // frames for each stretch of the way to the run-up
+constexpr int lineUpLeg = 240;         // frames
+constexpr int dashLeg = 150;           // frames
+constexpr int settle = 60;             // frames after the dash, before the rocking
+constexpr double restOfADrive = 1000;  // units of way that cost as much as starting the level, the dash and the rocking
+constexpr double asideRoom = 10;       // units between a car parked out of the way and the one that dashes
+constexpr double asideReach = 250;     // units that a car in the way is moved
+constexpr int asideWays = 8;           // directions tried for it
+constexpr double openingRoom = 12;  // units beyond a car's half width within which a way meets a barrier or rock pile
 
 // What a player opens in play: barriers, with their pads, the rock piles that bombs clear, and the parked cars that
 // the heavy crushes, when the level has the heavy.
@@ -131,7 +134,8 @@ struct Vehicle : CarSize {
 struct Gap {
     int first = 0;  // the two solids, by their index
     int second = 0;
-    Point from;  // the nearest points of the two
+    // The ends of the line across it, on the first and on the second: their nearest points, or across a corridor.
+    Point from;
     Point to;
     double Width() const { return (to - from).Length(); }
     Point Middle() const { return (from + to) * 0.5; }
@@ -142,7 +146,6 @@ struct Fit {
     struct Car {
         int slot = 0;
         bool across = false;
-        bool pinched = false;  // no wider than the car and a little
         bool lengthwise = false;
     };
     std::vector<Car> cars;
@@ -249,7 +252,8 @@ public:
     const std::vector<Vehicle>& Vehicles() const { return vehicles; }
     const std::vector<Solid>& Solids() const { return solids; }
 
-    // Every pair of solids near enough for the widest band, by their nearest points, with nothing between.
+    // Every pair of solids near enough for the widest band, by their nearest points and across the corridor between
+    // their faces, with nothing between.
     std::vector<Gap> Gaps() const {
         double widest = 0;
         for (const Vehicle& vehicle : vehicles) widest = std::max(widest, vehicle.Diagonal() + aboveDiagonal);
@@ -267,9 +271,8 @@ public:
                     one.least.y > other.most.y + widest || other.least.y > one.most.y + widest) {
                     continue;
                 }
-                const std::optional<Gap> gap = Between(first, second);
-                if (gap && gap->Width() <= widest && !Fits(gap->Width()).how.empty() && NothingAcross(*gap))
-                    gaps.push_back(*gap);
+                const std::optional<Gap> nearest = Between(first, second);
+                if (nearest) std::ranges::move(Corridor(*nearest, widest), std::back_inserter(gaps));
             }
         }
         return gaps;
@@ -285,7 +288,6 @@ public:
             const std::string_view name = carNames[vehicle.slot];
             if (within(vehicle.width - belowWidth, vehicle.width + aboveWidth)) {
                 fit.Of(vehicle.slot).across = true;
-                fit.Of(vehicle.slot).pinched = width <= vehicle.width + abovePinch;
                 say(fmt::format("the {}'s width", name));
             }
             if (within(vehicle.length - belowLength, vehicle.Diagonal() + aboveDiagonal)) {
@@ -352,6 +354,86 @@ public:
     }
 
 private:
+    // The gap of the nearest points, and then, narrowest first, each gap straight across from a corner or round body
+    // of one solid to a face of the other, through neither: along two faces a corridor is as wide as that. Each gap
+    // lies in a band and has no third body across it, and along a corridor one of the same bands is kept only once in
+    // a stretch.
+    std::vector<Gap> Corridor(const Gap& nearest, double widest) const {
+        const Solid& one = solids[nearest.first];
+        const Solid& other = solids[nearest.second];
+        std::vector<Gap> across{nearest};
+        const auto faces = [&](const Solid& from, const Solid& onto, bool swapped) {
+            const auto offer = [&](Point a, Point b) {
+                if ((b - a).Length() < 1 || (b - a).Length() > widest) return;
+                across.push_back(swapped ? Gap{nearest.first, nearest.second, b, a}
+                                         : Gap{nearest.first, nearest.second, a, b});
+            };
+            for (const auto& face : onto.polygons) {
+                for (size_t i = 0; i < face.size(); ++i) {
+                    const Point p = face[i];
+                    const Point q = face[(i + 1) % face.size()];
+                    const Point along = q - p;
+                    const Point least{std::min(p.x, q.x) - widest, std::min(p.y, q.y) - widest};
+                    const Point most{std::max(p.x, q.x) + widest, std::max(p.y, q.y) + widest};
+                    const auto foot = [&](Point point) -> std::optional<Point> {
+                        if (point.x < least.x || point.x > most.x || point.y < least.y || point.y > most.y)
+                            return std::nullopt;
+                        const double share = Dot(point - p, along) / Dot(along, along);
+                        if (share <= 0 || share >= 1) return std::nullopt;
+                        return p + along * share;
+                    };
+                    for (const auto& corners : from.polygons) {
+                        for (const Point corner : corners) {
+                            if (const std::optional<Point> on = foot(corner)) offer(corner, *on);
+                        }
+                    }
+                    for (const auto& [centre, radius] : from.circles) {
+                        const std::optional<Point> on = foot(centre);
+                        if (!on || (*on - centre).Length() <= radius) continue;
+                        offer(centre + (*on - centre) * (radius / (*on - centre).Length()), *on);
+                    }
+                }
+            }
+        };
+        faces(one, other, false);
+        faces(other, one, true);
+        std::ranges::stable_sort(across.begin() + 1, across.end(), {}, &Gap::Width);
+        std::vector<std::pair<Gap, std::string>> kept;
+        for (size_t index = 0; index < across.size(); ++index) {
+            const Gap& gap = across[index];
+            std::string how = Fits(gap.Width()).how;
+            if (how.empty()) continue;
+            const bool near = std::ranges::any_of(kept, [&](const auto& other) {
+                return other.second == how && (other.first.Middle() - gap.Middle()).Length() < corridorSpacing;
+            });
+            if (near || !NothingAcross(gap)) continue;
+            if (index > 0 && (!Clear(one, gap.from, gap.to) || !Clear(other, gap.from, gap.to))) continue;
+            kept.emplace_back(gap, std::move(how));
+        }
+        std::vector<Gap> gaps;
+        for (auto& [gap, how] : kept) gaps.push_back(gap);
+        return gaps;
+    }
+
+    // Whether the line from a to b keeps clear of the solid's shapes, bar its ends: neither through them nor along
+    // them.
+    static bool Clear(const Solid& solid, Point a, Point b) {
+        const Point along = b - a;
+        const double length = along.Length();
+        const int steps = std::max(2, static_cast<int>(length / clearStep));
+        for (int step = 1; step < steps; ++step) {
+            const Point point = a + along * (static_cast<double>(step) / steps);
+            for (const auto& corners : solid.polygons) {
+                if (InsidePolygon(point, corners) || (Nearest(corners, point) - point).Length() < clearStep / 2)
+                    return false;
+            }
+            for (const auto& [centre, radius] : solid.circles) {
+                if ((point - centre).Length() < radius + clearStep / 2) return false;
+            }
+        }
+        return true;
+    }
+
     static Point Nearest(const std::vector<Point>& corners, Point point) {
         Point best = corners.front();
         for (size_t i = 0; i < corners.size(); ++i) {
@@ -442,6 +524,7 @@ struct Drive {
     std::vector<Point> way;
     Point start;
     Point target;
+    bool backwards = false;  // the car lines up and dashes tail first
 };
 
 // The script's lines that open the barriers and rock piles and crush the parked cars, none when there is nothing.
@@ -469,9 +552,9 @@ struct Outcome {
 // behind them: each drive opens those that its way meets as it starts, and keeps those that form the gap it aims at.
 class GapCheck {
 public:
-    // The part, counting from 1, of the parts into which the level's gaps are split.
-    GapCheck(Runner& runner, int level, int part, int parts)
-        : runner(runner), team(runner), level(level), part(part), parts(parts) {}
+    // The part, counting from 1, of the parts into which the level's drives are shared out, or the gaps near a place.
+    GapCheck(Runner& runner, int level, int part, int parts, std::optional<Point> near)
+        : runner(runner), team(runner), level(level), part(part), parts(parts), near(near) {}
 
     // Prints the gaps, why each that gets no drive gets none, and every one that holds a car.
     Outcome Run() {
@@ -490,7 +573,7 @@ public:
         fmt::print(
             "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives, {} hold a car, {} reached get "
             "no drive\n",
-            level, gaps.size(), (Count(gaps) - part + parts) / parts, drives.size(), outcome.held, outcome.untried);
+            level, gaps.size(), inPart, drives.size(), outcome.held, outcome.untried);
         std::fflush(stdout);
         return outcome;
     }
@@ -543,27 +626,56 @@ private:
         for (const Solid& solid : measure->Solids()) names.push_back(solid.name);
         OpenEverything();
         reaches = Reachable(*measure);
-        // Every part plans every gap, and takes the gaps that its share of the drives falls on: each gap in turn goes
-        // to the part with the fewest drives so far.
-        std::vector<int> loads(parts);
-        std::vector<Drive> drives;
+        // Every part plans every gap and takes its share of the drives, in the order of the gaps: the drives are laid
+        // end to end, each as long as the way that it drives, and cut into parts of one length. A gap goes to each
+        // part that drives at it, or, when it gets no drive, to the part where it falls.
+        std::vector<Planned> plans;
+        double total = 0;
         for (int index = 0; index < Count(gaps); ++index) {
-            Planned planned = PlanGap(index);
-            const auto lightest = std::ranges::min_element(loads);
-            *lightest += Count(planned.drives);
-            if (lightest - loads.begin() != part - 1) continue;
+            plans.push_back(near && (gaps[index].Middle() - *near).Length() > nearRoom ? Planned{} : PlanGap(index));
+            for (const Drive& drive : plans.back().drives) total += Cost(drive);
+        }
+        const double from = total * (part - 1) / parts;
+        const double to = total * part / parts;
+        const auto inThisPart = [&](double at) { return at >= from && (at < to || (part == parts && at <= to)); };
+        std::vector<Drive> drives;
+        double done = 0;
+        for (int index = 0; index < Count(gaps); ++index) {
+            Planned& planned = plans[index];
+            if (near && (gaps[index].Middle() - *near).Length() > nearRoom) continue;
+            std::vector<Drive> taken;
+            for (Drive& drive : planned.drives) {
+                const double cost = Cost(drive);
+                if (inThisPart(done + cost / 2)) taken.push_back(std::move(drive));
+                done += cost;
+            }
+            if (taken.empty() && (!planned.drives.empty() || !inThisPart(done))) continue;
             untried += planned.untried;
             const Gap& gap = gaps[index];
             std::string why;
             for (const std::string& reason : planned.reasons) why += (why.empty() ? ": " : "; ") + reason;
-            fmt::print("gap {:.1f} at {:.0f} {:.0f} ({}) between {} and {}: {} drives{}\n", gap.Width(), gap.Middle().x,
-                       gap.Middle().y, measure->Fits(gap.Width()).how, names[gap.first], names[gap.second],
-                       planned.drives.size(), why);
-            std::ranges::move(planned.drives, std::back_inserter(drives));
+            const std::string share = taken.size() == planned.drives.size()
+                                          ? std::string()
+                                          : fmt::format(", {} of them in this part", taken.size());
+            fmt::print("gap {:.1f} at {:.0f} {:.0f} ({}) between {} and {}: {} drives{}{}\n", gap.Width(),
+                       gap.Middle().x, gap.Middle().y, measure->Fits(gap.Width()).how, names[gap.first],
+                       names[gap.second], planned.drives.size(), share, why);
+            std::ranges::move(taken, std::back_inserter(drives));
             ++inPart;
         }
         std::fflush(stdout);
         return drives;
+    }
+
+    // What a drive costs to run, about, in units of way: its way from the car's start, and a fixed share for the rest.
+    double Cost(const Drive& drive) const {
+        Point at = GameVars::voskelGOs[drive.slot]->Position();
+        double length = 0;
+        for (const Point turn : drive.way) {
+            length += (turn - at).Length();
+            at = turn;
+        }
+        return length + restOfADrive;
     }
 
     // The drives at a gap, why each car that fits it gets none, and how many of those reach it and get none.
@@ -709,6 +821,14 @@ private:
         return true;
     }
 
+    // The drive nose first, and then tail first, since players reverse into gaps too: it backs from the line-up point
+    // to the start of the run-up and dashes in reverse.
+    void OfferBothWays(Drive drive, std::vector<Drive>& drives) {
+        if (!Offer(drive, drives)) return;
+        drive.backwards = true;
+        Offer(std::move(drive), drives);
+    }
+
     // From either side of the gap, straight through it and at slants, slow and fast: each run-up that the car
     // reaches.
     void Plan(int index, const Fit::Car& car, const Reach& reachable, std::vector<Drive>& drives) {
@@ -721,14 +841,12 @@ private:
             std::span<const double> runUps;
         };
         std::vector<Slant> slants;
-        if (car.pinched) {
-            for (const double angle : pinchSlants) slants.push_back({angle, pinchOffsets, pinchRunUps});
-        } else if (car.across) {
-            for (const double angle : acrossSlants) slants.push_back({angle, offsets, runUps});
+        if (car.across) {
+            for (const double angle : acrossSlants) slants.push_back({angle, acrossAims, acrossRunUps});
         }
         for (const double angle : lengthSlants) {
             if (car.lengthwise && std::ranges::find(slants, angle, &Slant::angle) == slants.end())
-                slants.push_back({angle, std::span(offsets, 1), runUps});
+                slants.push_back({angle, lengthAims, lengthRunUps});
         }
         for (const double side : {1.0, -1.0}) {
             for (const Slant& slant : slants) {
@@ -739,14 +857,14 @@ private:
                         const Point start = Rounded(aim - heading * runUp);
                         const Point lineUp = Rounded(aim - heading * (runUp + through));
                         if (!reachable.Near(start, placeRoom)) continue;
-                        std::vector<Point> way = reachable.WayTo(lineUp, placeRoom);
+                        const std::vector<Point> way = reachable.WayTo(lineUp, placeRoom);
                         if (way.empty()) continue;
-                        Offer({.gap = index,
-                               .slot = car.slot,
-                               .way = std::move(way),
-                               .start = start,
-                               .target = Rounded(aim + heading * through)},
-                              drives);
+                        OfferBothWays({.gap = index,
+                                       .slot = car.slot,
+                                       .way = way,
+                                       .start = start,
+                                       .target = Rounded(aim + heading * through)},
+                                      drives);
                     }
                 }
             }
@@ -762,12 +880,12 @@ private:
         const Point toward = gap.Middle() - start;
         if (toward.Length() < 1) return;
         if (!way.empty()) way.pop_back();
-        Offer({.gap = index,
-               .slot = slot,
-               .way = std::move(way),
-               .start = start,
-               .target = Rounded(gap.Middle() + toward * (through / toward.Length()))},
-              drives);
+        OfferBothWays({.gap = index,
+                       .slot = slot,
+                       .way = std::move(way),
+                       .start = start,
+                       .target = Rounded(gap.Middle() + toward * (through / toward.Length()))},
+                      drives);
     }
 
     // Where the car stands held, or nothing once it has come out.
@@ -784,8 +902,8 @@ private:
             team.Drive(turn, false, wayLeg);
             if (!LevelIsInPlay()) return std::nullopt;
         }
-        team.Drive(drive.start, false, lineUpLeg, lineUpRadius);
-        team.Drive(drive.target, false, dashLeg, lineUpRadius);
+        team.Drive(drive.start, drive.backwards, lineUpLeg, lineUpRadius);
+        team.Drive(drive.target, drive.backwards, dashLeg, lineUpRadius);
         team.Note(fmt::format("run {}\n", settle));
         runner.Run(settle);
         team.GiveCheckTime();
@@ -806,6 +924,7 @@ private:
     int level;
     int part;
     int parts;
+    std::optional<Point> near;  // when given, the check takes only the gaps whose middle lies within nearRoom of it
     std::optional<Measure> measure;
     std::vector<Gap> gaps;
     std::vector<std::string> names;  // of the solids, by their index
@@ -846,16 +965,25 @@ void CrushParked(Runner& /*runner*/, const Arguments& arguments) {
     }
 }
 
-// gaps LEVEL [PART PARTS]: fails when a gap holds a car, or when a car reaches a gap in its band and no drive tries it.
-// A level's gaps may be split into parts, each checked on its own.
+// gaps LEVEL [PART PARTS | near X Y]: fails when a gap holds a car, or when a car reaches a gap in its band and no
+// drive tries it. A level's drives may be shared out into parts, each checked on its own, or the check may take only
+// the gaps near a place, wherever the sharing puts them.
 void Gaps(Runner& runner, const Arguments& arguments) {
     const int level = arguments.Int(0);
     if (!HasIndex(Levels::list, level - 1)) throw ScriptError("there is no such level");
-    if (arguments.Size() == 2) throw ScriptError("a part of the gaps is given with the count of the parts");
-    const int part = arguments.Size() == 3 ? arguments.Int(1) : 1;
-    const int parts = arguments.Size() == 3 ? arguments.Int(2) : 1;
+    std::optional<Point> near;
+    int part = 1;
+    int parts = 1;
+    if (arguments.Size() == 4 && arguments.Word(1) == "near") {
+        near = arguments.Position(2);
+    } else if (arguments.Size() == 3) {
+        part = arguments.Int(1);
+        parts = arguments.Int(2);
+    } else if (arguments.Size() != 1) {
+        throw ScriptError("gaps takes a level, and either a part with the count of the parts or near X Y");
+    }
     if (parts < 1 || part < 1 || part > parts) throw ScriptError("there is no such part");
-    const Outcome outcome = GapCheck(runner, level, part, parts).Run();
+    const Outcome outcome = GapCheck(runner, level, part, parts, near).Run();
     std::vector<std::string> faults;
     // A check that drives nowhere proves nothing: the cars of a level always reach some gap in their bands.
     if (outcome.drives == 0) faults.push_back(fmt::format("no gap of level {} gets a drive", level));
@@ -869,7 +997,7 @@ void Gaps(Runner& runner, const Arguments& arguments) {
 }
 
 constexpr Command commands[] = {
-    {"gaps", 1, 3, Gaps},
+    {"gaps", 1, 4, Gaps},
     {"open", 1, Command::any, OpenWays},
     {"crush", 2, Command::any, CrushParked},
 };
