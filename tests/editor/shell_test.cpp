@@ -371,6 +371,11 @@ TEST_F(Shell, SavesAllOfALevelOverTheBudgetOfPlay) {
                 testing::Contains(testing::HasSubstr("This level has 68000 corners of lines, over 65536 and 10002 "
                                                      "objects, over 10000: play leaves out what lies beyond")));
     EXPECT_THAT(PhysEditor::infoMC->ChildText("budget")->Text(), testing::StartsWith("Over the budget of play"));
+    // The library and the page layout show no level, and the notice would lie over their cells.
+    for (const char* elsewhere : {"press f2", "press f4", "hold shift\npress f3\nhold"}) {
+        ASSERT_TRUE(game.Play(fmt::format("press f5\n{}\nrun 1", elsewhere)));
+        EXPECT_EQ(PhysEditor::infoMC->ChildText("budget"), nullptr) << elsewhere;
+    }
 
     LoadLevels(ReadFile(folder / "Levels_Data.xml").value());
     EXPECT_TRUE(IdsOf(TheLevel()) == ids) << "the objects keep their order";

@@ -350,6 +350,16 @@ TEST(TextField, SizesItselfAgainstTheSideThatItKeeps) {
     EXPECT_EQ(field.Height(), field.TextHeight() + 4);
 }
 
+TEST(TextField, BreaksAWordTooLongForItsLineWhereItRunsOver) {
+    TextField field;
+    field.wordWrap = true;
+    const std::string text = "delete /tmp/storage/Unsaved_Levels_Data_c1de8fe191b12cc3.xml to throw them away";
+    field.SetText(text);
+    EXPECT_LE(field.TextWidth(), field.boxWidth - 2 * TextField::gutter);
+    EXPECT_GE(field.NumLines(), 4);
+    EXPECT_EQ(field.Text(), text);
+}
+
 TEST(FileDialog, SavesIntoTheExportFolderAndReportsAFailure) {
     const TempDir folder;
     App::SetExportFolder(folder.Path());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/level/editor_level.h"
@@ -102,6 +103,15 @@ void LeaveOutWhatThePanelCovers(const Clip& info) {
     }
 }
 
+// The modes that show a library, a page or one definition rather than the level: the budget notice would lie over
+// what they show.
+bool ShowsTheLevel(int mode) {
+    constexpr int elsewhere[] = {EditorModes::editMode_Library,   EditorModes::editMode_UI,
+                                 EditorModes::editMode_UILibrary, EditorModes::editMode_Markers,
+                                 EditorModes::editMode_ObjCol,    EditorModes::editMode_LevelManager};
+    return std::ranges::count(elsewhere, mode) == 0;
+}
+
 }  // namespace
 
 std::string_view EditorHud::CurrentModeName() {
@@ -136,7 +146,7 @@ void EditorHud::RenderPanel_Editor() {
                 fmt::format("Level: {}   [ {} ]", EditorLevel::currentLevel, IdAndName(level.id, level.name)));
     AddInfoText("keys", 1150, 0, keyHelp, "right");
     // Play leaves out what lies beyond the budget, while the files keep it all.
-    if (const std::string reason = Levels::OverBudget(level); !reason.empty()) {
+    if (const std::string reason = Levels::OverBudget(level); !reason.empty() && ShowsTheLevel(EditorModes::editMode)) {
         AddInfoText("budget", budgetNoticeLeft, budgetNoticeTop,
                     fmt::format("Over the budget of play, which leaves out what lies beyond:\n{}", reason));
         const auto notice = infoMC->ChildText("budget");

@@ -54,8 +54,11 @@ TextLayout::TextLayout(const TextField& field) {
     layout.reset(pango_layout_new(context.get()));
     pango_layout_set_text(layout.get(), field.Text().c_str(), -1);
     SetFormat(layout.get(), field.format);
-    if (field.wordWrap)
+    if (field.wordWrap) {
         pango_layout_set_width(layout.get(), pango_units_from_double(field.boxWidth - 2 * TextField::gutter));
+        // A word longer than the line, such as a file's path, is broken where it runs over rather than cut off.
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    }
 
     const Handle<PangoAttrList, pango_attr_list_unref> colors(pango_attr_list_new());
     for (const auto& range : field.ColorRanges()) {
