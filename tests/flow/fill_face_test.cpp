@@ -56,15 +56,8 @@ constexpr double postHalfWidth = 23;
 constexpr double sampleStep = 4;  // units between the points of a prop that are looked at for what covers them
 constexpr int hidingAlpha = 85;   // of 255: art a third opaque or more hides what is drawn under it
 
-double Dot(Point a, Point b) {
-    return a.x * b.x + a.y * b.y;
-}
-
 double DistanceToSegment(Point point, Point a, Point b) {
-    const Point along = b - a;
-    const double squared = Dot(along, along);
-    const double share = squared > 0 ? std::clamp(Dot(point - a, along) / squared, 0.0, 1.0) : 0;
-    return (a + along * share - point).Length();
+    return (NearestOnSegment(point, a, b) - point).Length();
 }
 
 // Physics polygons are convex, and so are a barrier's posts: the point lies on the same side of every edge.

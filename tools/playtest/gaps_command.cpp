@@ -38,14 +38,7 @@
 namespace quendral {
 namespace {
 
-// The bands of gaps that hold a car, about its measures.
-constexpr double belowWidth = 3;
-constexpr double aboveWidth = 5;
-constexpr double belowLength = 3;
-constexpr double aboveDiagonal = 2;
-
 constexpr double mouthReach = 80;  // units: a gap counts as reached when a reachable place lies this near its middle
-constexpr double acrossEnds = 1;   // units left off each end of a gap when looking for a third body across it
 // units: along a corridor between two faces, a gap of the same cars' bands is kept only this far from another
 constexpr double corridorSpacing = 100;
 constexpr double clearStep = 4;   // units between the points of a gap's line that must lie outside its own two bodies
@@ -158,78 +151,6 @@ struct Fit {
     }
 };
 
-double Dot(Point a, Point b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-double Cross(Point a, Point b) {
-    return a.x * b.y - a.y * b.x;
-}
-
-Point NearestOnSegment(Point point, Point a, Point b) {
-    const Point along = b - a;
-    const double squared = Dot(along, along);
-    const double share = squared > 0 ? std::clamp(Dot(point - a, along) / squared, 0.0, 1.0) : 0;
-    return a + along * share;
-}
-
-bool SegmentsCross(Point a, Point b, Point c, Point d) {
-    const double abc = Cross(b - a, c - a);
-    const double abd = Cross(b - a, d - a);
-    const double cda = Cross(d - c, a - c);
-    const double cdb = Cross(d - c, b - c);
-    return ((abc > 0) != (abd > 0)) && ((cda > 0) != (cdb > 0));
-}
-
-bool InsidePolygon(Point point, const std::vector<Point>& corners) {
-    bool inside = false;
-    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        const Point a = corners[i];
-        const Point b = corners[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-// The nearest points of two polygons that do not overlap, first on one and then on the other.
-std::pair<Point, Point> NearestPoints(const std::vector<Point>& one, const std::vector<Point>& other) {
-    std::pair<Point, Point> best;
-    double shortest = std::numeric_limits<double>::max();
-    const auto corners = [&](const std::vector<Point>& points, const std::vector<Point>& edges, bool swapped) {
-        for (const Point corner : points) {
-            for (size_t i = 0; i < edges.size(); ++i) {
-                const Point on = NearestOnSegment(corner, edges[i], edges[(i + 1) % edges.size()]);
-                const double distance = (on - corner).Length();
-                if (distance < shortest) {
-                    shortest = distance;
-                    best = swapped ? std::pair(on, corner) : std::pair(corner, on);
-                }
-            }
-        }
-    };
-    corners(one, other, false);
-    corners(other, one, true);
-    return best;
-}
-
-// The object's id or its definition's name, or the line's id or material, and where it stands.
-std::string BodyName(const Body& body, const Level& level) {
-    const GameObj* owner = BodyOwner(body);
-    const Point at = body.Position();
-    if (const EdLine* line = LineOf(body, level); line != nullptr) {
-        const PolyMaterial* material = line->GetCurrentPolyMaterial();
-        const std::string kind = (material != nullptr ? material->name : "a") + " line";
-        return fmt::format("{} at {:.0f} {:.0f}", line->id.empty() ? kind : kind + " " + line->id, at.x, at.y);
-    }
-    if (owner != nullptr) {
-        const std::string kind = owner->physobj != nullptr ? owner->physobj->name : owner->name;
-        return fmt::format("{} at {:.0f} {:.0f}", owner->id.empty() ? kind : kind + " " + owner->id, owner->xpos,
-                           owner->ypos);
-    }
-    return fmt::format("a body at {:.0f} {:.0f}", at.x, at.y);
-}
-
 class Measure {
 public:
     Measure() {
@@ -238,7 +159,7 @@ public:
         if (vehicles.empty()) return;
         for (FixedSolid& fixed : FixedSolids(SolidFilter(GameVars::voskelGOs[vehicles.front().slot]->GetBody()))) {
             Solid solid{std::move(fixed)};
-            solid.name = BodyName(solid.body, level);
+            solid.name = SolidName(solid.body, level);
             if (const GameObj* owner = BodyOwner(solid.body);
                 owner != nullptr && IsOpening(*owner) && (IsCrushable(*owner) || !owner->id.empty())) {
                 solid.opening = Opening{.id = IsCrushable(*owner) ? "" : owner->id,
@@ -256,10 +177,10 @@ public:
     // their faces, with nothing between.
     std::vector<Gap> Gaps() const {
         double widest = 0;
-        for (const Vehicle& vehicle : vehicles) widest = std::max(widest, vehicle.Diagonal() + aboveDiagonal);
+        for (const Vehicle& vehicle : vehicles) widest = std::max(widest, LengthBand(vehicle).high);
         for (const Vehicle& one : vehicles) {
             for (const Vehicle& other : vehicles) {
-                if (one.slot != other.slot) widest = std::max(widest, one.width + other.width + aboveWidth);
+                if (one.slot != other.slot) widest = std::max(widest, PairBand(one, other).high);
             }
         }
         std::vector<Gap> gaps;
@@ -282,23 +203,21 @@ public:
     // never held by such a gap.
     Fit Fits(double width) const {
         Fit fit;
-        const auto within = [width](double low, double high) { return width >= low && width <= high; };
         const auto say = [&fit](const std::string& text) { fit.how += (fit.how.empty() ? "" : ", ") + text; };
         for (const Vehicle& vehicle : vehicles) {
             const std::string_view name = carNames[vehicle.slot];
-            if (within(vehicle.width - belowWidth, vehicle.width + aboveWidth)) {
+            if (WidthBand(vehicle).Holds(width)) {
                 fit.Of(vehicle.slot).across = true;
                 say(fmt::format("the {}'s width", name));
             }
-            if (within(vehicle.length - belowLength, vehicle.Diagonal() + aboveDiagonal)) {
+            if (LengthBand(vehicle).Holds(width)) {
                 fit.Of(vehicle.slot).lengthwise = true;
                 say(fmt::format("the {}'s length", name));
             }
         }
         for (const Vehicle& one : vehicles) {
             for (const Vehicle& other : vehicles) {
-                const double both = one.width + other.width;
-                if (one.slot < other.slot && within(both - belowWidth, both + aboveWidth)) {
+                if (one.slot < other.slot && PairBand(one, other).Holds(width)) {
                     fit.pair = true;
                     say(fmt::format("the {} and the {} side by side", carNames[one.slot], carNames[other.slot]));
                 }
@@ -312,12 +231,12 @@ public:
         const Solid& solid = solids[index];
         double nearest = std::numeric_limits<double>::max();
         for (const auto& polygon : solid.polygons) {
-            if (InsidePolygon(polygon.front(), corners) || InsidePolygon(corners.front(), polygon)) return 0;
-            const auto [from, to] = NearestPoints(polygon, corners);
+            if (Inside(polygon.front(), corners) || Inside(corners.front(), polygon)) return 0;
+            const auto [from, to] = NearestOfPolygons(polygon, corners);
             nearest = std::min(nearest, (to - from).Length());
         }
         for (const auto& [centre, radius] : solid.circles)
-            nearest = std::min(nearest, std::max(0.0, (Nearest(corners, centre) - centre).Length() - radius));
+            nearest = std::min(nearest, std::max(0.0, (NearestOnOutline(corners, centre) - centre).Length() - radius));
         return nearest;
     }
 
@@ -329,28 +248,12 @@ public:
     std::optional<Gap> Between(int first, int second) const {
         const Solid& one = solids[first];
         const Solid& other = solids[second];
-        std::optional<Gap> best;
-        const auto offer = [&](Point from, Point to) {
-            if (!best || (to - from).Length() < best->Width()) best = Gap{first, second, from, to};
-        };
-        for (const auto& a : one.polygons) {
-            for (const auto& b : other.polygons) {
-                const auto [from, to] = NearestPoints(a, b);
-                offer(from, to);
-            }
-            for (const auto& [centre, radius] : other.circles) offer(Nearest(a, centre), Towards(centre, radius, a));
-        }
-        for (const auto& [centre, radius] : one.circles) {
-            for (const auto& b : other.polygons) offer(Towards(centre, radius, b), Nearest(b, centre));
-            for (const auto& [otherCentre, otherRadius] : other.circles) {
-                const Point apart = otherCentre - centre;
-                const double length = apart.Length();
-                if (length == 0) return std::nullopt;
-                offer(centre + apart * (radius / length), otherCentre - apart * (otherRadius / length));
-            }
-        }
-        if (!best || best->Width() < 1 || Overlaps(one, other)) return std::nullopt;
-        return best;
+        // Only overlapping polygons, and circles with one centre, leave no gap here, as against the prop check.
+        const Apart apart = HowApart(one, other);
+        if (apart.concentric || apart.polygonsOverlap || !apart.nearest) return std::nullopt;
+        const Gap gap{first, second, apart.nearest->first, apart.nearest->second};
+        if (gap.Width() < 1) return std::nullopt;
+        return gap;
     }
 
 private:
@@ -406,7 +309,7 @@ private:
             const bool near = std::ranges::any_of(kept, [&](const auto& other) {
                 return other.second == how && (other.first.Middle() - gap.Middle()).Length() < corridorSpacing;
             });
-            if (near || !NothingAcross(gap)) continue;
+            if (near || !NothingAcross(solids, gap.first, gap.second, gap.from, gap.to)) continue;
             if (index > 0 && (!Clear(one, gap.from, gap.to) || !Clear(other, gap.from, gap.to))) continue;
             kept.emplace_back(gap, std::move(how));
         }
@@ -424,62 +327,11 @@ private:
         for (int step = 1; step < steps; ++step) {
             const Point point = a + along * (static_cast<double>(step) / steps);
             for (const auto& corners : solid.polygons) {
-                if (InsidePolygon(point, corners) || (Nearest(corners, point) - point).Length() < clearStep / 2)
+                if (Inside(point, corners) || (NearestOnOutline(corners, point) - point).Length() < clearStep / 2)
                     return false;
             }
             for (const auto& [centre, radius] : solid.circles) {
                 if ((point - centre).Length() < radius + clearStep / 2) return false;
-            }
-        }
-        return true;
-    }
-
-    static Point Nearest(const std::vector<Point>& corners, Point point) {
-        Point best = corners.front();
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const Point on = NearestOnSegment(point, corners[i], corners[(i + 1) % corners.size()]);
-            if ((on - point).Length() < (best - point).Length()) best = on;
-        }
-        return best;
-    }
-
-    // The point of the circle nearest the polygon.
-    static Point Towards(Point centre, double radius, const std::vector<Point>& corners) {
-        const Point apart = Nearest(corners, centre) - centre;
-        const double length = apart.Length();
-        return length > 0 ? centre + apart * (radius / length) : centre;
-    }
-
-    static bool Overlaps(const Solid& one, const Solid& other) {
-        for (const auto& a : one.polygons) {
-            for (const auto& b : other.polygons) {
-                if (InsidePolygon(a.front(), b) || InsidePolygon(b.front(), a)) return true;
-            }
-        }
-        return false;
-    }
-
-    // Whether the straight line across the gap stays clear of every other solid.
-    bool NothingAcross(const Gap& gap) const {
-        const Point along = gap.to - gap.from;
-        const double length = along.Length();
-        const Point a = gap.from + along * (acrossEnds / length);
-        const Point b = gap.to - along * (acrossEnds / length);
-        for (int index = 0; index < Count(solids); ++index) {
-            const Solid& solid = solids[index];
-            if (index == gap.first || index == gap.second) continue;
-            if (std::min(a.x, b.x) > solid.most.x || std::max(a.x, b.x) < solid.least.x ||
-                std::min(a.y, b.y) > solid.most.y || std::max(a.y, b.y) < solid.least.y) {
-                continue;
-            }
-            for (const auto& corners : solid.polygons) {
-                if (InsidePolygon(a, corners)) return false;
-                for (size_t i = 0; i < corners.size(); ++i) {
-                    if (SegmentsCross(a, b, corners[i], corners[(i + 1) % corners.size()])) return false;
-                }
-            }
-            for (const auto& [centre, radius] : solid.circles) {
-                if ((NearestOnSegment(centre, a, b) - centre).Length() < radius) return false;
             }
         }
         return true;
@@ -734,7 +586,7 @@ private:
         const InteractionFilter filter = SolidFilter(GameVars::voskelGOs[slot]->GetBody());
         for (const PhysShape& shape : PhysicsBase::GetPhysSpace().ShapesUnderPoint(gap.Middle())) {
             if (!shape.IsSensor() && filter.ShouldCollide(shape.Filter()))
-                return fmt::format("inside {}", BodyName(shape.GetBody(), *Levels::GetCurrent()));
+                return fmt::format("inside {}", SolidName(shape.GetBody(), *Levels::GetCurrent()));
         }
         return fmt::format("out of the {}'s reach", carNames[slot]);
     }

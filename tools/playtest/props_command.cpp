@@ -29,7 +29,6 @@ namespace quendral {
 namespace {
 
 constexpr double mouthReach = 80;  // units: a gap counts as reached when a place that the car reaches lies this near
-constexpr double acrossEnds = 1;   // units left off each end of a gap when looking for a third body across it
 constexpr double clearance = 1;    // units beyond a band that a mended gap should keep
 constexpr double propSpan = 90;  // units: scenery whose body is larger across shapes the place, as a house or tent does
 
@@ -118,7 +117,7 @@ public:
                 const double width = (to - from).Length();
                 if (width > widest) continue;
                 const std::vector<InBand> bands = Holding(width, (from + to) * 0.5, other.crushable);
-                if (bands.empty() || !NothingAcross(from, to, first, second)) continue;
+                if (bands.empty() || !NothingAcross(bodies, first, second, from, to, &Placed::solid)) continue;
                 std::string how;
                 bool across = false;
                 for (const InBand& band : bands) {
@@ -195,15 +194,6 @@ private:
     static bool Near(const FixedSolid& one, const FixedSolid& other, double within) {
         return one.least.x <= other.most.x + within && other.least.x <= one.most.x + within &&
                one.least.y <= other.most.y + within && other.least.y <= one.most.y + within;
-    }
-
-    bool NothingAcross(Point from, Point to, int first, int second) const {
-        const Point along = (to - from) * (acrossEnds / (to - from).Length());
-        for (int index = 0; index < Count(bodies); ++index) {
-            if (index != first && index != second && Crosses(bodies[index].solid, from + along, to - along))
-                return false;
-        }
-        return true;
     }
 
     int level;

@@ -26,6 +26,8 @@ constexpr double aboveDiagonal = 2;
 
 constexpr double touching = 1;  // units: bodies nearer than this leave no gap
 
+}  // namespace
+
 double Dot(Point a, Point b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -41,7 +43,6 @@ Point NearestOnSegment(Point point, Point a, Point b) {
     return a + along * share;
 }
 
-// The point of the polygon's outline nearest the point.
 Point NearestOnOutline(const std::vector<Point>& corners, Point point) {
     Point best = corners.front();
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -49,6 +50,12 @@ Point NearestOnOutline(const std::vector<Point>& corners, Point point) {
         if ((on - point).Length() < (best - point).Length()) best = on;
     }
     return best;
+}
+
+Point TowardsOutline(Point centre, double radius, const std::vector<Point>& corners) {
+    const Point apart = NearestOnOutline(corners, centre) - centre;
+    const double length = apart.Length();
+    return length > 0 ? centre + apart * (radius / length) : centre;
 }
 
 bool Inside(Point point, const std::vector<Point>& corners) {
@@ -70,7 +77,6 @@ bool SegmentsMeet(Point a, Point b, Point c, Point d) {
     return ((abc > 0) != (abd > 0)) && ((cda > 0) != (cdb > 0));
 }
 
-// The nearest points of two polygons, first on one and then on the other: a corner of one and the other's outline.
 std::pair<Point, Point> NearestOfPolygons(const std::vector<Point>& one, const std::vector<Point>& other) {
     std::pair<Point, Point> best;
     double shortest = std::numeric_limits<double>::max();
@@ -85,8 +91,6 @@ std::pair<Point, Point> NearestOfPolygons(const std::vector<Point>& one, const s
     }
     return best;
 }
-
-}  // namespace
 
 InteractionFilter SolidFilter(const Body& body) {
     for (const PhysShape& shape : body.Shapes()) {
@@ -105,6 +109,10 @@ Band WidthBand(const CarSize& car) {
 
 Band LengthBand(const CarSize& car) {
     return {car.length - belowLength, car.Diagonal() + aboveDiagonal};
+}
+
+Band PairBand(const CarSize& one, const CarSize& other) {
+    return WidthBand({.width = one.width + other.width});
 }
 
 CarSize MeasureCar(const Body& body) {
@@ -176,44 +184,49 @@ std::string SolidName(const Body& body, const Level& level) {
     return fmt::format("a body at {:.0f} {:.0f}", at.x, at.y);
 }
 
-std::optional<std::pair<Point, Point>> NearestPoints(const FixedSolid& one, const FixedSolid& other) {
-    std::optional<std::pair<Point, Point>> best;
-    bool overlap = false;
-    const auto offer = [&best](Point from, Point to) {
-        if (!best || (to - from).Length() < (best->second - best->first).Length()) best = {from, to};
-    };
-    // The point of the circle nearest the polygon, and the polygon's point nearest the circle.
-    const auto circleAndPolygon = [&](Point centre, double radius, const std::vector<Point>& corners) {
-        overlap = overlap || Inside(centre, corners);
-        const Point on = NearestOnOutline(corners, centre);
-        const double apart = (on - centre).Length();
-        return std::pair(apart > 0 ? centre + (on - centre) * (radius / apart) : centre, on);
+Apart HowApart(const FixedSolid& one, const FixedSolid& other) {
+    Apart apart;
+    const auto offer = [&apart](Point from, Point to) {
+        if (!apart.nearest || (to - from).Length() < (apart.nearest->second - apart.nearest->first).Length())
+            apart.nearest = {from, to};
     };
     for (const auto& a : one.polygons) {
         for (const auto& b : other.polygons) {
-            overlap = overlap || Inside(a.front(), b) || Inside(b.front(), a);
+            apart.polygonsOverlap = apart.polygonsOverlap || Inside(a.front(), b) || Inside(b.front(), a);
             const auto [from, to] = NearestOfPolygons(a, b);
             offer(from, to);
         }
         for (const auto& [centre, radius] : other.circles) {
-            const auto [to, from] = circleAndPolygon(centre, radius, a);
-            offer(from, to);
+            apart.circleInside = apart.circleInside || Inside(centre, a);
+            offer(NearestOnOutline(a, centre), TowardsOutline(centre, radius, a));
         }
     }
     for (const auto& [centre, radius] : one.circles) {
         for (const auto& b : other.polygons) {
-            const auto [from, to] = circleAndPolygon(centre, radius, b);
-            offer(from, to);
+            apart.circleInside = apart.circleInside || Inside(centre, b);
+            offer(TowardsOutline(centre, radius, b), NearestOnOutline(b, centre));
         }
         for (const auto& [otherCentre, otherRadius] : other.circles) {
-            const Point apart = otherCentre - centre;
-            const double length = apart.Length();
-            if (length <= radius + otherRadius) return std::nullopt;
-            offer(centre + apart * (radius / length), otherCentre - apart * (otherRadius / length));
+            const Point between = otherCentre - centre;
+            const double length = between.Length();
+            apart.circlesMeet = apart.circlesMeet || length <= radius + otherRadius;
+            if (length == 0) {
+                apart.concentric = true;
+                continue;
+            }
+            offer(centre + between * (radius / length), otherCentre - between * (otherRadius / length));
         }
     }
-    if (overlap || !best || (best->second - best->first).Length() < touching) return std::nullopt;
-    return best;
+    return apart;
+}
+
+std::optional<std::pair<Point, Point>> NearestPoints(const FixedSolid& one, const FixedSolid& other) {
+    const Apart apart = HowApart(one, other);
+    if (apart.polygonsOverlap || apart.circleInside || apart.circlesMeet || !apart.nearest ||
+        (apart.nearest->second - apart.nearest->first).Length() < touching) {
+        return std::nullopt;
+    }
+    return apart.nearest;
 }
 
 bool Crosses(const FixedSolid& solid, Point from, Point to) {

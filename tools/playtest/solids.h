@@ -2,6 +2,7 @@
 // bodies that stand in its way, shape by shape.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -40,6 +41,31 @@ struct Band {
 Band WidthBand(const CarSize& car);
 Band LengthBand(const CarSize& car);
 
+// The width band of two cars side by side.
+Band PairBand(const CarSize& one, const CarSize& other);
+
+double Dot(Point a, Point b);
+double Cross(Point a, Point b);
+
+// The point of the segment from a to b nearest the point.
+Point NearestOnSegment(Point point, Point a, Point b);
+
+// The point of the polygon's outline nearest the point.
+Point NearestOnOutline(const std::vector<Point>& corners, Point point);
+
+// The point of the circle nearest the polygon.
+Point TowardsOutline(Point centre, double radius, const std::vector<Point>& corners);
+
+// Whether the point lies in the polygon.
+bool Inside(Point point, const std::vector<Point>& corners);
+
+// Whether the segments from a to b and from c to d cross.
+bool SegmentsMeet(Point a, Point b, Point c, Point d);
+
+// The nearest points of two polygons that do not overlap, first on one and then on the other: a corner of one and the
+// other's outline.
+std::pair<Point, Point> NearestOfPolygons(const std::vector<Point>& one, const std::vector<Point>& other);
+
 // One fixed body's solid shapes, in the world, with the box round them.
 struct FixedSolid {
     Body body;
@@ -61,10 +87,36 @@ const EdLine* LineOf(const Body& body, const Level& level);
 // The object's id or its definition's name, or the line's id or material, and where it stands.
 std::string SolidName(const Body& body, const Level& level);
 
+// How two solids stand to each other: the nearest points of their shapes, first on one and then on the other, as
+// though none overlapped, and which of their shapes do overlap.
+struct Apart {
+    std::optional<std::pair<Point, Point>> nearest;  // nothing when only circles with one centre were measured
+    bool polygonsOverlap = false;
+    bool circleInside = false;  // the centre of a circle of one lies in a polygon of the other
+    bool circlesMeet = false;
+    bool concentric = false;  // two circles, one of each, have one centre
+};
+
+Apart HowApart(const FixedSolid& one, const FixedSolid& other);
+
 // The nearest points of the two solids, first on one and then on the other; nothing when they touch or overlap.
 std::optional<std::pair<Point, Point>> NearestPoints(const FixedSolid& one, const FixedSolid& other);
 
 // Whether the straight line between the two points meets the solid's shapes.
 bool Crosses(const FixedSolid& solid, Point from, Point to);
+
+constexpr double acrossEnds = 1;  // units left off each end of a gap when looking for a third body across it
+
+// Whether the straight line across a gap, bar its ends, keeps clear of every solid but the gap's own two,
+// given by their index; the solid of each item of the list is found through the projection.
+template <typename Items, typename Projection = std::identity>
+bool NothingAcross(const Items& items, int first, int second, Point from, Point to, Projection solidOf = {}) {
+    const Point inset = (to - from) * (acrossEnds / (to - from).Length());
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        if (index != first && index != second && Crosses(std::invoke(solidOf, items[index]), from + inset, to - inset))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace quendral
