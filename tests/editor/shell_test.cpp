@@ -699,6 +699,40 @@ TEST_F(Shell, NamesKeptEditsTooLargeToTakeBackAndOffersOnlyTheOthers) {
     EXPECT_EQ(Levels::list[0]->name, "first");
 }
 
+// Kept edits that were never taken back, here too large to take back, are not lost when the game ends with new edits
+// of the same file: they stay beside the new ones, which the next opening offers, and the console names them.
+TEST_F(Shell, KeepsEarlierEditsThatWereNeverTakenBackBesideNewOnes) {
+    const auto kept = KeptLevels();
+    const std::string madeOn = std::filesystem::canonical("tests/fixtures/editor_shell/Levels.xml").string();
+    const std::string earlier = fmt::format(
+        R"(<data madeon="{}" keptat="2026-12-30 09:00 UTC"><level id="k" name="kept" /></data>)", EscapeXml(madeOn));
+    ASSERT_FALSE(WriteFile(kept, earlier));
+    std::filesystem::resize_file(kept, Levels::largestFile + 1);
+    UnsavedEdits::savedDigests.clear();
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == false"));
+    ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 renamed\ndialog yes"));
+    App::exiting.Dispatch();
+
+    const auto aside = kept.parent_path() / (kept.stem().string() + "_earlier.xml");
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(std::filesystem::file_size(aside), Levels::largestFile + 1);
+    EXPECT_THAT(ReadFile(aside).value_or(""), testing::StartsWith(earlier));
+    EXPECT_THAT(ReadFile(kept).value_or(""), testing::HasSubstr(R"(name="renamed")"));
+
+    UnsavedEdits::savedDigests.clear();
+    Levels::LoadLevels();
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true"));
+    EXPECT_THAT(EdModalDialog::box->ChildText("titleText")->Text(), testing::StartsWith("Unsaved edits of Levels.xml"));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "{} holds earlier unsaved edits of Levels.xml in {}, kept 2026-12-30 09:00 UTC, which the editor "
+                    "does not offer, nor could take them back: it holds 129 MB, more than the 128 MB that a file of "
+                    "levels may hold; delete it to throw them away",
+                    aside.string(), std::filesystem::path(madeOn).parent_path().string()))));
+    ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levelName == renamed"));
+    EXPECT_TRUE(std::filesystem::exists(aside)) << "only what the question named is taken back";
+}
+
 // A levels file that the editor writes over the bound of reading is still written, but the designer is told that the
 // game will refuse it.
 TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {

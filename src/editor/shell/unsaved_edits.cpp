@@ -162,6 +162,38 @@ std::string KeptText(const EditedFile& file, std::string text) {
                                         XmlHelper::Attr("held", UnsavedEdits::heldDigests[std::string(file.fileName)]));
 }
 
+// A free name beside the file's kept file for edits kept earlier.
+std::filesystem::path AsidePath(const EditedFile& file) {
+    const std::filesystem::path kept = KeptPath(file);
+    for (int number = 1;; ++number) {
+        const std::string suffix = number == 1 ? "_earlier" : fmt::format("_earlier_{}", number);
+        const auto path = kept.parent_path() / (kept.stem().string() + suffix + kept.extension().string());
+        if (!Exists(path)) return path;
+    }
+}
+
+// Moves the edits of the file that an earlier end kept, and that are still there, out of the way of these. False,
+// with a line in the log, when they cannot be moved, and so these cannot be kept.
+bool KeepAside(const EditedFile& file) {
+    const std::string name = EditedName(MadeOn(file));
+    for (const auto& path : {KeptPath(file), SharedKeptPath(file)}) {
+        if (!HoldsEditsOf(path, file)) continue;
+        const auto aside = AsidePath(file);
+        std::error_code error;
+        std::filesystem::rename(path, aside, error);
+        if (error) {
+            Log::Error(
+                fmt::format("The unsaved edits of {} are lost: {} holds earlier ones, which could not be moved "
+                            "to {}: {}",
+                            name, path.string(), aside.string(), error.message()));
+            return false;
+        }
+        Log::Info(fmt::format("Moved the earlier unsaved edits of {}, which were never taken back, to {}", name,
+                              aside.string()));
+    }
+    return true;
+}
+
 // When the game ends.
 void KeepUnsavedEdits() {
     for (const auto& file : files) {
@@ -182,16 +214,14 @@ void KeepUnsavedEdits() {
                                    path.string()));
             continue;
         }
+        // Edits kept earlier that are still there were never taken back nor thrown away, such as those too large to
+        // take back: they stay, beside these.
+        if (!KeepAside(file)) continue;
         const std::string text = KeptText(file, file.text());
         if (const std::error_code error = WriteFile(path, text)) {
             Log::Error(
                 fmt::format("Could not keep the unsaved edits of {} in {}: {}", name, path.string(), error.message()));
             continue;
-        }
-        // These edits replace those that an earlier build kept of the same file.
-        if (const auto shared = SharedKeptPath(file); HoldsEditsOf(shared, file)) {
-            std::error_code ignored;
-            std::filesystem::remove(shared, ignored);
         }
         if (text.size() > Levels::largestFile) {
             Log::Error(fmt::format("Kept the unsaved edits of {} in {}, but the editor cannot take them back: {}", name,
@@ -234,7 +264,15 @@ void Answer(const std::vector<Offered>& offered, bool takeBack) {
     }
 }
 
-// Names the kept files of other files than this game's: those of a file that is gone can only be deleted.
+// Why the editor could not take back what the kept file holds, after a comma; nothing when it could.
+std::string TooLargeToTakeBack(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) <= Levels::largestFile || error) return "";
+    return ", nor could take them back: " + Levels::TooLargeToRead(path);
+}
+
+// Names the kept files that the question does not offer: earlier edits of this game's files, kept beside later ones,
+// and those of other files, of which those of a file that is gone can only be deleted.
 void NameOthersKeptFiles(const std::vector<Offered>& own) {
     std::error_code error;
     std::vector<std::filesystem::path> paths;
@@ -253,6 +291,12 @@ void NameOthersKeptFiles(const std::vector<Offered>& own) {
         if (madeOn.empty()) {
             EdConsole::AddWarning(fmt::format(
                 "{} holds unsaved edits that do not say of which file; delete it to throw them away", path.string()));
+        } else if (madeOn == MadeOn(*file)) {
+            const std::string when = ReadKeptFrom(path).keptAt;
+            EdConsole::AddWarning(fmt::format(
+                "{} holds earlier unsaved edits of {} in {}, kept {}, which the editor does not offer{}; delete it "
+                "to throw them away",
+                path.string(), name, folder, when.empty() ? "earlier" : when, TooLargeToTakeBack(path)));
         } else if (madeOn != file->packedName && !Exists(madeOn)) {
             EdConsole::AddWarning(
                 fmt::format("{} holds unsaved edits of {}, which is gone; put it back and open the "
