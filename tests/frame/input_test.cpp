@@ -52,13 +52,15 @@ TEST_F(Input, AKeyIsPressedForOneUpdateAfterItsFirstKeyDown) {
 TEST_F(Input, AChordIsTheSameChordHoweverTheUpdatesFall) {
     // C and c are Ctrl's key-down and key-up, S and s Shift's, T and t Tab's, and a full stop is an update. After the
     // steps, Tab is pressed with Ctrl down (with Shift down) or not. A slow frame may see Tab go down and up and Ctrl
-    // go up before its update: Ctrl was down when Tab went down, so that is still Ctrl+Tab.
+    // go up before its update: Ctrl was down when Tab went down, so that is still Ctrl+Tab. Ctrl that goes down after
+    // Tab is no part of its chord, however soon; a Tab after that Ctrl is, an update later.
     const struct {
         std::string_view steps;
         bool withControl, withShift;
     } cases[] = {
         {"C.T.", true, false},    {"C.Ttc.", true, false},  {"CTtc.", true, false},    {"C.Tct.", true, false},
-        {"CS.Ttsc.", true, true}, {"C.cTt.", false, false}, {"C.c.Tt.", false, false},
+        {"CS.Ttsc.", true, true}, {"C.cTt.", false, false}, {"C.c.Tt.", false, false}, {"TC.", false, false},
+        {"TtC.", false, false},   {"TSC.", false, false},   {"TtCT..", true, false},   {"TCc.", false, false},
     };
     const auto keyOf = [](char step) {
         switch (std::tolower(step)) {

@@ -1,5 +1,7 @@
 #include "frame/input/key_reader.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/core/numbers.h"
@@ -25,6 +27,9 @@ void KeyReader::Reset() {
     keysDownAtAPress = {};
     keysHeldForPress = {};
     keysCleared = {};
+    keysWentDownLate = {};
+    keysDownAtALatePress = {};
+    keysHidden = {};
     active = true;
 }
 
@@ -35,8 +40,9 @@ void KeyReader::Disable() {
 
 void KeyReader::UpdateOncePerFrame() {
     if (!active) return;
-    keysPressed = std::exchange(keysWentDown, {});
-    keysHeldForPress = std::exchange(keysDownAtAPress, {});
+    keysHidden = keysWentDownLate;
+    keysPressed = std::exchange(keysWentDown, std::exchange(keysWentDownLate, {}));
+    keysHeldForPress = std::exchange(keysDownAtAPress, std::exchange(keysDownAtALatePress, {}));
     for (int& downs : keysDown) {
         if (downs != 0) downs = 2;
     }
@@ -47,7 +53,7 @@ bool KeyReader::IsRead(int code) {
 }
 
 bool KeyReader::Down(int code) {
-    return IsRead(code) && !keysCleared[code] && (keysDown[code] != 0 || keysHeldForPress[code]);
+    return IsRead(code) && !keysCleared[code] && !keysHidden[code] && (keysDown[code] != 0 || keysHeldForPress[code]);
 }
 
 bool KeyReader::Pressed(int code) {
@@ -60,8 +66,15 @@ void KeyReader::ClearKey(int code) {
     keysWentDown[code] = false;
     keysDownAtAPress[code] = false;
     keysHeldForPress[code] = false;
+    keysWentDownLate[code] = false;
+    keysDownAtALatePress[code] = false;
+    keysHidden[code] = false;
     keysDown[code] = 0;
     keysCleared[code] = true;
+}
+
+bool KeyReader::IsModifier(int code) {
+    return code == KEY_CONTROL || code == KEY_SHIFT;
 }
 
 void KeyReader::OnKeyDown(const InputEvent& event) {
@@ -70,9 +83,12 @@ void KeyReader::OnKeyDown(const InputEvent& event) {
     // were down when it went down, itself included, for the update that reports it, so that a chord is the same
     // chord however the frames fall around its key-ups.
     if (keysDown[event.keyCode]++ != 0) return;
-    keysWentDown[event.keyCode] = true;
+    const bool late = std::ranges::any_of(keysWentDownLate, std::identity{}) ||
+                      (IsModifier(event.keyCode) && std::ranges::any_of(keysWentDown, std::identity{}));
+    (late ? keysWentDownLate : keysWentDown)[event.keyCode] = true;
+    auto& downAtThePress = late ? keysDownAtALatePress : keysDownAtAPress;
     for (int code = 0; code < keyCount; ++code) {
-        if (keysDown[code] != 0 && !keysCleared[code]) keysDownAtAPress[code] = true;
+        if (keysDown[code] != 0 && !keysCleared[code]) downAtThePress[code] = true;
     }
 }
 

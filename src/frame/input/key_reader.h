@@ -22,7 +22,10 @@ public:
 
     // Down from its key-down to its key-up, and also during the one update that reports a press made while it was
     // down (its own press included), however soon it was released: Ctrl+Tab reads the same whether Ctrl went up before
-    // that update or after it, and a tap that fell between two updates is down during the next one.
+    // that update or after it, and a tap that fell between two updates is down during the next one. A modifier that
+    // goes down after another key's press, before the update that reports that press, is no part of its chord: Tab
+    // and then Ctrl is no Ctrl+Tab however soon they fall. Such a modifier, and every key that goes down after it
+    // before that update, is reported an update later, with the keys that were down at its moment.
     static bool Down(int code);
 
     // True during the one update that follows a key's first key-down, also when the key was released again before
@@ -38,6 +41,7 @@ private:
     static constexpr int keyCount = 256;
 
     static bool IsRead(int code);
+    static bool IsModifier(int code);
     static void OnKeyDown(const InputEvent& event);
     static void OnKeyUp(const InputEvent& event);
 
@@ -47,6 +51,9 @@ private:
     static inline std::array<bool, keyCount> keysDownAtAPress{};  // down when a key went down since that update
     static inline std::array<bool, keyCount> keysHeldForPress{};  // so down during this update, for that press
     static inline std::array<bool, keyCount> keysCleared{};
+    static inline std::array<bool, keyCount> keysWentDownLate{};      // after a modifier that followed a press
+    static inline std::array<bool, keyCount> keysDownAtALatePress{};  // down when such a key went down
+    static inline std::array<bool, keyCount> keysHidden{};  // up during this update, whose press the next reports
 };
 
 }  // namespace quendral
