@@ -19,7 +19,7 @@ namespace quendral {
 namespace {
 
 // The bands about a car's measures.
-constexpr double belowWidth = 3;
+constexpr double belowWidth = 6;
 constexpr double aboveWidth = 5;
 constexpr double belowLength = 3;
 constexpr double aboveDiagonal = 2;
