@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 
@@ -152,12 +153,24 @@ std::optional<Gap> Measure::Between(int first, int second) const {
 }
 
 // The gap of the nearest points, and then, narrowest first, each gap straight across from a corner or round body
-// of one solid to a face of the other, through neither: along two faces a corridor is as wide as that. Each gap
-// lies in a band and has no third body across it, and along a corridor one of the same bands is kept only once in
-// a stretch.
+// of one solid to a face of the other, through neither: along two faces a corridor is as wide as that. Where the
+// faces close in on each other, as a wedge does, the gap is also taken across from the point of a face of one where
+// it is as wide as the middle of a band, which no corner need be. Each gap lies in a band and has no third body
+// across it, and along a corridor one of the same bands is kept only once in a stretch.
 std::vector<Gap> Measure::Corridor(const Gap& nearest, double widest) const {
     const Solid& one = solids[nearest.first];
     const Solid& other = solids[nearest.second];
+    std::vector<double> middles;
+    for (const Vehicle& vehicle : vehicles) {
+        for (const Band& band : {WidthBand(vehicle), LengthBand(vehicle)})
+            middles.push_back((band.low + band.high) / 2);
+        for (const Vehicle& second : vehicles) {
+            if (vehicle.slot < second.slot) {
+                const Band band = PairBand(vehicle, second);
+                middles.push_back((band.low + band.high) / 2);
+            }
+        }
+    }
     std::vector<Gap> across{nearest};
     const auto faces = [&](const Solid& from, const Solid& onto, bool swapped) {
         const auto offer = [&](Point a, Point b) {
@@ -179,9 +192,24 @@ std::vector<Gap> Measure::Corridor(const Gap& nearest, double widest) const {
                     if (share <= 0 || share >= 1) return std::nullopt;
                     return p + along * share;
                 };
+                const double length = along.Length();
+                const auto apart = [&](Point point) { return Cross(along, point - p) / length; };
                 for (const auto& corners : from.polygons) {
-                    for (const Point corner : corners) {
-                        if (const std::optional<Point> on = foot(corner)) offer(corner, *on);
+                    for (size_t corner = 0; corner < corners.size(); ++corner) {
+                        const Point a = corners[corner];
+                        if (const std::optional<Point> on = foot(a)) offer(a, *on);
+                        // Along the edge to the next corner the gap narrows or widens evenly, while both stay on
+                        // one side of the face.
+                        const Point b = corners[(corner + 1) % corners.size()];
+                        const double fromA = apart(a);
+                        const double fromB = apart(b);
+                        if (fromA * fromB <= 0 || std::abs(fromB - fromA) < 1) continue;
+                        for (const double middle : middles) {
+                            const double share = (std::copysign(middle, fromA) - fromA) / (fromB - fromA);
+                            if (share <= 0 || share >= 1) continue;
+                            const Point point = a + (b - a) * share;
+                            if (const std::optional<Point> on = foot(point)) offer(point, *on);
+                        }
                     }
                 }
                 for (const auto& [centre, radius] : from.circles) {
