@@ -240,8 +240,6 @@ std::vector<Gap> Measure::Corridor(const Gap& nearest, double widest) const {
     return gaps;
 }
 
-// Whether the line from a to b keeps clear of the solid's shapes, bar its ends: neither through them nor along
-// them.
 bool Measure::Clear(const Solid& solid, Point a, Point b) {
     const Point along = b - a;
     const double length = along.Length();

@@ -98,9 +98,12 @@ public:
     // For each car, the places it reaches from its start, as the world stands now: open everything first.
     std::map<int, Reach> Reachable() const;
 
+    // Whether the line from a to b keeps clear of the solid's shapes, bar its ends: neither through them nor along
+    // them.
+    static bool Clear(const Solid& solid, Point a, Point b);
+
 private:
     std::vector<Gap> Corridor(const Gap& nearest, double widest) const;
-    static bool Clear(const Solid& solid, Point a, Point b);
 
     std::vector<Vehicle> vehicles;
     std::vector<Solid> solids;

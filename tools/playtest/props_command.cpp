@@ -16,6 +16,7 @@
 #include "objects/core/game_obj.h"
 #include "objects/core/game_objects.h"
 #include "platform/core/numbers.h"
+#include "platform/physics/phys_shape.h"
 #include "playtest/commands.h"
 #include "playtest/gap_measure.h"
 #include "playtest/scenery_probe.h"
@@ -34,10 +35,25 @@ constexpr double clearance = 2;    // units beyond a band that a mended gap shou
 constexpr double propSpan = 90;  // units: scenery whose body is larger across shapes the place, as a house or tent does
 
 // Scenery placed for its look, small enough to stand a little aside: barrels, crates, rocks, lamps, trees and the like.
+// Its size is taken in its own frame, so that turning it changes nothing.
 bool IsProp(const GameObj& object, const FixedSolid& solid) {
-    const Point across = solid.most - solid.least;
-    return object.physobj != nullptr && object.physobj->name.starts_with("scenery_") &&
-           std::max(across.x, across.y) <= propSpan;
+    if (object.physobj == nullptr || !object.physobj->name.starts_with("scenery_")) return false;
+    Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    const auto take = [&](Point point, double radius) {
+        least = {std::min(least.x, point.x - radius), std::min(least.y, point.y - radius)};
+        most = {std::max(most.x, point.x + radius), std::max(most.y, point.y + radius)};
+    };
+    for (const PhysShape& shape : solid.body.Shapes()) {
+        if (shape.IsSensor()) continue;
+        if (shape.IsCircle()) {
+            take(Rotated(shape.WorldCentre() - solid.body.Position(), -solid.body.Rotation()), shape.Radius());
+        } else {
+            for (const Point corner : shape.LocalVertices()) take(corner, 0);
+        }
+    }
+    const Point across = most - least;
+    return std::max(across.x, across.y) <= propSpan;
 }
 
 struct InBand {
@@ -72,6 +88,10 @@ public:
         std::map<InBand, int> byBand;
         for (const Gap& gap : gaps) {
             if (!props[gap.first] && !props[gap.second]) continue;
+            // A round body that stands over the edge of another leaves no gap through itself.
+            if (!Measure::Clear(measure.Solids()[gap.first], gap.from, gap.to) ||
+                !Measure::Clear(measure.Solids()[gap.second], gap.from, gap.to))
+                continue;
             const std::vector<InBand> bands = Holding(gap);
             if (bands.empty()) continue;
             // The prop first.
