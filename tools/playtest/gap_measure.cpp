@@ -69,6 +69,7 @@ Measure::Measure() {
     for (FixedSolid& fixed : FixedSolids(SolidFilter(GameVars::voskelGOs[vehicles.front().slot]->GetBody()))) {
         Solid solid{std::move(fixed)};
         solid.name = SolidName(solid.body, level);
+        solid.line = LineOf(solid.body, level) != nullptr;
         if (const GameObj* owner = BodyOwner(solid.body);
             owner != nullptr && IsOpening(*owner) && (IsCrushable(*owner) || !owner->id.empty())) {
             solid.opening = Opening{.id = IsCrushable(*owner) ? "" : owner->id,

@@ -42,6 +42,7 @@ struct Opening {
 struct Solid : FixedSolid {
     std::string name;
     std::optional<Opening> opening;  // the barrier, rock pile or parked car that the body is, if it is one
+    bool line = false;               // built from a line of the level: a wall, an edge or a fill
 };
 
 struct Vehicle : CarSize {

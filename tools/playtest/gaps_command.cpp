@@ -52,13 +52,19 @@ constexpr double acrossSlants[] = {0, 0.1, -0.1, 0.2, -0.2, 0.3, -0.3, 0.5, -0.5
 constexpr double acrossAims[] = {0, 0.25, -0.25};
 constexpr double lengthRunUps[] = {120, 320};  // a slow dash and a fast one
 constexpr double lengthSlants[] = {0.5, -0.5, 1.05, -1.05};
-constexpr double lengthAims[] = {0};
-constexpr double through = 160;        // units beyond the gap's middle that a dash aims at
-constexpr double lineUpRadius = 15;    // units
-constexpr int wayLeg = 480;            // frames for each stretch of the way to the run-up
-constexpr int lineUpLeg = 240;         // frames
-constexpr int dashLeg = 150;           // frames
-constexpr int settle = 60;             // frames after the dash, before the rocking
+// Beside a wall the car's middle comes no nearer the wall than its half width, so there the aims at the gap's middle
+// and a quarter of it towards the wall both end with the car's side along the wall. Into a gap with a wall for one
+// body the car is also aimed with its middle a quarter of its width further out than that, from where it ends with
+// its side on the wall and its nose on the other body; and when the point where it lines up for such a dash lies
+// where the car does not reach, it lines up nearer.
+constexpr double besideWallAim = 0.75;  // the car's width from the wall to its middle: its half width and a quarter
+constexpr double lineUpRuns[] = {160, 80, 40};  // units before the start of the dash where the car lines up
+constexpr double through = 160;                 // units beyond the gap's middle that a dash aims at
+constexpr double lineUpRadius = 15;             // units
+constexpr int wayLeg = 480;                     // frames for each stretch of the way to the run-up
+constexpr int lineUpLeg = 240;                  // frames
+constexpr int dashLeg = 150;                    // frames
+constexpr int settle = 60;                      // frames after the dash, before the rocking
 constexpr double restOfADrive = 1000;  // units of way that cost as much as starting the level, the dash and the rocking
 constexpr double asideRoom = 10;       // units between a car parked out of the way and the one that dashes
 constexpr double asideReach = 250;     // units that a car in the way is moved
@@ -391,45 +397,67 @@ private:
         Offer(std::move(drive), drives);
     }
 
+    // Where a dash aims, across the gap: beside a wall the car's middle keeps its half width from the wall, and the
+    // run-ups along the wall are often cut short by a body beyond them, so there the car lines up nearer.
+    struct Aim {
+        Point at;
+        bool besideWall = false;
+    };
+
     // From either side of the gap, straight through it and at slants, slow and fast: each run-up that the car
     // reaches.
     void Plan(int index, const Fit::Car& car, const Reach& reachable, std::vector<Drive>& drives) {
         const Gap& gap = gaps[index];
         const Point across = (gap.to - gap.from) * (1 / gap.Width());
         const Point normal{-across.y, across.x};
+        std::vector<Aim> aims;
+        for (const double offset : acrossAims) aims.push_back({gap.Middle() + across * (offset * gap.Width())});
+        const double out = besideWallAim * std::ranges::find(measure->Vehicles(), car.slot, &Vehicle::slot)->width;
+        if (measure->Solids()[gap.first].line) aims.push_back({gap.from + across * out, true});
+        if (measure->Solids()[gap.second].line) aims.push_back({gap.to - across * out, true});
+        const Aim middle[] = {{gap.Middle()}};
         struct Slant {
             double angle;
-            std::span<const double> aims;
+            std::span<const Aim> aims;
             std::span<const double> runUps;
         };
         std::vector<Slant> slants;
         if (car.across) {
-            for (const double angle : acrossSlants) slants.push_back({angle, acrossAims, acrossRunUps});
+            for (const double angle : acrossSlants) slants.push_back({angle, aims, acrossRunUps});
         }
         for (const double angle : lengthSlants) {
             if (car.lengthwise && std::ranges::find(slants, angle, &Slant::angle) == slants.end())
-                slants.push_back({angle, lengthAims, lengthRunUps});
+                slants.push_back({angle, middle, lengthRunUps});
         }
         for (const double side : {1.0, -1.0}) {
             for (const Slant& slant : slants) {
                 const Point heading = Rotated(normal * side, slant.angle);
                 for (const double runUp : slant.runUps) {
-                    for (const double offset : slant.aims) {
-                        const Point aim = gap.Middle() + across * (offset * gap.Width());
-                        const Point start = Rounded(aim - heading * runUp);
-                        const Point lineUp = Rounded(aim - heading * (runUp + through));
-                        if (!reachable.Near(start, placeRoom)) continue;
-                        const std::vector<Point> way = reachable.WayTo(lineUp, placeRoom);
-                        if (way.empty()) continue;
-                        OfferBothWays({.gap = index,
-                                       .slot = car.slot,
-                                       .way = way,
-                                       .start = start,
-                                       .target = Rounded(aim + heading * through)},
-                                      drives);
-                    }
+                    for (const Aim& aim : slant.aims)
+                        PlanRunUp(index, car.slot, reachable, aim, heading, runUp, drives);
                 }
             }
+        }
+    }
+
+    // The drive from the run-up that far before the aim, when the car reaches its start and a point behind it to
+    // line up at.
+    void PlanRunUp(int index, int slot, const Reach& reachable, const Aim& aim, Point heading, double runUp,
+                   std::vector<Drive>& drives) {
+        const Point start = Rounded(aim.at - heading * runUp);
+        if (!reachable.Near(start, placeRoom)) return;
+        for (const double lineUpRun : lineUpRuns) {
+            std::vector<Point> way = reachable.WayTo(Rounded(aim.at - heading * (runUp + lineUpRun)), placeRoom);
+            if (!way.empty()) {
+                OfferBothWays({.gap = index,
+                               .slot = slot,
+                               .way = std::move(way),
+                               .start = start,
+                               .target = Rounded(aim.at + heading * through)},
+                              drives);
+                return;
+            }
+            if (!aim.besideWall) return;
         }
     }
 
