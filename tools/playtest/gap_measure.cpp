@@ -173,11 +173,13 @@ std::vector<Gap> Measure::Corridor(const Gap& nearest, double widest) const {
         }
     }
     std::vector<Gap> across{nearest};
+    std::vector<Gap> wedges;  // taken after the corners', so that one of them never stands in for a corner's
     const auto faces = [&](const Solid& from, const Solid& onto, bool swapped) {
-        const auto offer = [&](Point a, Point b) {
+        const auto offer = [&](Point a, Point b, bool wedge = false) {
             if ((b - a).Length() < 1 || (b - a).Length() > widest) return;
-            across.push_back(swapped ? Gap{nearest.first, nearest.second, b, a}
-                                     : Gap{nearest.first, nearest.second, a, b});
+            (wedge ? wedges : across)
+                .push_back(swapped ? Gap{nearest.first, nearest.second, b, a}
+                                   : Gap{nearest.first, nearest.second, a, b});
         };
         for (const auto& face : onto.polygons) {
             for (size_t i = 0; i < face.size(); ++i) {
@@ -209,7 +211,7 @@ std::vector<Gap> Measure::Corridor(const Gap& nearest, double widest) const {
                             const double share = (std::copysign(middle, fromA) - fromA) / (fromB - fromA);
                             if (share <= 0 || share >= 1) continue;
                             const Point point = a + (b - a) * share;
-                            if (const std::optional<Point> on = foot(point)) offer(point, *on);
+                            if (const std::optional<Point> on = foot(point)) offer(point, *on, true);
                         }
                     }
                 }
@@ -224,6 +226,8 @@ std::vector<Gap> Measure::Corridor(const Gap& nearest, double widest) const {
     faces(one, other, false);
     faces(other, one, true);
     std::ranges::stable_sort(across.begin() + 1, across.end(), {}, &Gap::Width);
+    std::ranges::stable_sort(wedges, {}, &Gap::Width);
+    std::ranges::move(wedges, std::back_inserter(across));
     std::vector<std::pair<Gap, std::string>> kept;
     for (size_t index = 0; index < across.size(); ++index) {
         const Gap& gap = across[index];
