@@ -32,7 +32,7 @@ extern "C" void __wrap__ZN8quendral10PhysEditor12UpdateEditorEv() {
 namespace quendral {
 namespace {
 
-// Object 100 of level 4 stands at (4100, -860).
+// The well of level 4 stands at (4143, -860).
 constexpr std::string_view selectObject = R"(level 4
 run 5
 screen title
@@ -40,11 +40,11 @@ run 30
 editmode adjust
 press f5
 run 2
-editview 4000 -960
+editview 4043 -960
 move 100 100
 press e
 expect editor.panel == true
-expect editor.objects == 687
+expect editor.objects == 688
 )";
 
 std::string Spread(std::vector<double> times) {

@@ -244,7 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
                .level = 2,
                .gap = "39.0 at 1690 436 between scenery_tent_desert at 1660 370 and scenery_barrels at 1690 480",
                .reverses = true,
-               .folder = "tests/fixtures/gap_guards"}),
+               .folder = "tests/fixtures/gap_guards"},
+        // Held with its side along the wall and its nose against the crate's face, from a run-up whose line-up point
+        // lies among the barrels in the yard's corner: the check aims out from the car's half width beside the wall,
+        // and lines up nearer the gap when the car does not reach the farther point.
+        Pocket{.name = "CrateBesideTheYardWall",
+               .level = 1,
+               .gap = "48.5 at -376 109 between poly_wall_concrete line at -128 -129 and scenery_crate at -338 128",
+               .folder = "tests/fixtures/wall_pocket"}),
     [](const testing::TestParamInfo<Pocket>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,25 +23,36 @@ struct Played {
     std::string said;
 };
 
-Played Check(const std::string& data) {
+Played Check(const std::string& data, int level = 1) {
     RunningGame game({"--data", data});
     testing::internal::CaptureStdout();
-    testing::AssertionResult result = game.Play("props 1");
+    testing::AssertionResult result = game.Play(fmt::format("props {}", level));
     return {std::move(result), testing::internal::GetCapturedStdout()};
 }
 
-// The ammunition boxes of the copy stand 67.9 from the desert cliff, in the heavy's width band (61 to 69), and 2.8
+// The ammunition boxes of the copy stand 67.9 from the desert cliff, in the heavy's width band (58 to 69), and 2.8
 // units from where they stand out of it. A gap in a length band alone is listed, and left to the gap check's drives.
 TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
     const auto [result, report] = Check(fixture);
     ASSERT_FALSE(result) << report;
     EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 1 lie in the width band of a car that reaches"));
     EXPECT_THAT(report, HasSubstr("level 1: 67.9 from -194.0 -189.0 to -244.0 -235.0 (the heavy's width) between "
-                                  "scenery_ammo_boxes at -175 -170 and poly_cliff_desert line at 449 -174; 60 or "
-                                  "less, or 70 or more, lies in no band\n"));
+                                  "scenery_ammo_boxes at -175 -170 and poly_cliff_desert line at 449 -174; 56 or "
+                                  "less, or 71 or more, lies in no band\n"));
     EXPECT_THAT(report, HasSubstr("(the heavy's length) between scenery_rock_desert_large at -786 -697 and "
-                                  "scenery_container_orange at -568 -640; 112 or less, or 135 or more, lies in no "
+                                  "scenery_container_orange at -568 -640; 111 or less, or 136 or more, lies in no "
                                   "band: left to the drives\n"));
+}
+
+// The crate turned back stands by the fill at an angle: the gap between them narrows from 53 at one corner to 33 at
+// the other, so at neither corner does it lie in the radar truck's width band, but between them it does.
+TEST(PropCheck, NamesAWedgeWhereItIsAsWideAsACarThoughNoCornerStandsThere) {
+    const auto [result, report] = Check(fixture, 2);
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 2 lie in the width band of a car that reaches"));
+    EXPECT_THAT(report, HasSubstr("level 2: 45.5 from 248.1 -201.8 to 279.6 -234.6 (the radar's width) between "
+                                  "scenery_crate at 233 -208 and poly_invisible_wall line fill_warehouse_and_wood at "
+                                  "315 -296"));
 }
 
 // With the heavy penned in at its start, it reaches no gap: a check that measures nothing fails, since it would pass
@@ -60,7 +71,7 @@ TEST(PropCheck, FailsWhenNoCarReachesAnyGapOfAProp) {
     for (const char* corners : {"-120,-120, 120,-120, 120,-100, -120,-100", "-120,100, 120,100, 120,120, -120,120",
                                 "-120,-100, -100,-100, -100,100, -120,100", "100,-100, 120,-100, 120,100, 100,100"})
         pen += fmt::format(fmt::runtime(wall), corners);
-    const size_t end = text.rfind("\t</level>");
+    const size_t end = text.find("\t</level>");
     ASSERT_NE(end, std::string::npos);
     text.insert(end, pen);
     const TempDir data;

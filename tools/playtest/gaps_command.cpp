@@ -24,6 +24,7 @@
 #include "platform/core/numbers.h"
 #include "platform/physics/space.h"
 #include "playtest/commands.h"
+#include "playtest/gap_measure.h"
 #include "playtest/scenery_probe.h"
 #include "playtest/solids.h"
 #include "playtest/team.h"
@@ -39,11 +40,8 @@ namespace quendral {
 namespace {
 
 constexpr double mouthReach = 80;  // units: a gap counts as reached when a reachable place lies this near its middle
-// units: along a corridor between two faces, a gap of the same cars' bands is kept only this far from another
-constexpr double corridorSpacing = 100;
-constexpr double clearStep = 4;   // units between the points of a gap's line that must lie outside its own two bodies
-constexpr double placeRoom = 20;  // units: a run-up starts at a reachable place this near
-constexpr double nearRoom = 30;   // units: the gaps that `gaps LEVEL near X Y` checks lie this near the place
+constexpr double placeRoom = 20;   // units: a run-up starts at a reachable place this near
+constexpr double nearRoom = 30;    // units: the gaps that `gaps LEVEL near X Y` checks lie this near the place
 // The drives at a gap: run-ups in units before the gap, slants in radians from straight through it, and aims as shares
 // of its width, across it from its middle, each dashed nose first and tail first. Whether a gap of a car's width band
 // holds the car turns on a tenth of a radian, a quarter of the gap and the speed, so the car is driven into it nearly
@@ -54,292 +52,24 @@ constexpr double acrossSlants[] = {0, 0.1, -0.1, 0.2, -0.2, 0.3, -0.3, 0.5, -0.5
 constexpr double acrossAims[] = {0, 0.25, -0.25};
 constexpr double lengthRunUps[] = {120, 320};  // a slow dash and a fast one
 constexpr double lengthSlants[] = {0.5, -0.5, 1.05, -1.05};
-constexpr double lengthAims[] = {0};
-constexpr double through = 160;        // units beyond the gap's middle that a dash aims at
-constexpr double lineUpRadius = 15;    // units
-constexpr int wayLeg = 480;            // frames for each stretch of the way to the run-up
-constexpr int lineUpLeg = 240;         // frames
-constexpr int dashLeg = 150;           // frames
-constexpr int settle = 60;             // frames after the dash, before the rocking
+// Beside a wall the car's middle comes no nearer the wall than its half width, so there the aims at the gap's middle
+// and a quarter of it towards the wall both end with the car's side along the wall. Into a gap with a wall for one
+// body the car is also aimed with its middle a quarter of its width further out than that, from where it ends with
+// its side on the wall and its nose on the other body; and when the point where it lines up for such a dash lies
+// where the car does not reach, it lines up nearer.
+constexpr double besideWallAim = 0.75;  // the car's width from the wall to its middle: its half width and a quarter
+constexpr double lineUpRuns[] = {160, 80, 40};  // units before the start of the dash where the car lines up
+constexpr double through = 160;                 // units beyond the gap's middle that a dash aims at
+constexpr double lineUpRadius = 15;             // units
+constexpr int wayLeg = 480;                     // frames for each stretch of the way to the run-up
+constexpr int lineUpLeg = 240;                  // frames
+constexpr int dashLeg = 150;                    // frames
+constexpr int settle = 60;                      // frames after the dash, before the rocking
 constexpr double restOfADrive = 1000;  // units of way that cost as much as starting the level, the dash and the rocking
 constexpr double asideRoom = 10;       // units between a car parked out of the way and the one that dashes
 constexpr double asideReach = 250;     // units that a car in the way is moved
 constexpr int asideWays = 8;           // directions tried for it
 constexpr double openingRoom = 12;  // units beyond a car's half width within which a way meets a barrier or rock pile
-
-// What a player opens in play: barriers, with their pads, the rock piles that bombs clear, and the parked cars that
-// the heavy crushes, when the level has the heavy.
-bool IsBarrier(const GameObj& object) {
-    return object.name == "openablebarrier";
-}
-
-bool IsRockPile(const GameObj& object) {
-    return object.name == "bombreceiver";
-}
-
-GameObj* Heavy() {
-    return GameVars::voskelGOs[heavySlot];
-}
-
-bool IsCrushable(const GameObj& object) {
-    return Heavy() != nullptr && object.onHitFunction == &GameObj::OnHitArmy_ParkedCar && object.GetBody();
-}
-
-bool IsOpening(const GameObj& object) {
-    return IsBarrier(object) || IsRockPile(object) || IsCrushable(object);
-}
-
-// Opens the barrier as its pad would, unless it stands open already, clears the rock pile as a bomb would, or has the
-// heavy crush the parked car.
-void Open(GameObj& object) {
-    if (IsBarrier(object) && !object.switchFlag) object.switchFunction(object);
-    if (IsRockPile(object)) object.onHitExplosionFunction(object, nullptr);
-    if (IsCrushable(object)) object.onHitFunction(object, Heavy());
-}
-
-// For the flood alone: the rock piles leave the world at once rather than after the next update, and the level is
-// started afresh before any drive.
-void OpenEverything() {
-    GameObjects::ForEachActive([](GameObj& object) {
-        if (IsBarrier(object) || IsCrushable(object)) Open(object);
-        if (IsRockPile(object)) object.PhysicsSetInactive();
-    });
-}
-
-// How a script names an opening: a barrier or rock pile by its id, a parked car by where it stands, since few have one.
-struct Opening {
-    std::string id;
-    Point place;
-    bool crushed = false;
-    friend bool operator==(const Opening&, const Opening&) = default;
-};
-
-// One fixed body, as the measure names it.
-struct Solid : FixedSolid {
-    std::string name;
-    std::optional<Opening> opening;  // the barrier, rock pile or parked car that the body is, if it is one
-};
-
-struct Vehicle : CarSize {
-    int slot = 0;
-};
-
-struct Gap {
-    int first = 0;  // the two solids, by their index
-    int second = 0;
-    // The ends of the line across it, on the first and on the second: their nearest points, or across a corridor.
-    Point from;
-    Point to;
-    double Width() const { return (to - from).Length(); }
-    Point Middle() const { return (from + to) * 0.5; }
-};
-
-// Which cars a gap may hold, and how: across their width, lengthwise or both.
-struct Fit {
-    struct Car {
-        int slot = 0;
-        bool across = false;
-        bool lengthwise = false;
-    };
-    std::vector<Car> cars;
-    bool pair = false;  // two of the cars side by side
-    std::string how;
-
-    Car& Of(int slot) {
-        const auto found = std::ranges::find(cars, slot, &Car::slot);
-        return found != cars.end() ? *found : cars.emplace_back(Car{.slot = slot});
-    }
-};
-
-class Measure {
-public:
-    Measure() {
-        const Level& level = *Levels::GetCurrent();
-        for (const int slot : Team::Slots()) vehicles.push_back(Measured(slot));
-        if (vehicles.empty()) return;
-        for (FixedSolid& fixed : FixedSolids(SolidFilter(GameVars::voskelGOs[vehicles.front().slot]->GetBody()))) {
-            Solid solid{std::move(fixed)};
-            solid.name = SolidName(solid.body, level);
-            if (const GameObj* owner = BodyOwner(solid.body);
-                owner != nullptr && IsOpening(*owner) && (IsCrushable(*owner) || !owner->id.empty())) {
-                solid.opening = Opening{.id = IsCrushable(*owner) ? "" : owner->id,
-                                        .place = Rounded(owner->Position()),
-                                        .crushed = IsCrushable(*owner)};
-            }
-            solids.push_back(std::move(solid));
-        }
-    }
-
-    const std::vector<Vehicle>& Vehicles() const { return vehicles; }
-    const std::vector<Solid>& Solids() const { return solids; }
-
-    // Every pair of solids near enough for the widest band, by their nearest points and across the corridor between
-    // their faces, with nothing between.
-    std::vector<Gap> Gaps() const {
-        double widest = 0;
-        for (const Vehicle& vehicle : vehicles) widest = std::max(widest, LengthBand(vehicle).high);
-        for (const Vehicle& one : vehicles) {
-            for (const Vehicle& other : vehicles) {
-                if (one.slot != other.slot) widest = std::max(widest, PairBand(one, other).high);
-            }
-        }
-        std::vector<Gap> gaps;
-        for (int first = 0; first < Count(solids); ++first) {
-            for (int second = first + 1; second < Count(solids); ++second) {
-                const Solid& one = solids[first];
-                const Solid& other = solids[second];
-                if (one.least.x > other.most.x + widest || other.least.x > one.most.x + widest ||
-                    one.least.y > other.most.y + widest || other.least.y > one.most.y + widest) {
-                    continue;
-                }
-                const std::optional<Gap> nearest = Between(first, second);
-                if (nearest) std::ranges::move(Corridor(*nearest, widest), std::back_inserter(gaps));
-            }
-        }
-        return gaps;
-    }
-
-    // The cars whose bands hold the width. Two cars side by side are listed but not driven, since one car alone is
-    // never held by such a gap.
-    Fit Fits(double width) const {
-        Fit fit;
-        const auto say = [&fit](const std::string& text) { fit.how += (fit.how.empty() ? "" : ", ") + text; };
-        for (const Vehicle& vehicle : vehicles) {
-            const std::string_view name = carNames[vehicle.slot];
-            if (WidthBand(vehicle).Holds(width)) {
-                fit.Of(vehicle.slot).across = true;
-                say(fmt::format("the {}'s width", name));
-            }
-            if (LengthBand(vehicle).Holds(width)) {
-                fit.Of(vehicle.slot).lengthwise = true;
-                say(fmt::format("the {}'s length", name));
-            }
-        }
-        for (const Vehicle& one : vehicles) {
-            for (const Vehicle& other : vehicles) {
-                if (one.slot < other.slot && PairBand(one, other).Holds(width)) {
-                    fit.pair = true;
-                    say(fmt::format("the {} and the {} side by side", carNames[one.slot], carNames[other.slot]));
-                }
-            }
-        }
-        return fit;
-    }
-
-    // How far the solid's shapes come to the polygon; 0 when they overlap it.
-    double Distance(int index, const std::vector<Point>& corners) const {
-        const Solid& solid = solids[index];
-        double nearest = std::numeric_limits<double>::max();
-        for (const auto& polygon : solid.polygons) {
-            if (Inside(polygon.front(), corners) || Inside(corners.front(), polygon)) return 0;
-            const auto [from, to] = NearestOfPolygons(polygon, corners);
-            nearest = std::min(nearest, (to - from).Length());
-        }
-        for (const auto& [centre, radius] : solid.circles)
-            nearest = std::min(nearest, std::max(0.0, (NearestOnOutline(corners, centre) - centre).Length() - radius));
-        return nearest;
-    }
-
-private:
-    static Vehicle Measured(int slot) { return {MeasureCar(GameVars::voskelGOs[slot]->GetBody()), slot}; }
-
-public:
-    // The nearest points of the two solids, unless they touch.
-    std::optional<Gap> Between(int first, int second) const {
-        const Solid& one = solids[first];
-        const Solid& other = solids[second];
-        // Only overlapping polygons, and circles with one centre, leave no gap here, as against the prop check.
-        const Apart apart = HowApart(one, other);
-        if (apart.concentric || apart.polygonsOverlap || !apart.nearest) return std::nullopt;
-        const Gap gap{first, second, apart.nearest->first, apart.nearest->second};
-        if (gap.Width() < 1) return std::nullopt;
-        return gap;
-    }
-
-private:
-    // The gap of the nearest points, and then, narrowest first, each gap straight across from a corner or round body
-    // of one solid to a face of the other, through neither: along two faces a corridor is as wide as that. Each gap
-    // lies in a band and has no third body across it, and along a corridor one of the same bands is kept only once in
-    // a stretch.
-    std::vector<Gap> Corridor(const Gap& nearest, double widest) const {
-        const Solid& one = solids[nearest.first];
-        const Solid& other = solids[nearest.second];
-        std::vector<Gap> across{nearest};
-        const auto faces = [&](const Solid& from, const Solid& onto, bool swapped) {
-            const auto offer = [&](Point a, Point b) {
-                if ((b - a).Length() < 1 || (b - a).Length() > widest) return;
-                across.push_back(swapped ? Gap{nearest.first, nearest.second, b, a}
-                                         : Gap{nearest.first, nearest.second, a, b});
-            };
-            for (const auto& face : onto.polygons) {
-                for (size_t i = 0; i < face.size(); ++i) {
-                    const Point p = face[i];
-                    const Point q = face[(i + 1) % face.size()];
-                    const Point along = q - p;
-                    const Point least{std::min(p.x, q.x) - widest, std::min(p.y, q.y) - widest};
-                    const Point most{std::max(p.x, q.x) + widest, std::max(p.y, q.y) + widest};
-                    const auto foot = [&](Point point) -> std::optional<Point> {
-                        if (point.x < least.x || point.x > most.x || point.y < least.y || point.y > most.y)
-                            return std::nullopt;
-                        const double share = Dot(point - p, along) / Dot(along, along);
-                        if (share <= 0 || share >= 1) return std::nullopt;
-                        return p + along * share;
-                    };
-                    for (const auto& corners : from.polygons) {
-                        for (const Point corner : corners) {
-                            if (const std::optional<Point> on = foot(corner)) offer(corner, *on);
-                        }
-                    }
-                    for (const auto& [centre, radius] : from.circles) {
-                        const std::optional<Point> on = foot(centre);
-                        if (!on || (*on - centre).Length() <= radius) continue;
-                        offer(centre + (*on - centre) * (radius / (*on - centre).Length()), *on);
-                    }
-                }
-            }
-        };
-        faces(one, other, false);
-        faces(other, one, true);
-        std::ranges::stable_sort(across.begin() + 1, across.end(), {}, &Gap::Width);
-        std::vector<std::pair<Gap, std::string>> kept;
-        for (size_t index = 0; index < across.size(); ++index) {
-            const Gap& gap = across[index];
-            std::string how = Fits(gap.Width()).how;
-            if (how.empty()) continue;
-            const bool near = std::ranges::any_of(kept, [&](const auto& other) {
-                return other.second == how && (other.first.Middle() - gap.Middle()).Length() < corridorSpacing;
-            });
-            if (near || !NothingAcross(solids, gap.first, gap.second, gap.from, gap.to)) continue;
-            if (index > 0 && (!Clear(one, gap.from, gap.to) || !Clear(other, gap.from, gap.to))) continue;
-            kept.emplace_back(gap, std::move(how));
-        }
-        std::vector<Gap> gaps;
-        for (auto& [gap, how] : kept) gaps.push_back(gap);
-        return gaps;
-    }
-
-    // Whether the line from a to b keeps clear of the solid's shapes, bar its ends: neither through them nor along
-    // them.
-    static bool Clear(const Solid& solid, Point a, Point b) {
-        const Point along = b - a;
-        const double length = along.Length();
-        const int steps = std::max(2, static_cast<int>(length / clearStep));
-        for (int step = 1; step < steps; ++step) {
-            const Point point = a + along * (static_cast<double>(step) / steps);
-            for (const auto& corners : solid.polygons) {
-                if (Inside(point, corners) || (NearestOnOutline(corners, point) - point).Length() < clearStep / 2)
-                    return false;
-            }
-            for (const auto& [centre, radius] : solid.circles) {
-                if ((point - centre).Length() < radius + clearStep / 2) return false;
-            }
-        }
-        return true;
-    }
-
-    std::vector<Vehicle> vehicles;
-    std::vector<Solid> solids;
-};
 
 // Whether the segment comes within that distance of the box.
 bool SegmentNearBox(Point a, Point b, Point least, Point most, double within) {
@@ -477,7 +207,7 @@ private:
         });
         for (const Solid& solid : measure->Solids()) names.push_back(solid.name);
         OpenEverything();
-        reaches = Reachable(*measure);
+        reaches = measure->Reachable();
         // Every part plans every gap and takes its share of the drives, in the order of the gaps: the drives are laid
         // end to end, each as long as the way that it drives, and cut into parts of one length. A gap goes to each
         // part that drives at it, or, when it gets no drive, to the part where it falls.
@@ -591,20 +321,6 @@ private:
         return fmt::format("out of the {}'s reach", carNames[slot]);
     }
 
-    // For each slot, the places its car reaches from its start.
-    static std::map<int, Reach> Reachable(const Measure& measure) {
-        Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-        Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-        for (const Solid& solid : measure.Solids()) {
-            least = {std::min(least.x, solid.least.x), std::min(least.y, solid.least.y)};
-            most = {std::max(most.x, solid.most.x), std::max(most.y, solid.most.y)};
-        }
-        std::map<int, Reach> reaches;
-        for (const Vehicle& vehicle : measure.Vehicles())
-            reaches.emplace(vehicle.slot, Reach(*GameVars::voskelGOs[vehicle.slot], least, most));
-        return reaches;
-    }
-
     // What a player opens that the drive meets on its way from the car's start, or nothing when it would need one of
     // the gap's own bodies open.
     std::optional<std::vector<Opening>> OpeningsOn(const Drive& drive) const {
@@ -681,45 +397,67 @@ private:
         Offer(std::move(drive), drives);
     }
 
+    // Where a dash aims, across the gap: beside a wall the car's middle keeps its half width from the wall, and the
+    // run-ups along the wall are often cut short by a body beyond them, so there the car lines up nearer.
+    struct Aim {
+        Point at;
+        bool besideWall = false;
+    };
+
     // From either side of the gap, straight through it and at slants, slow and fast: each run-up that the car
     // reaches.
     void Plan(int index, const Fit::Car& car, const Reach& reachable, std::vector<Drive>& drives) {
         const Gap& gap = gaps[index];
         const Point across = (gap.to - gap.from) * (1 / gap.Width());
         const Point normal{-across.y, across.x};
+        std::vector<Aim> aims;
+        for (const double offset : acrossAims) aims.push_back({gap.Middle() + across * (offset * gap.Width())});
+        const double out = besideWallAim * std::ranges::find(measure->Vehicles(), car.slot, &Vehicle::slot)->width;
+        if (measure->Solids()[gap.first].line) aims.push_back({gap.from + across * out, true});
+        if (measure->Solids()[gap.second].line) aims.push_back({gap.to - across * out, true});
+        const Aim middle[] = {{gap.Middle()}};
         struct Slant {
             double angle;
-            std::span<const double> aims;
+            std::span<const Aim> aims;
             std::span<const double> runUps;
         };
         std::vector<Slant> slants;
         if (car.across) {
-            for (const double angle : acrossSlants) slants.push_back({angle, acrossAims, acrossRunUps});
+            for (const double angle : acrossSlants) slants.push_back({angle, aims, acrossRunUps});
         }
         for (const double angle : lengthSlants) {
             if (car.lengthwise && std::ranges::find(slants, angle, &Slant::angle) == slants.end())
-                slants.push_back({angle, lengthAims, lengthRunUps});
+                slants.push_back({angle, middle, lengthRunUps});
         }
         for (const double side : {1.0, -1.0}) {
             for (const Slant& slant : slants) {
                 const Point heading = Rotated(normal * side, slant.angle);
                 for (const double runUp : slant.runUps) {
-                    for (const double offset : slant.aims) {
-                        const Point aim = gap.Middle() + across * (offset * gap.Width());
-                        const Point start = Rounded(aim - heading * runUp);
-                        const Point lineUp = Rounded(aim - heading * (runUp + through));
-                        if (!reachable.Near(start, placeRoom)) continue;
-                        const std::vector<Point> way = reachable.WayTo(lineUp, placeRoom);
-                        if (way.empty()) continue;
-                        OfferBothWays({.gap = index,
-                                       .slot = car.slot,
-                                       .way = way,
-                                       .start = start,
-                                       .target = Rounded(aim + heading * through)},
-                                      drives);
-                    }
+                    for (const Aim& aim : slant.aims)
+                        PlanRunUp(index, car.slot, reachable, aim, heading, runUp, drives);
                 }
             }
+        }
+    }
+
+    // The drive from the run-up that far before the aim, when the car reaches its start and a point behind it to
+    // line up at.
+    void PlanRunUp(int index, int slot, const Reach& reachable, const Aim& aim, Point heading, double runUp,
+                   std::vector<Drive>& drives) {
+        const Point start = Rounded(aim.at - heading * runUp);
+        if (!reachable.Near(start, placeRoom)) return;
+        for (const double lineUpRun : lineUpRuns) {
+            std::vector<Point> way = reachable.WayTo(Rounded(aim.at - heading * (runUp + lineUpRun)), placeRoom);
+            if (!way.empty()) {
+                OfferBothWays({.gap = index,
+                               .slot = slot,
+                               .way = std::move(way),
+                               .start = start,
+                               .target = Rounded(aim.at + heading * through)},
+                              drives);
+                return;
+            }
+            if (!aim.besideWall) return;
         }
     }
 

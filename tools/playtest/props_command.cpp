@@ -16,7 +16,9 @@
 #include "objects/core/game_obj.h"
 #include "objects/core/game_objects.h"
 #include "platform/core/numbers.h"
+#include "platform/physics/phys_shape.h"
 #include "playtest/commands.h"
+#include "playtest/gap_measure.h"
 #include "playtest/scenery_probe.h"
 #include "playtest/solids.h"
 #include "playtest/team.h"
@@ -29,34 +31,30 @@ namespace quendral {
 namespace {
 
 constexpr double mouthReach = 80;  // units: a gap counts as reached when a place that the car reaches lies this near
-constexpr double clearance = 1;    // units beyond a band that a mended gap should keep
+constexpr double clearance = 2;    // units beyond a band that a mended gap should keep
 constexpr double propSpan = 90;  // units: scenery whose body is larger across shapes the place, as a house or tent does
 
-bool IsParkedCar(const GameObj& object) {
-    return object.onHitFunction == &GameObj::OnHitArmy_ParkedCar;
-}
-
 // Scenery placed for its look, small enough to stand a little aside: barrels, crates, rocks, lamps, trees and the like.
+// Its size is taken in its own frame, so that turning it changes nothing.
 bool IsProp(const GameObj& object, const FixedSolid& solid) {
-    const Point across = solid.most - solid.least;
-    return object.physobj != nullptr && object.physobj->name.starts_with("scenery_") &&
-           std::max(across.x, across.y) <= propSpan;
+    if (object.physobj == nullptr || !object.physobj->name.starts_with("scenery_")) return false;
+    Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    const auto take = [&](Point point, double radius) {
+        least = {std::min(least.x, point.x - radius), std::min(least.y, point.y - radius)};
+        most = {std::max(most.x, point.x + radius), std::max(most.y, point.y + radius)};
+    };
+    for (const PhysShape& shape : solid.body.Shapes()) {
+        if (shape.IsSensor()) continue;
+        if (shape.IsCircle()) {
+            take(Rotated(shape.WorldCentre() - solid.body.Position(), -solid.body.Rotation()), shape.Radius());
+        } else {
+            for (const Point corner : shape.LocalVertices()) take(corner, 0);
+        }
+    }
+    const Point across = most - least;
+    return std::max(across.x, across.y) <= propSpan;
 }
-
-struct Car {
-    int slot = 0;
-    Band width;
-    Band length;
-};
-
-// One fixed body of the level, and whether it is a prop, as against the level's lines (walls, cliffs, fills), its
-// buildings and what a player opens.
-struct Placed {
-    FixedSolid solid;
-    std::string name;
-    bool prop = false;
-    bool crushable = false;  // a parked car, which the heavy crushes
-};
 
 struct InBand {
     int slot;
@@ -64,76 +62,59 @@ struct InBand {
     friend auto operator<=>(const InBand&, const InBand&) = default;
 };
 
+// The gap check's own measure, so that the two checks list the same gaps: the nearest points of two bodies and the
+// corridors along their faces, with a player's reach, every barrier open, every rock pile cleared and every parked car
+// crushed.
 class PropCheck {
 public:
     explicit PropCheck(int level) : level(level) {
+        if (measure.Vehicles().empty()) throw ScriptError("the level has no vehicle");
         const Level& current = *Levels::GetCurrent();
-        for (const int slot : Team::Slots()) {
-            const CarSize size = MeasureCar(GameVars::voskelGOs[slot]->GetBody());
-            cars.push_back({slot, WidthBand(size), LengthBand(size)});
-        }
-        if (cars.empty()) throw ScriptError("the level has no vehicle");
-        Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-        Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-        for (FixedSolid& solid : FixedSolids(SolidFilter(GameVars::voskelGOs[cars.front().slot]->GetBody()))) {
-            least = {std::min(least.x, solid.least.x), std::min(least.y, solid.least.y)};
-            most = {std::max(most.x, solid.most.x), std::max(most.y, solid.most.y)};
+        for (const Solid& solid : measure.Solids()) {
             const GameObj* owner = BodyOwner(solid.body);
-            const bool object = owner != nullptr && LineOf(solid.body, current) == nullptr;
-            Placed body{.name = SolidName(solid.body, current),
-                        .prop = object && IsProp(*owner, solid),
-                        .crushable = object && IsParkedCar(*owner)};
-            body.solid = std::move(solid);
-            bodies.push_back(std::move(body));
+            props.push_back(owner != nullptr && LineOf(solid.body, current) == nullptr && IsProp(*owner, solid));
         }
-        // A player opens every barrier with its pad and clears every rock pile with a bomb, so the cars reach what
-        // lies behind them; parked cars give way to the flood as it is.
-        GameObjects::ForEachActive([](GameObj& object) {
-            if (object.name == "openablebarrier" && !object.switchFlag) object.switchFunction(object);
-            if (object.name == "bombreceiver") object.PhysicsSetInactive();
-        });
-        for (const Car& car : cars) reaches.emplace(car.slot, Reach(*GameVars::voskelGOs[car.slot], least, most));
+        gaps = measure.Gaps();
+        OpenEverything();
+        reaches = measure.Reachable();
     }
 
     // Prints each gap of a prop in a band of a car that reaches it, and the count of them by band. The count of those
     // in a width band, which fail the check; throws when there are none in any band, since the check then proves
     // nothing.
     int Run() {
-        double widest = 0;
-        for (const Car& car : cars) widest = std::max({widest, car.width.high, car.length.high});
         int failing = 0;
         int lengthwise = 0;
         std::map<InBand, int> byBand;
-        for (int first = 0; first < Count(bodies); ++first) {
-            for (int second = 0; second < Count(bodies); ++second) {
-                const Placed& one = bodies[first];
-                const Placed& other = bodies[second];
-                if (first == second || !one.prop || (other.prop && second < first) ||
-                    !Near(one.solid, other.solid, widest))
-                    continue;
-                const auto nearest = NearestPoints(one.solid, other.solid);
-                if (!nearest) continue;
-                const auto [from, to] = *nearest;
-                const double width = (to - from).Length();
-                if (width > widest) continue;
-                const std::vector<InBand> bands = Holding(width, (from + to) * 0.5, other.crushable);
-                if (bands.empty() || !NothingAcross(bodies, first, second, from, to, &Placed::solid)) continue;
-                std::string how;
-                bool across = false;
-                for (const InBand& band : bands) {
-                    ++byBand[band];
-                    across = across || !band.lengthwise;
-                    how += fmt::format("{}the {}'s {}", how.empty() ? "" : ", ", carNames[band.slot],
-                                       band.lengthwise ? "length" : "width");
-                }
-                (across ? failing : lengthwise) += 1;
-                const auto [below, above] = Clear(width);
-                fmt::print(
-                    "level {}: {:.1f} from {:.1f} {:.1f} to {:.1f} {:.1f} ({}) between {} and {}; {:.0f} or less, "
-                    "or {:.0f} or more, lies in no band{}\n",
-                    level, width, from.x, from.y, to.x, to.y, how, one.name, other.name, below, above,
-                    across ? "" : ": left to the drives");
+        for (const Gap& gap : gaps) {
+            if (!props[gap.first] && !props[gap.second]) continue;
+            // A round body that stands over the edge of another leaves no gap through itself.
+            if (!Measure::Clear(measure.Solids()[gap.first], gap.from, gap.to) ||
+                !Measure::Clear(measure.Solids()[gap.second], gap.from, gap.to))
+                continue;
+            const std::vector<InBand> bands = Holding(gap);
+            if (bands.empty()) continue;
+            // The prop first.
+            const bool swapped = !props[gap.first];
+            const Point from = swapped ? gap.to : gap.from;
+            const Point to = swapped ? gap.from : gap.to;
+            const Solid& one = measure.Solids()[swapped ? gap.second : gap.first];
+            const Solid& other = measure.Solids()[swapped ? gap.first : gap.second];
+            std::string how;
+            bool across = false;
+            for (const InBand& band : bands) {
+                ++byBand[band];
+                across = across || !band.lengthwise;
+                how += fmt::format("{}the {}'s {}", how.empty() ? "" : ", ", carNames[band.slot],
+                                   band.lengthwise ? "length" : "width");
             }
+            (across ? failing : lengthwise) += 1;
+            const auto [below, above] = Clear(gap.Width());
+            fmt::print(
+                "level {}: {:.1f} from {:.1f} {:.1f} to {:.1f} {:.1f} ({}) between {} and {}; {:.0f} or less, "
+                "or {:.0f} or more, lies in no band{}\n",
+                level, gap.Width(), from.x, from.y, to.x, to.y, how, one.name, other.name, below, above,
+                across ? "" : ": left to the drives");
         }
         std::string counts;
         for (const auto& [band, count] : byBand) {
@@ -143,7 +124,7 @@ public:
         fmt::print(
             "level {}: {} props, {} of their gaps in a car's width band and reached, {} in a length band "
             "alone{}\n",
-            level, std::ranges::count(bodies, true, &Placed::prop), failing, lengthwise, counts);
+            level, std::ranges::count(props, true), failing, lengthwise, counts);
         std::fflush(stdout);
         // A flood that reaches no gap at all would pass any prop, wherever it stood: every level's props have some gap
         // in a band that a car reaches, if only a lengthwise one.
@@ -155,15 +136,17 @@ public:
 private:
     // The bands that hold the gap of the cars that reach its middle. The heavy crushes a parked car, so a gap beside
     // one cannot hold it.
-    std::vector<InBand> Holding(double width, Point middle, bool crushable) const {
+    std::vector<InBand> Holding(const Gap& gap) const {
+        const auto crushed = [this](int index) {
+            const std::optional<Opening>& opening = measure.Solids()[index].opening;
+            return opening && opening->crushed;
+        };
+        const bool crushable = crushed(gap.first) || crushed(gap.second);
         std::vector<InBand> bands;
-        for (const Car& car : cars) {
-            if (crushable && car.slot == heavySlot) continue;
-            const bool across = car.width.Holds(width);
-            const bool lengthwise = car.length.Holds(width);
-            if ((!across && !lengthwise) || !reaches.at(car.slot).Near(middle, mouthReach)) continue;
-            if (across) bands.push_back({car.slot, false});
-            if (lengthwise) bands.push_back({car.slot, true});
+        for (const Fit::Car& car : measure.Fits(gap.Width()).cars) {
+            if ((crushable && car.slot == heavySlot) || !reaches.at(car.slot).Near(gap.Middle(), mouthReach)) continue;
+            if (car.across) bands.push_back({car.slot, false});
+            if (car.lengthwise) bands.push_back({car.slot, true});
         }
         return bands;
     }
@@ -174,8 +157,8 @@ private:
         double above = width;
         for (bool moved = true; moved;) {
             moved = false;
-            for (const Car& car : cars) {
-                for (const Band& band : {car.width, car.length}) {
+            for (const Vehicle& car : measure.Vehicles()) {
+                for (const Band& band : {WidthBand(car), LengthBand(car)}) {
                     if (below >= band.low - clearance && below <= band.high + clearance) {
                         moved = moved || below != band.low - clearance;
                         below = std::min(below, band.low - clearance);
@@ -190,15 +173,10 @@ private:
         return {below, above};
     }
 
-    // Whether the boxes of the two bodies come within that distance.
-    static bool Near(const FixedSolid& one, const FixedSolid& other, double within) {
-        return one.least.x <= other.most.x + within && other.least.x <= one.most.x + within &&
-               one.least.y <= other.most.y + within && other.least.y <= one.most.y + within;
-    }
-
     int level;
-    std::vector<Car> cars;
-    std::vector<Placed> bodies;
+    Measure measure;
+    std::vector<bool> props;  // of the solids, by their index
+    std::vector<Gap> gaps;
     std::map<int, Reach> reaches;
 };
 

@@ -18,8 +18,9 @@
 namespace quendral {
 namespace {
 
-// The bands about a car's measures.
-constexpr double belowWidth = 3;
+// The bands about a car's measures. A car is held a few units below its width too, its corner pressed in between two
+// round bodies: a scout, 40 wide, was held in 35.3 and 36.3, and not in 34.6.
+constexpr double belowWidth = 6;
 constexpr double aboveWidth = 5;
 constexpr double belowLength = 3;
 constexpr double aboveDiagonal = 2;

@@ -1,0 +1,113 @@
+// The measure of a level's gaps that the gap check drives at and the prop check rules out: the fixed bodies that a car
+// hits, the gaps between them that lie in a band of the level's cars, and what a player opens on the way to them.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "playtest/solids.h"
+#include "playtest/way_finder.h"
+
+namespace quendral {
+
+class GameObj;
+
+// What a player opens in play: barriers, with their pads, the rock piles that bombs clear, and the parked cars that
+// the heavy crushes, when the level has the heavy.
+bool IsBarrier(const GameObj& object);
+bool IsRockPile(const GameObj& object);
+bool IsCrushable(const GameObj& object);
+GameObj* Heavy();
+
+// Opens the barrier as its pad would, unless it stands open already, clears the rock pile as a bomb would, or has the
+// heavy crush the parked car.
+void Open(GameObj& object);
+
+// For a flood alone: opens, clears and crushes everything, the rock piles leaving the world at once rather than after
+// the next update. The level must be started afresh before any drive.
+void OpenEverything();
+
+// How a script names an opening: a barrier or rock pile by its id, a parked car by where it stands, since few have one.
+struct Opening {
+    std::string id;
+    Point place;
+    bool crushed = false;
+    friend bool operator==(const Opening&, const Opening&) = default;
+};
+
+// One fixed body, as the measure names it.
+struct Solid : FixedSolid {
+    std::string name;
+    std::optional<Opening> opening;  // the barrier, rock pile or parked car that the body is, if it is one
+    bool line = false;               // built from a line of the level: a wall, an edge or a fill
+};
+
+struct Vehicle : CarSize {
+    int slot = 0;
+};
+
+struct Gap {
+    int first = 0;  // the two solids, by their index
+    int second = 0;
+    // The ends of the line across it, on the first and on the second: their nearest points, or across a corridor.
+    Point from;
+    Point to;
+    double Width() const { return (to - from).Length(); }
+    Point Middle() const { return (from + to) * 0.5; }
+};
+
+// Which cars a gap may hold, and how: across their width, lengthwise or both.
+struct Fit {
+    struct Car {
+        int slot = 0;
+        bool across = false;
+        bool lengthwise = false;
+    };
+    std::vector<Car> cars;
+    bool pair = false;  // two of the cars side by side
+    std::string how;
+
+    Car& Of(int slot);
+};
+
+// The level's cars and fixed bodies, measured as the level stands when it is made: build it before anything is
+// opened.
+class Measure {
+public:
+    Measure();
+
+    const std::vector<Vehicle>& Vehicles() const { return vehicles; }
+    const std::vector<Solid>& Solids() const { return solids; }
+
+    // Every pair of solids near enough for the widest band, by their nearest points and across the corridor between
+    // their faces, with nothing between.
+    std::vector<Gap> Gaps() const;
+
+    // The cars whose bands hold the width. Two cars side by side are listed but not driven, since one car alone is
+    // never held by such a gap.
+    Fit Fits(double width) const;
+
+    // How far the solid's shapes come to the polygon; 0 when they overlap it.
+    double Distance(int index, const std::vector<Point>& corners) const;
+
+    // The nearest points of the two solids, unless they touch.
+    std::optional<Gap> Between(int first, int second) const;
+
+    // For each car, the places it reaches from its start, as the world stands now: open everything first.
+    std::map<int, Reach> Reachable() const;
+
+    // Whether the line from a to b keeps clear of the solid's shapes, bar its ends: neither through them nor along
+    // them.
+    static bool Clear(const Solid& solid, Point a, Point b);
+
+private:
+    std::vector<Gap> Corridor(const Gap& nearest, double widest) const;
+
+    std::vector<Vehicle> vehicles;
+    std::vector<Solid> solids;
+};
+
+}  // namespace quendral
