@@ -669,6 +669,17 @@ TEST_F(Shell, TellsEveryKindOfEditOfWhatTheFilesHold) {
 
 // Kept edits too large for their records to be held are not offered: the console names them and how to clear them,
 // and the question and its answer are of the others alone, which go while those stay.
+// Kept edits of the fixture's levels, kept at 09:00 and too large for the editor to take back: the rest of the file is
+// a hole, which takes no room on the disk. Gives the text at its head.
+std::string KeepTooLargeToTakeBack(const std::filesystem::path& kept) {
+    const std::string madeOn = std::filesystem::canonical("tests/fixtures/editor_shell/Levels.xml").string();
+    const std::string head = fmt::format(
+        R"(<data madeon="{}" keptat="2026-12-30 09:00 UTC"><level id="k" name="kept" /></data>)", EscapeXml(madeOn));
+    EXPECT_FALSE(WriteFile(kept, head));
+    std::filesystem::resize_file(kept, Levels::largestFile + 1);
+    return head;
+}
+
 TEST_F(Shell, NamesKeptEditsTooLargeToTakeBackAndOffersOnlyTheOthers) {
     const auto kept = KeptLevels();
     const auto keptTemplates = UnsavedEdits::KeptFile(ExternalData::templatesSaveName);
@@ -676,11 +687,7 @@ TEST_F(Shell, NamesKeptEditsTooLargeToTakeBackAndOffersOnlyTheOthers) {
     App::exiting.Dispatch();
     ASSERT_TRUE(std::filesystem::exists(keptTemplates));
     const std::string madeOn = std::filesystem::canonical("tests/fixtures/editor_shell/Levels.xml").string();
-    ASSERT_FALSE(WriteFile(
-        kept, fmt::format(R"(<data madeon="{}" keptat="2026-12-30 09:00 UTC"><level id="k" name="kept" /></data>)",
-                          EscapeXml(madeOn))));
-    // The rest of the file is a hole, which takes no room on the disk.
-    std::filesystem::resize_file(kept, Levels::largestFile + 1);
+    KeepTooLargeToTakeBack(kept);
     UnsavedEdits::savedDigests.clear();
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == true"));
     EXPECT_THAT(EdConsole::lineList,
@@ -704,10 +711,7 @@ TEST_F(Shell, NamesKeptEditsTooLargeToTakeBackAndOffersOnlyTheOthers) {
 TEST_F(Shell, KeepsEarlierEditsThatWereNeverTakenBackBesideNewOnes) {
     const auto kept = KeptLevels();
     const std::string madeOn = std::filesystem::canonical("tests/fixtures/editor_shell/Levels.xml").string();
-    const std::string earlier = fmt::format(
-        R"(<data madeon="{}" keptat="2026-12-30 09:00 UTC"><level id="k" name="kept" /></data>)", EscapeXml(madeOn));
-    ASSERT_FALSE(WriteFile(kept, earlier));
-    std::filesystem::resize_file(kept, Levels::largestFile + 1);
+    const std::string earlier = KeepTooLargeToTakeBack(kept);
     UnsavedEdits::savedDigests.clear();
     ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == false"));
     ASSERT_TRUE(game.Play("menu GLOBAL / Name Level\nfill 1 renamed\ndialog yes"));
