@@ -57,11 +57,31 @@ TEST(PropCheck, NamesAWedgeWhereItIsAsWideAsACarThoughNoCornerStandsThere) {
 
 // With the heavy penned in at its start, it reaches no gap: a check that measures nothing fails, since it would pass
 // any prop.
-TEST(PropCheck, FailsWhenNoCarReachesAnyGapOfAProp) {
+std::string FixtureText() {
     std::ifstream in(std::string(fixture) + "/Levels.xml");
     std::stringstream read;
     read << in.rdbuf();
-    std::string text = read.str();
+    return read.str();
+}
+
+// A prop's size is its own, however it is turned: the crane, 60.3 from the green container at 45 degrees, is still a
+// prop, though the box round its turned body is wider than a prop may be.
+TEST(PropCheck, TakesAPropsSizeInItsOwnFrame) {
+    std::string text = FixtureText();
+    const std::string crane = R"(<obj type="scenery_crane" x="-690" y="-790" rot="15" />)";
+    const size_t at = text.find(crane);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, crane.size(), R"(<obj type="scenery_crane" x="-690" y="-790" rot="45" />)");
+    const TempDir data;
+    std::ofstream(data.Path() / "Levels.xml") << text;
+    const auto [result, report] = Check(data.Path().string());
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(report,
+                HasSubstr("(the heavy's width) between scenery_crane at -690 -790 and scenery_container_green"));
+}
+
+TEST(PropCheck, FailsWhenNoCarReachesAnyGapOfAProp) {
+    std::string text = FixtureText();
     constexpr const char* wall =
         R"(		<line params="line_material=poly_invisible_wall,game_layer=FloorPoly_layer_walls">
 			<points a="{}" />
