@@ -172,6 +172,18 @@ TEST(GapCheck, FailsWhenACarReachesAGapThatNoDriveTries) {
                                   "where it reaches\n"));
 }
 
+TEST(GapCheck, TakesNoLineThroughEitherOfItsOwnTwoBodies) {
+    SKIP_UNDER_SANITIZERS();
+    // Two crates 45 apart: the gap between their faces, and no line from one into the far side of the other, though
+    // one there would be as long as the radar truck.
+    RunningGame game({"--data", "tests/fixtures/prop_shapes"});
+    const auto [result, report] = Capture(game, "gaps 1 near 338 -316");
+    EXPECT_TRUE(result) << report;
+    EXPECT_THAT(report, HasSubstr("gap 45.0 at 338 -316 (the radar's width) between scenery_crate at 300 -300 and "
+                                  "scenery_crate at 377 -300"));
+    EXPECT_THAT(report, testing::Not(HasSubstr("(the radar's length) between scenery_crate"))) << report;
+}
+
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.
 struct Pocket {
     const char* name;

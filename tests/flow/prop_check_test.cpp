@@ -1,4 +1,5 @@
-// The runner's prop check, on a copy of a level with one prop moved into a car's band.
+// The runner's prop check, on a copy of a level with one prop moved into a car's band, and on a level of the shapes
+// that its measure must take right.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@ namespace quendral {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* fixture = "tests/fixtures/prop_in_band";
 
@@ -55,13 +57,15 @@ TEST(PropCheck, NamesAWedgeWhereItIsAsWideAsACarThoughNoCornerStandsThere) {
                                   "315 -296"));
 }
 
-// With the heavy penned in at its start, it reaches no gap: a check that measures nothing fails, since it would pass
-// any prop.
-std::string FixtureText() {
-    std::ifstream in(std::string(fixture) + "/Levels.xml");
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
     std::stringstream read;
     read << in.rdbuf();
     return read.str();
+}
+
+std::string FixtureText() {
+    return ReadText(std::string(fixture) + "/Levels.xml");
 }
 
 // A prop's size is its own, however it is turned: the crane, 60.3 from the green container at 45 degrees, is still a
@@ -80,6 +84,51 @@ TEST(PropCheck, TakesAPropsSizeInItsOwnFrame) {
                 HasSubstr("(the heavy's width) between scenery_crane at -690 -790 and scenery_container_green"));
 }
 
+constexpr const char* shapes = "tests/fixtures/prop_shapes";
+
+// A round body that stands over the edge of another leaves no gap: the two radar domes' nearest points are 45 apart,
+// but on the far side of each other, so the line between them runs through both.
+TEST(PropCheck, TakesNoGapThroughItsOwnTwoBodies) {
+    const auto [result, report] = Check(shapes);
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 1 lie in the width band of a car that reaches"));
+    EXPECT_THAT(report,
+                HasSubstr("(the radar's width) between scenery_crate at 300 -300 and scenery_crate at 377 -300"));
+    EXPECT_THAT(report, Not(HasSubstr("between scenery_radar_dome")));
+}
+
+// A prop of shapes that no shipped one has: a bar 80 long, and a round post 45 from its middle across it, 80 by 60 in
+// all. Turned to stand north to south, it stands 45 from the wall, with the post to the side: still a prop, since the
+// post's middle is taken in the bar's frame. Taken where the world has it, the post would stand off the bar's end, and
+// the two would be too large for a prop.
+TEST(PropCheck, TakesARoundShapesMiddleInThePropsOwnFrame) {
+    std::string objects = ReadText("data/Objects_Data.xml");
+    const size_t end = objects.rfind("</data>");
+    ASSERT_NE(end, std::string::npos);
+    objects.insert(end, R"(	<physobj name="scenery_post" initfunction="InitLevelSceneryObject" staticobj="true">
+		<parameter name="game_layer" def="Collidables" />
+		<graphic clip="Lanterby_LevelObjects" frame="5" />
+		<body name="body" fixed="true">
+			<shape type="poly" col="1,15" vertices="-40,-5, 40,-5, 40,5, -40,5" material="poly_average" />
+			<shape type="circle" col="1,15" pos="0,45" radius="10" material="poly_average" />
+		</body>
+	</physobj>
+)");
+    std::string levels = ReadText(std::string(shapes) + "/Levels.xml");
+    const size_t objectsEnd = levels.find("\t\t</objgroup>");
+    ASSERT_NE(objectsEnd, std::string::npos);
+    levels.insert(objectsEnd, "\t\t\t<obj type=\"scenery_post\" x=\"0\" y=\"-619\" rot=\"90\" />\n");
+    const TempDir data;
+    std::ofstream(data.Path() / "Objects_Data.xml") << objects;
+    std::ofstream(data.Path() / "Levels.xml") << levels;
+    const auto [result, report] = Check(data.Path().string());
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(report, HasSubstr("level 1: 45.0 from -5.0 -659.0 to -5.0 -704.0 (the radar's width) between "
+                                  "scenery_post at 0 -619 and poly_wall line at 0 -724"));
+}
+
+// With the heavy penned in at its start, it reaches no gap: a check that measures nothing fails, since it would pass
+// any prop.
 TEST(PropCheck, FailsWhenNoCarReachesAnyGapOfAProp) {
     std::string text = FixtureText();
     constexpr const char* wall =

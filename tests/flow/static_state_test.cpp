@@ -23,6 +23,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/text.h"
@@ -118,32 +119,12 @@ std::vector<std::string> Parts(std::string_view name) {
     return parts;
 }
 
-// Without its template's arguments, its parameters and the tags of its library's form: "Pool" of
-// "Pool<quendral::Car>", "Next()" of "Next(int) const", "name" of "name[abi:cxx11]".
-std::string Plain(std::string part) {
-    if (part.starts_with('{')) return part;
-    for (size_t tag = part.find("[abi:"); tag != std::string::npos; tag = part.find("[abi:")) {
-        part.erase(tag, part.find(']', tag) + 1 - tag);
-    }
-    std::string plain;
-    int depth = 0;
-    bool function = false;
-    for (const char c : part) {
-        if (c == '<' || c == '(') ++depth;
-        if (depth == 0) plain += c;
-        function = function || c == '(';
-        if ((c == '>' || c == ')') && depth > 0) --depth;
-        if (function && depth == 0) break;
-    }
-    return function ? plain + "()" : plain;
-}
-
 // A variable that the program may change, as the symbols of an object give it.
 struct Static {
-    std::string name;       // Class::member; or the source and the name, for one of a file or a function there
-    std::string demangled;  // the compiler's whole name, which shows where it is
-    std::string symbol;     // as the linker has it
-    bool shared = false;    // one for the whole program, which any file may name, and so the reset may keep
+    std::string name;     // as the list names it, see GameName
+    std::string symbol;   // as the linker has it
+    size_t size = 0;      // of the variable itself
+    bool shared = false;  // one for the whole program, which any file may name, and so the reset may keep
 };
 
 // A line of "objdump -t": "VALUE FLAGS SECTION<tab>SIZE NAME", the flags of seven letters, the binding first and the
@@ -173,25 +154,25 @@ std::optional<Symbol> SymbolOf(std::string_view line) {
     return symbol;
 }
 
-// The name of the game's variable that the symbol is of, or "" for one of a library or the compiler. The game's own
-// are in its namespace; one outside every namespace, or in a file's own, is taken for the game's too, as no library's
-// is.
-std::string GameName(const std::string& symbol, bool internal, const std::string& source) {
-    const std::string demangled = Demangled(symbol);
+// The name of the game's variable that the symbol is of, or "" for one of a library or the compiler: its whole name
+// as demangled, every template's arguments and every function's parameters in it, so that each instance of a
+// template's static and each static of a function has its own, less the game's namespace that begins it. The game's
+// own are in its namespace; one outside every namespace, or in a file's own, is taken for the game's too, as no
+// library's is. What only its own object sees is named by that object's source as well: one of a header shows in every
+// file that includes it, each with a variable of its own.
+std::string GameName(const std::string& demangled, bool internal, const std::string& source) {
     // A template function's statics begin with its result's type.
     const size_t at = demangled.find("quendral::");
     const bool ours = at == 0 || (at != std::string::npos && demangled[at - 1] == ' ' &&
                                   demangled.substr(0, at).find('(') == std::string::npos);
     const bool anonymous = demangled.starts_with("(anonymous namespace)::");
     if (!ours && !anonymous && Parts(demangled).size() > 1) return "";
-    std::vector<std::string> parts;
-    for (const std::string& part : Parts(std::string_view(demangled).substr(ours ? at + 10 : 0))) {
-        if (part != "(anonymous namespace)") parts.push_back(Plain(part));
+    std::string name = ours ? demangled.substr(at + 10) : demangled;
+    // The tags of the library's form ("name[abi:cxx11]") tell no two names apart.
+    for (size_t tag = name.find("[abi:"); tag != std::string::npos; tag = name.find("[abi:")) {
+        name.erase(tag, name.find(']', tag) + 1 - tag);
     }
-    // What only its own object sees is named by that object's source: one of a header shows in every file that
-    // includes it, each with a variable of its own.
-    if (internal) return source + " " + parts.back();
-    return Join(parts, "::");
+    return internal ? source + " " + name : name;
 }
 
 // The game's statics in the objects' symbol tables, each once.
@@ -203,7 +184,8 @@ std::vector<Static> StaticsIn(const std::vector<Object>& objects) {
         command += " '" + object.path.string() + "'";
     }
     std::vector<Static> found;
-    std::set<std::string> seen;
+    // By name and symbol: a static shared by the whole program shows in each object that uses it.
+    std::map<std::pair<std::string, std::string>, size_t> seen;
     std::set<std::string> read;
     const std::string* source = nullptr;
     for (const std::string& line : Split(Output(command + " 2>&1"), '\n')) {
@@ -218,14 +200,16 @@ std::vector<Static> StaticsIn(const std::vector<Object>& objects) {
         if (!entry || !entry->IsVariable()) continue;
         std::string symbol = entry->name;
         // A guard variable, which says that its static is made as the function first runs, stands for that static.
-        if (symbol.starts_with("_ZGV")) symbol = "_Z" + symbol.substr(4);
+        const bool guard = symbol.starts_with("_ZGV");
+        if (guard) symbol = "_Z" + symbol.substr(4);
         // Tables of classes, and what the compiler and the sanitizers add, whose names begin with "_" or ".".
         const bool plain = std::ranges::all_of(symbol, IsWordCharacter) && !symbol.starts_with('_');
         if (symbol.starts_with("_ZT") || (!symbol.starts_with("_Z") && !plain)) continue;
-        const std::string name = GameName(symbol, entry->IsLocal(), *source);
-        if (!name.empty() && seen.insert(fmt::format("{} {}", name, Demangled(symbol))).second) {
-            found.push_back({name, Demangled(symbol), symbol, !entry->IsLocal() && !entry->IsPerThread()});
-        }
+        const std::string name = GameName(Demangled(symbol), entry->IsLocal(), *source);
+        if (name.empty()) continue;
+        const auto [at, added] = seen.try_emplace({name, symbol}, found.size());
+        if (added) found.push_back({name, symbol, 0, !entry->IsLocal() && !entry->IsPerThread()});
+        if (!guard) found[at->second].size = entry->size;
     }
     if (objects.empty() || read.size() != sources.size()) {
         throw std::runtime_error(fmt::format("objdump -t read {} of the {} objects", read.size(), sources.size()));
@@ -233,23 +217,20 @@ std::vector<Static> StaticsIn(const std::vector<Object>& objects) {
     return found;
 }
 
-// The marked statics, each with its reason.
-std::map<std::string, std::string> Marked() {
+// The marked statics of a list, each with its reason: lines "NAME | REASON".
+std::map<std::string, std::string> Marked(const fs::path& list) {
     std::map<std::string, std::string> marked;
-    for (const std::string& line : Split(ReadFile("tests/support/static_state.txt").value(), '\n')) {
+    for (const std::string& line : Split(ReadFile(list).value(), '\n')) {
         const std::string trimmed(Trim(line));
         if (trimmed.empty() || trimmed.starts_with('#')) continue;
-        const size_t bar = trimmed.find('|');
+        // A whole name has no bar after a space, even one of an operator's static.
+        const size_t bar = trimmed.find(" |");
         marked[std::string(Trim(trimmed.substr(0, bar)))] =
-            bar == std::string::npos ? "" : std::string(Trim(trimmed.substr(bar + 1)));
+            bar == std::string::npos ? "" : std::string(Trim(trimmed.substr(bar + 2)));
     }
     return marked;
 }
 
-// The places of the variables of this program, which links the game and its reset, by their symbols. The symbol table
-// gives each its place as the program is linked; the whole program lies shifted from there as it is loaded, by as much
-// as the reset's own function. The link makes every symbol local to the program, so a name that several objects give
-// a variable of their own has no one place, and is left out: the reset cannot name such a variable anyway.
 // Where a variable lies, and how large it is.
 struct Place {
     uintptr_t at = 0;
@@ -257,6 +238,10 @@ struct Place {
     auto operator<=>(const Place&) const = default;
 };
 
+// The places of the variables of this program, which links the game and its reset, by their symbols. The symbol table
+// gives each its place as the program is linked; the whole program lies shifted from there as it is loaded, by as much
+// as the reset's own function. The link makes every symbol local to the program, so a name that several objects give
+// a variable of their own has no one place, and is left out: the reset cannot name such a variable anyway.
 std::map<std::string, Place> PlacesInThisProgram() {
     const std::string program = fs::read_symlink("/proc/self/exe").string();
     std::map<std::string, Place> places;
@@ -285,78 +270,135 @@ std::string NameOfPlace(const std::map<std::string, Place>& places, Place place)
     return fmt::format("{:#x}", place.at);
 }
 
+// What the guard finds wrong: the statics that are neither put back nor marked, each with the line to add to the
+// list, and every other fault, each in a sentence.
+struct Verdict {
+    std::vector<std::string> loose;
+    std::set<std::string> faults;
+};
+
+// Judges each static of the objects, every instance and every static of a function apart, against what the reset
+// keeps (the places that it notes, among the places of the program's variables by their symbols) and the list.
+Verdict Judge(const std::vector<Static>& statics, const std::map<std::string, Place>& places,
+              const std::set<Place>& putBack, const std::map<std::string, std::string>& marked) {
+    Verdict verdict;
+    std::map<std::string, std::set<std::string>> symbols;
+    std::set<Place> known;
+    for (const Static& found : statics) {
+        symbols[found.name].insert(found.symbol);
+        const auto place = found.shared ? places.find(found.symbol) : places.end();
+        if (place != places.end()) known.insert(place->second);
+        // Put back whole: a static of which the reset keeps a part is not.
+        const bool isPutBack = place != places.end() && putBack.contains(place->second);
+        if (const auto mark = marked.find(found.name); mark != marked.end()) {
+            if (mark->second.empty()) verdict.faults.insert(found.name + " is marked without a reason");
+            if (isPutBack) verdict.faults.insert(found.name + " is both put back and marked");
+        } else if (!isPutBack) {
+            verdict.loose.push_back(found.name + " | REASON");
+        }
+    }
+    // The compiler numbers statics of one name in one function apart, and the demangled name drops the number.
+    for (const auto& [name, alike] : symbols) {
+        if (alike.size() > 1) {
+            verdict.faults.insert(
+                fmt::format("{} statics are named {}, which no line can tell apart: rename one", alike.size(), name));
+        }
+    }
+    for (const auto& [name, reason] : marked) {
+        if (!symbols.contains(name)) verdict.faults.insert(name + " is marked, but the game has no such static");
+    }
+    // A place that is no static of the game means that the reset keeps a part of one, or that the places of this
+    // program were read wrong.
+    for (const Place& place : putBack) {
+        if (!known.contains(place)) {
+            verdict.faults.insert("the reset keeps " + NameOfPlace(places, place) +
+                                  ", which is no whole static of the game's objects");
+        }
+    }
+    return verdict;
+}
+
+constexpr const char* forms = "tests/fixtures/statics/forms.cpp";
+
 TEST(StaticState, TheSymbolsShowEveryFormOfStaticAndNoConstant) {
-    constexpr const char* file = "tests/fixtures/statics/forms.cpp";
     std::set<std::string> names;
     for (const Static& found : StaticsIn(ObjectsListedIn(QUENDRAL_STATIC_FORMS))) names.insert(found.name);
     const std::set<std::string> expected{
-        fmt::format("{} hook", file),
-        fmt::format("{} next", file),
-        fmt::format("{} calls", file),
-        fmt::format("{} shared", file),
+        fmt::format("{} hook", forms),
+        fmt::format("{} next", forms),
+        fmt::format("{} UseForms(int)::{{lambda()#1}}::operator()() const::calls", forms),
+        fmt::format("{} shared", forms),
         "shown",
-        fmt::format("{} fresh", file),
-        fmt::format("{} sizes", file),
-        fmt::format("{} firstIndex", file),
-        fmt::format("{} tally", file),
-        fmt::format("{} counter", file),
-        fmt::format("{} owned", file),
-        fmt::format("{} outside", file),
-        fmt::format("{} threadOwned", file),
+        fmt::format("{} UseForms(int)::fresh", forms),
+        fmt::format("{} sizes", forms),
+        fmt::format("{} (anonymous namespace)::firstIndex", forms),
+        fmt::format("{} (anonymous namespace)::tally", forms),
+        fmt::format("{} counter", forms),
+        fmt::format("{} owned", forms),
+        fmt::format("{} (anonymous namespace)::outside", forms),
+        fmt::format("{} UseForms(int)::threadOwned", forms),
+        fmt::format("{} (anonymous namespace)::First()::dict", forms),
+        fmt::format("{} (anonymous namespace)::Second()::dict", forms),
+        fmt::format("{} (anonymous namespace)::Blocks(int)::seen", forms),
         "firstMade",
-        "firstMade::{lambda()#1}::operator()::made",
+        "firstMade::{lambda()#1}::operator()() const::made",
         "perThread",
         "Forms::count",
+        "Pool<int>::count",
+        "Pool<double>::count",
         "NextTicket()::ticket",
     };
     EXPECT_EQ(names, expected);
+}
+
+// The guard's own checks, on the fixture of forms with a reset and a list that are wrong on purpose.
+TEST(StaticState, NamesWhatAWrongResetOrListLeaves) {
+    const std::vector<Static> statics = StaticsIn(ObjectsListedIn(QUENDRAL_STATIC_FORMS));
+    // Nothing links the fixture, so its statics are given places of their own, as a program would.
+    std::map<std::string, Place> places;
+    std::map<std::string, Place> placeOf;
+    for (const Static& found : statics) {
+        if (!found.shared) continue;
+        places[found.symbol] = {0x1000 + 0x100 * places.size(), found.size};
+        placeOf[found.name] = places[found.symbol];
+    }
+    ASSERT_EQ(placeOf["firstMade"].size, sizeof(int*));
+    // One instance of the template's static kept and not the other; a part of firstMade; shown, which is marked too.
+    const std::set<Place> putBack{
+        placeOf["Pool<int>::count"], placeOf["Forms::count"], placeOf["shown"], {placeOf["firstMade"].at, 4}};
+    const Verdict verdict = Judge(statics, places, putBack, Marked("tests/fixtures/statics/static_state.txt"));
+    EXPECT_EQ(verdict.loose, (std::vector<std::string>{
+                                 fmt::format("{} (anonymous namespace)::Second()::dict | REASON", forms),
+                                 "Pool<double>::count | REASON",
+                             }));
+    EXPECT_EQ(verdict.faults,
+              (std::set<std::string>{
+                  "perThread is marked without a reason",
+                  fmt::format("2 statics are named {} (anonymous namespace)::Blocks(int)::seen, which no "
+                              "line can tell apart: rename one",
+                              forms),
+                  "shown is both put back and marked",
+                  fmt::format("{} dict is marked, but the game has no such static", forms),
+                  "the reset keeps quendral::firstMade (4 bytes of its 8), which is no whole static of "
+                  "the game's objects",
+              }));
 }
 
 TEST(StaticState, EveryStaticOfTheGameIsPutBackBetweenTestsOrMarkedAsSetByEveryStart) {
     const std::vector<Static> statics = StaticsIn(ObjectsListedIn(QUENDRAL_GAME_OBJECTS));
     // Far fewer would mean that the reading of the symbols has gone wrong.
     ASSERT_GT(statics.size(), 500U);
-    const std::map<std::string, Place> places = PlacesInThisProgram();
-    // Put back whole: a static of which the reset keeps a part is not.
     std::set<Place> putBack;
     for (const auto& [place, size] : PutBackStatics()) putBack.insert({reinterpret_cast<uintptr_t>(place), size});
-    const auto isPutBack = [&](const Static& found) {
-        const auto place = places.find(found.symbol);
-        return found.shared && place != places.end() && putBack.contains(place->second);
-    };
-    std::map<std::string, std::string> marked = Marked();
-    std::set<std::string> seen;
-    std::set<Place> known;
-    std::vector<std::string> loose;
-    for (const Static& found : statics) {
-        if (const auto place = places.find(found.symbol); found.shared && place != places.end()) {
-            known.insert(place->second);
-        }
-        if (!seen.insert(found.name).second) continue;
-        if (marked.contains(found.name)) {
-            EXPECT_FALSE(marked[found.name].empty()) << found.name << " is marked without a reason";
-            EXPECT_FALSE(isPutBack(found)) << found.name << " is both put back and marked";
-        } else if (!isPutBack(found)) {
-            loose.push_back(fmt::format("{} | REASON\n      ({})", found.name, found.demangled));
-        }
-    }
-    EXPECT_TRUE(loose.empty())
+    const Verdict verdict = Judge(statics, PlacesInThisProgram(), putBack, Marked("tests/support/static_state.txt"));
+    EXPECT_TRUE(verdict.loose.empty())
         << "These statics are neither put back nor marked. Put each back before every test, with Keep in KeepDefaults "
            "of tests/support/game_state.cpp, or add its line below to tests/support/static_state.txt, REASON saying "
            "what in the code makes leaving it between tests sound. A constant that code makes, before main or at its "
            "first use, is one too: mark it so, or make it constexpr, or a function that gives its value. One that its "
-           "own "
-           "file does not declare comes from a header that the file includes:\n  "
-        << Join(loose, "\n  ");
-    for (const auto& [name, reason] : marked) {
-        EXPECT_TRUE(seen.contains(name)) << name << " is marked, but the game has no such static";
-    }
-    // A place that is no static of the game means that the reset keeps a part of one, or that the places of this
-    // program were read wrong.
-    for (const Place& place : putBack) {
-        EXPECT_TRUE(known.contains(place))
-            << "the reset keeps " << NameOfPlace(places, place) << ", which is no whole static of the game's objects";
-    }
+           "own file does not declare comes from a header that the file includes:\n  "
+        << Join(verdict.loose, "\n  ");
+    for (const std::string& fault : verdict.faults) ADD_FAILURE() << fault;
 }
 
 }  // namespace

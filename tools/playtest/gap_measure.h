@@ -73,6 +73,9 @@ struct Fit {
     Car& Of(int slot);
 };
 
+// Units: both checks take a gap as reached when a place that a car reaches lies this near its middle.
+inline constexpr double mouthReach = 80;
+
 // The level's cars and fixed bodies, measured as the level stands when it is made: build it before anything is
 // opened.
 class Measure {

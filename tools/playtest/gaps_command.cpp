@@ -39,9 +39,8 @@
 namespace quendral {
 namespace {
 
-constexpr double mouthReach = 80;  // units: a gap counts as reached when a reachable place lies this near its middle
-constexpr double placeRoom = 20;   // units: a run-up starts at a reachable place this near
-constexpr double nearRoom = 30;    // units: the gaps that `gaps LEVEL near X Y` checks lie this near the place
+constexpr double placeRoom = 20;  // units: a run-up starts at a reachable place this near
+constexpr double nearRoom = 30;   // units: the gaps that `gaps LEVEL near X Y` checks lie this near the place
 // The drives at a gap: run-ups in units before the gap, slants in radians from straight through it, and aims as shares
 // of its width, across it from its middle, each dashed nose first and tail first. Whether a gap of a car's width band
 // holds the car turns on a tenth of a radian, a quarter of the gap and the speed, so the car is driven into it nearly

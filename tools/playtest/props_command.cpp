@@ -30,8 +30,7 @@
 namespace quendral {
 namespace {
 
-constexpr double mouthReach = 80;  // units: a gap counts as reached when a place that the car reaches lies this near
-constexpr double clearance = 2;    // units beyond a band that a mended gap should keep
+constexpr double clearance = 2;  // units beyond a band that a mended gap should keep
 constexpr double propSpan = 90;  // units: scenery whose body is larger across shapes the place, as a house or tent does
 
 // Scenery placed for its look, small enough to stand a little aside: barrels, crates, rocks, lamps, trees and the like.
