@@ -1,6 +1,6 @@
 // The invisible walls that fill pockets between props, as a car meets them: wherever a car can drive up to one, a body
-// that the player sees stands beside it, so that nothing stops a car in what looks like open ground. A prop drawn under
-// another's picture is not seen.
+// that the player sees stands beside it, so that nothing stops a car in what looks like open ground. Whether a prop is
+// seen is judged from the game's own pictures of the level, with it and without it, by day and at night.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -16,14 +16,18 @@
 #include <utility>
 #include <vector>
 
+#include "flow/game.h"
 #include "flow/game_settings.h"
 #include "flow/game_vars.h"
+#include "frame/defs.h"
+#include "objects/core/camera.h"
 #include "objects/core/game_obj.h"
 #include "objects/core/game_objects.h"
 #include "objects/core/render_grid.h"
 #include "platform/core/numbers.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/physics/space.h"
+#include "playtest/commands.h"
 #include "playtest/scenery_probe.h"
 #include "playtest/solids.h"
 #include "playtest/team.h"
@@ -53,8 +57,15 @@ constexpr double boxMargin = 200;  // units round the level's bodies that the fl
 constexpr double barrierHalfLength = 110;
 constexpr double postLength = 28;
 constexpr double postHalfWidth = 23;
-constexpr double sampleStep = 4;  // units between the points of a prop that are looked at for what covers them
-constexpr int hidingAlpha = 85;   // of 255: art a third opaque or more hides what is drawn under it
+// Of 255, the least mean difference per channel over a prop's body between the pictures with and without it, by day
+// and at night, for the prop to show the face beside it. The marks that read well come to 12 and more, half under a
+// crown or the rocks of a cliff as some are; level 15's barrels in the lamp's wash came to 9 and 5 at night.
+constexpr double standsOut = 12;
+// Art drawn in front of the cars, two thirds opaque or more, such as a crown of leaves, hides a car's nose under it: a
+// face within `seen` of such art is shown by it, as by a crown's edge where the car meets the face. A camouflage net,
+// through which the car is seen, is not.
+constexpr int hidingAlpha = 170;
+constexpr double coverStep = 2;  // units between the points round a face's point that are looked at for such art
 
 double DistanceToSegment(Point point, Point a, Point b) {
     return (NearestOnSegment(point, a, b) - point).Length();
@@ -74,12 +85,14 @@ bool InsideConvex(Point point, const std::vector<Point>& corners) {
     return !(left && right);
 }
 
-// The solid shapes of the fixed bodies that a car hits, each marked as seen or not.
+// The solid shapes of the fixed bodies that a car hits, each with the prop that it belongs to, if any, whose pictures
+// decide whether it is seen.
 struct Shape {
     std::vector<Point> corners;  // none for a circle
     Point centre;
     double radius = 0;
-    bool visible = true;
+    bool visible = true;  // drawn, unless it belongs to a prop
+    int prop = -1;        // the prop's solid, in FillFaces::solids
 
     bool Contains(Point point) const {
         return corners.empty() ? (point - centre).Length() < radius : InsideConvex(point, corners);
@@ -111,54 +124,125 @@ struct Car {
     double halfWidth = 0;
 };
 
-// The pictures of the level's scenery as the game draws them, in the order of the render grid's items.
-class Pictures {
+bool InSolid(const FixedSolid& solid, Point at) {
+    return std::ranges::any_of(solid.polygons, [at](const auto& corners) { return InsideConvex(at, corners); }) ||
+           std::ranges::any_of(solid.circles,
+                               [at](const auto& circle) { return (at - circle.first).Length() < circle.second; });
+}
+
+// The game's pictures of the current level round one prop, with it and without it: the player's view with its middle
+// on the prop, as when the car that meets it is driven there, drawn by day and, on a night level, at night too. The
+// team's cars are left out of them, and so is the night's tint by day.
+class Sight {
 public:
-    Pictures() {
-        for (const RenderGridItem& item : RenderGrid::items) {
-            if (item.go != nullptr && item.go->active && item.go->visible && !item.lineObj)
-                drawn.push_back({item.go, PictureCorners(*item.go)});
+    Sight() : driven(std::exchange(GameVars::playerGO, nullptr)), camera(Game::camera) {
+        GameObjects::ForEachActive([this](GameObj& object) {
+            if (object.renderFunction == &GameObj::RenderTintOverlay) night = &object;
+        });
+        for (const int slot : Team::Slots()) {
+            GameObj* const car = GameVars::voskelGOs[slot];
+            cars.emplace_back(car, std::exchange(car->visible, false));
         }
     }
 
-    // Whether pictures drawn over the object's, nearer the eye or as near and listed before it, which the draw list
-    // puts on top, hide all of its solid shapes: the points inside them, a few units apart, each lie under art that
-    // is a third opaque or more. Under a camouflage net a barrel shows as a faint ring.
-    bool Hide(const GameObj& object, const FixedSolid& solid) const {
-        const auto mine = std::ranges::find(drawn, &object, &Drawn::object);
-        std::vector<const Drawn*> over;
-        for (auto other = drawn.begin(); other != drawn.end(); ++other) {
-            const double depth = other->object->zpos;
-            if (other->object != &object && (depth < object.zpos || (depth == object.zpos && other < mine)))
-                over.push_back(&*other);
+    ~Sight() {
+        for (const auto& [car, visible] : cars) car->visible = visible;
+        if (night != nullptr) night->visible = true;
+        GameVars::playerGO = driven;
+        Game::camera = camera;
+    }
+
+    Sight(const Sight&) = delete;
+    Sight& operator=(const Sight&) = delete;
+
+    // The mean difference per channel, of 255, over the pixels of the prop's solid shapes, between the pictures with
+    // and without it, by day and on a night level at night.
+    struct Contrast {
+        double day = 0;
+        std::optional<double> night;
+
+        double Least() const { return std::min(day, night.value_or(day)); }
+        std::string Text() const {
+            return night ? fmt::format("{:.1f} by day and {:.1f} at night", day, *night) : fmt::format("{:.1f}", day);
         }
-        if (over.empty()) return false;
-        bool any = false;
-        for (double x = solid.least.x + sampleStep / 2; x < solid.most.x; x += sampleStep) {
-            for (double y = solid.least.y + sampleStep / 2; y < solid.most.y; y += sampleStep) {
-                const Point at{x, y};
-                if (!Inside(solid, at)) continue;
-                any = true;
-                const auto hides = [at](const Drawn* cover) {
-                    return InsideConvex(at, cover->corners) && Opacity(*cover->object, at) >= hidingAlpha;
-                };
-                if (!std::ranges::any_of(over, hides)) return false;
-            }
-        }
-        return any;
+    };
+
+    Contrast Measure(GameObj& prop, const FixedSolid& solid) {
+        Contrast contrast{.day = Drawn(prop, solid, false)};
+        if (night != nullptr) contrast.night = Drawn(prop, solid, true);
+        return contrast;
     }
 
 private:
-    struct Drawn {
-        const GameObj* object;
-        std::vector<Point> corners;
-    };
-
-    static bool Inside(const FixedSolid& solid, Point at) {
-        return std::ranges::any_of(solid.polygons, [at](const auto& corners) { return InsideConvex(at, corners); }) ||
-               std::ranges::any_of(solid.circles,
-                                   [at](const auto& circle) { return (at - circle.first).Length() < circle.second; });
+    double Drawn(GameObj& prop, const FixedSolid& solid, bool dark) {
+        if (night != nullptr) night->visible = dark;
+        const Point corner{std::floor(prop.xpos) - Defs::displayarea_w2, std::floor(prop.ypos) - Defs::displayarea_h2};
+        const bool shown = std::exchange(prop.visible, true);
+        const std::shared_ptr<BitmapData> with = DrawView(corner);
+        prop.visible = false;
+        const std::shared_ptr<BitmapData> without = DrawView(corner);
+        prop.visible = shown;
+        double sum = 0;
+        int count = 0;
+        const Point least = solid.least - corner;
+        const Point most = solid.most - corner;
+        for (int y = std::max(0, ToInt(std::floor(least.y))); y < std::min(with->Height(), ToInt(most.y) + 1); ++y) {
+            for (int x = std::max(0, ToInt(std::floor(least.x))); x < std::min(with->Width(), ToInt(most.x) + 1); ++x) {
+                if (!InSolid(solid, corner + Point{x + 0.5, y + 0.5})) continue;
+                const uint32_t one = with->GetPixel32(x, y);
+                const uint32_t other = without->GetPixel32(x, y);
+                for (const int shift : {0, 8, 16})
+                    sum +=
+                        std::abs(static_cast<int>((one >> shift) & 0xff) - static_cast<int>((other >> shift) & 0xff));
+                ++count;
+            }
+        }
+        return count > 0 ? sum / (3.0 * count) : 0;
     }
+
+    GameObj* const driven;
+    const Camera camera;
+    GameObj* night = nullptr;
+    std::vector<std::pair<GameObj*, bool>> cars;
+};
+
+// The pictures of the level's scenery that are drawn in front of the team's cars.
+class Covers {
+public:
+    explicit Covers(double cars) {
+        for (const RenderGridItem& item : RenderGrid::items) {
+            const GameObj* object = item.go;
+            if (object == nullptr || !object->active || !object->visible || item.lineObj || object->zpos >= cars)
+                continue;
+            std::vector<Point> corners = PictureCorners(*object);
+            if (!corners.empty()) covers.push_back({object, Shape{.corners = std::move(corners)}});
+        }
+    }
+
+    // Whether such art, two thirds opaque or more, lies within `seen` of the point.
+    bool Near(Point point) const {
+        std::vector<const Cover*> near;
+        for (const Cover& cover : covers) {
+            if (cover.outline.Distance(point) <= seen) near.push_back(&cover);
+        }
+        if (near.empty()) return false;
+        for (double x = -seen; x <= seen; x += coverStep) {
+            for (double y = -seen; y <= seen; y += coverStep) {
+                const Point at = point + Point{x, y};
+                if (Point{x, y}.Length() > seen) continue;
+                for (const Cover* cover : near) {
+                    if (cover->outline.Contains(at) && Opacity(*cover->object, at) >= hidingAlpha) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Cover {
+        const GameObj* object;
+        Shape outline;  // the picture's quad
+    };
 
     // The alpha of the object's picture at the point, drawn alone on a clear pixel there.
     static int Opacity(const GameObj& object, Point at) {
@@ -174,7 +258,7 @@ private:
         return static_cast<int>(pixel.Pixels()[0] >> 24);
     }
 
-    std::vector<Drawn> drawn;
+    std::vector<Cover> covers;
 };
 
 // The stretches of the current level's fills that a car can drive up to with nothing seen beside them, one line each.
@@ -185,18 +269,18 @@ public:
         for (const int slot : Team::Slots()) cars.push_back(Measured(*GameVars::voskelGOs[slot]));
         Point least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
         Point most{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-        const Pictures pictures;
-        for (const FixedSolid& solid : FixedSolids(SolidFilter(cars.front().object->GetBody()))) {
+        solids = FixedSolids(SolidFilter(cars.front().object->GetBody()));
+        for (int index = 0; index < static_cast<int>(solids.size()); ++index) {
+            const FixedSolid& solid = solids[index];
             least = {std::min(least.x, solid.least.x), std::min(least.y, solid.least.y)};
             most = {std::max(most.x, solid.most.x), std::max(most.y, solid.most.y)};
             const EdLine* line = LineOf(solid.body, current);
-            const GameObj* owner = BodyOwner(solid.body);
-            // A prop drawn under another's picture, as under a crown of leaves or a net, is not seen.
-            const bool visible =
-                line != nullptr ? !IsInvisibleWall(*line) : owner == nullptr || !pictures.Hide(*owner, solid);
-            for (const auto& corners : solid.polygons) shapes.push_back({.corners = corners, .visible = visible});
+            const bool visible = line == nullptr || !IsInvisibleWall(*line);
+            const int prop = line == nullptr && BodyOwner(solid.body) != nullptr ? index : -1;
+            for (const auto& corners : solid.polygons)
+                shapes.push_back({.corners = corners, .visible = visible, .prop = prop});
             for (const auto& [centre, radius] : solid.circles)
-                shapes.push_back({.centre = centre, .radius = radius, .visible = visible});
+                shapes.push_back({.centre = centre, .radius = radius, .visible = visible, .prop = prop});
         }
         for (const auto& object : current.instances) {
             if (!object->typeName.starts_with("object_barrier")) continue;
@@ -250,13 +334,38 @@ private:
         return std::ranges::any_of(shapes, [point](const Shape& shape) { return shape.Contains(point); });
     }
 
-    double NearestVisible(Point point) const {
-        double nearest = std::numeric_limits<double>::max();
+    // Whether a body that the player sees stands within `seen` of the point: a line's other than a fill's, a
+    // barrier's post, or a prop that stands out in the pictures with and without it.
+    bool Shown(Point point) {
+        std::vector<int> near;
         for (const Shape& shape : shapes) {
-            if (shape.visible) nearest = std::min(nearest, shape.Distance(point));
+            if (!shape.visible || shape.Distance(point) > seen) continue;
+            if (shape.prop < 0) return true;
+            near.push_back(shape.prop);
         }
-        return nearest;
+        return std::ranges::any_of(near, [this](int prop) { return Contrast(prop).Least() >= standsOut; });
     }
+
+    // Each prop's is measured once, when a face first needs it.
+    const Sight::Contrast& Contrast(int prop) {
+        auto known = contrasts.find(prop);
+        if (known == contrasts.end())
+            known = contrasts.emplace(prop, sight.Measure(*BodyOwner(solids[prop].body), solids[prop])).first;
+        return known->second;
+    }
+
+    // The props beside the point that stand out too little, and by how much they do.
+    std::string Faint(Point point) {
+        std::string list;
+        for (const Shape& shape : shapes) {
+            if (shape.prop < 0 || shape.Distance(point) > seen || list.find(Named(shape.prop)) != std::string::npos)
+                continue;
+            list += fmt::format("; {} stands out by {}", Named(shape.prop), Contrast(shape.prop).Text());
+        }
+        return list;
+    }
+
+    std::string Named(int prop) const { return SolidName(solids[prop].body, *Levels::GetCurrent()); }
 
     // Whether some car can stand with its side or nose against the face at that point: open ground runs straight out
     // from the face to where the car's middle would be, and the flood from its start reaches there.
@@ -283,8 +392,8 @@ private:
             if (bareFrom && bareTo - *bareFrom > longestBare) {
                 const Point from = a + direction * *bareFrom;
                 const Point to = a + direction * bareTo;
-                found.push_back(fmt::format("level {}: {} is bare from {:.0f} {:.0f} to {:.0f} {:.0f}", level, fill.id,
-                                            from.x, from.y, to.x, to.y));
+                found.push_back(fmt::format("level {}: {} is bare from {:.0f} {:.0f} to {:.0f} {:.0f}{}", level,
+                                            fill.id, from.x, from.y, to.x, to.y, Faint((from + to) * 0.5)));
             }
             bareFrom.reset();
         };
@@ -292,7 +401,7 @@ private:
             const Point on = a + direction * at;
             const bool open = !Occupied(on + normal * outside) && Reached(on, normal);
             reachedPoints += open ? 1 : 0;
-            const bool bare = open && NearestVisible(on) > seen;
+            const bool bare = open && !Shown(on) && !covers.Near(on);
             if (!bare) {
                 close();
                 continue;
@@ -305,14 +414,18 @@ private:
 
     int level;
     std::vector<Car> cars;
+    std::vector<FixedSolid> solids;
     std::vector<Shape> shapes;
+    Sight sight;
+    std::map<int, Sight::Contrast> contrasts;
+    Covers covers{GameVars::voskelGOs[Team::Slots().front()]->zpos};
     std::vector<Reach> reaches;
     std::vector<const EdLine*> fills;
     int reachedPoints = 0;
 };
 
 TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
-    RunningGame game;
+    RunningGame game({}, true);
     int fills = 0;
     for (int level = 1; level <= levelCount; ++level) {
         ASSERT_TRUE(game.Play(fmt::format("level {}", level)));
@@ -328,16 +441,23 @@ TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
     EXPECT_GT(fills, 0) << "the levels were read without their fills";
 }
 
-// The two barrels that stood to show the fill's face by the camouflage net were drawn under the net, as faint rings:
-// the face counts as bare, though the barrels stand beside it.
-TEST(Fills, APropDrawnUnderANetShowsNoFace) {
-    RunningGame game({"--data", "tests/fixtures/net_over_barrels"});
+// The barrels that stood to show the face of the fill between the lamp and the camouflage net, as a player hardly saw
+// them: first drawn under the net, as faint rings, and then behind the cars and the night in the lamp's wash, where at
+// night they differ from the ground under them by 9 and 5 of 255. Either way the face counts as bare.
+class FaintProps : public testing::TestWithParam<const char*> {};
+
+TEST_P(FaintProps, ShowNoFace) {
+    RunningGame game({"--data", GetParam()}, true);
     ASSERT_TRUE(game.Play("level 1"));
     MakeAllScenery();
     FillFaces faces(1);
     EXPECT_THAT(faces.BareStretches(),
                 testing::Contains(testing::StartsWith("level 1: fill_lamp_and_camouflage_net is bare from ")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fills, FaintProps,
+                         testing::Values("tests/fixtures/net_over_barrels",
+                                         "tests/fixtures/barrels_in_the_lamps_wash"));
 
 // At night everything drawn behind the tint's layer is darkened. A prop drawn in front of it, as the barrels by the
 // camouflage net once were, glows at full brightness beside dimmed cars: only the lamps, which give the light, stand

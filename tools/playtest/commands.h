@@ -55,6 +55,10 @@ std::span<const Command> StateCommands();
 std::shared_ptr<BitmapData> TakeScreenshot();
 void SavePicture(const BitmapData& picture, const std::string& file);
 
+// The game's drawing of the screen's worth of the world whose top left corner is there, with the render grid made round
+// it: the view of the player's cell, or round the view when no vehicle is driven. Throws ScriptError as TakeScreenshot.
+std::shared_ptr<BitmapData> DrawView(Point corner);
+
 // What the commands keep from one line of a script to a later one, forgotten as a runner starts, so that it begins with
 // nothing of an earlier runner's script: needs not yet explored, fingers left down.
 void ForgetNeeds();

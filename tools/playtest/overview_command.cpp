@@ -12,11 +12,8 @@
 #include "render/gpu/s3d.h"
 
 namespace quendral {
-namespace {
 
-constexpr double largestSide = 8192;  // pixels
-
-std::shared_ptr<BitmapData> ViewFrom(Point corner) {
+std::shared_ptr<BitmapData> DrawView(Point corner) {
     Game::camera.x = corner.x;
     Game::camera.y = corner.y;
     Game::camera.z = 0;
@@ -33,6 +30,10 @@ std::shared_ptr<BitmapData> ViewFrom(Point corner) {
     return TakeScreenshot();
 }
 
+namespace {
+
+constexpr double largestSide = 8192;  // pixels
+
 void SaveOverview(Runner&, const Arguments& arguments) {
     const Point first = arguments.Position(0);
     const Point size = arguments.Position(2) - first;
@@ -47,7 +48,7 @@ void SaveOverview(Runner&, const Arguments& arguments) {
     BitmapData picture(ToInt(size.x), ToInt(size.y), false);
     for (Point at; at.y < size.y; at.y += Defs::displayarea_h) {
         for (at.x = 0; at.x < size.x; at.x += Defs::displayarea_w)
-            picture.CopyPixels(*ViewFrom(first + at), Defs::screenRect, at);
+            picture.CopyPixels(*DrawView(first + at), Defs::screenRect, at);
     }
     Game::camera = camera;
     GameVars::playerGO = driven;
