@@ -285,9 +285,9 @@ void KeepDefaults() {
     Keep(Audio::muteSFX, Audio::muteMusic, Audio::playingLocalFile, Http::timeLimit, DisplayQuality::low);
     KeepEmpty(App::activated, App::deactivated, App::exiting, SoundOutput::requested);
     Keep(Gpu::state);
-    Keep(s3d::isInitialised, s3d::selectedProfile, s3d::pauseRender, s3d::usePostProcess, s3d::recordTextureUsage,
-         s3d::enableErrorChecking, s3d::useRingOfBuffers, s3d::useFastMemory, s3d::currentState, s3d::orthoCameraMatrix,
-         s3d::RotScaleMatrix, s3d::perFrameTextureUsage, s3d::sceneTexture);
+    Keep(s3d::isInitialised, s3d::selectedProfile, s3d::pauseRender, s3d::unseen, s3d::usePostProcess,
+         s3d::recordTextureUsage, s3d::enableErrorChecking, s3d::useRingOfBuffers, s3d::useFastMemory,
+         s3d::currentState, s3d::orthoCameraMatrix, s3d::RotScaleMatrix, s3d::perFrameTextureUsage, s3d::sceneTexture);
     Keep(ToolFiles::savePictures, ToolFiles::numFailures);
     // Private, but each has a setter; tests/support/static_state.txt names them.
     Restorers().emplace_back([] {

@@ -22,6 +22,8 @@ public:
 
     void Run(int frames);
 
+    Runner& GetRunner() { return runner; }
+
 private:
     Runner runner;
 };

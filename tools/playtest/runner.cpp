@@ -18,6 +18,7 @@
 #include "playtest/commands.h"
 #include "playtest/scenery_probe.h"
 #include "playtest/screen_probe.h"
+#include "render/gpu/s3d.h"
 
 namespace quendral {
 namespace {
@@ -72,7 +73,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
     return options;
 }
 
-Runner::Runner(RunnerOptions options) : seed(options.seed), temporaryFolder(MakeTemporaryFolder()) {
+Runner::Runner(RunnerOptions options)
+    : seed(options.seed), drawing(options.launch.app.drawing), temporaryFolder(MakeTemporaryFolder()) {
     LaunchOptions& launch = options.launch;
     if (launch.storageFolder.empty()) launch.storageFolder = temporaryFolder / "storage";
     if (launch.exportFolder.empty()) launch.exportFolder = temporaryFolder / "export";
@@ -184,6 +186,14 @@ void Runner::Click(Point position, bool right) {
     Run();
     PostPointer(right ? Type::RightMouseUp : Type::MouseUp, position);
     Run();
+}
+
+UnseenFrames::UnseenFrames(const Runner& runner) : before(s3d::unseen) {
+    if (!runner.Drawing()) s3d::unseen = true;
+}
+
+UnseenFrames::~UnseenFrames() {
+    s3d::unseen = before;
 }
 
 }  // namespace quendral

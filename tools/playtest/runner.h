@@ -54,6 +54,8 @@ public:
     void Click(Point position, bool right = false);
 
     int Seed() const { return seed; }
+    // False with --no-draw.
+    bool Drawing() const { return drawing; }
     // Of the level in play, or else of the last one played.
     double SecondsLost() const;
     const std::filesystem::path& TemporaryFolder() const { return temporaryFolder; }
@@ -70,10 +72,25 @@ private:
     void Stop();
 
     int seed;
+    bool drawing;
     std::filesystem::path temporaryFolder;
     std::set<int> heldKeys;
     Point pointer;
     double secondsLost = 0;
+};
+
+// While one lives, a runner with --no-draw plays its frames without submitting their drawing, for commands that play
+// many frames and read nothing that they draw. Each frame still lists what it would draw (see `sceneryMadeInView`),
+// and the game plays on exactly as it would; the state's `drawCalls` counts the last frame drawn before them.
+class UnseenFrames {
+public:
+    explicit UnseenFrames(const Runner& runner);
+    ~UnseenFrames();
+    UnseenFrames(const UnseenFrames&) = delete;
+    UnseenFrames& operator=(const UnseenFrames&) = delete;
+
+private:
+    bool before;
 };
 
 }  // namespace quendral

@@ -45,7 +45,8 @@ Point Place(const Thing& thing);
 
 class Team {
 public:
-    explicit Team(Runner& runner) : runner(runner) {}
+    // The frames played while a team lives are unseen (UnseenFrames).
+    explicit Team(Runner& runner) : runner(runner), unseen(runner) {}
 
     // Starts the level afresh from the seed and waits for play; the log begins again with the lines that do so.
     // Throws ScriptError when the level does not start.
@@ -87,6 +88,7 @@ private:
     bool HelpedOut(int stuck, int helper);
 
     Runner& runner;
+    UnseenFrames unseen;
     std::map<std::string_view, std::vector<Thing>> interesting;
     std::vector<std::pair<Thing, Thing>> switches;  // a pad and a barrier that it works
     std::string log;

@@ -11,6 +11,7 @@
 #include "frame/utils.h"
 #include "objects/core/game_objects.h"
 #include "objects/core/render_grid.h"
+#include "render/gpu/s3d.h"
 #include "world/definitions/phys_obj.h"
 #include "world/definitions/poly_materials.h"
 #include "world/level/ed_line.h"
@@ -66,8 +67,16 @@ void GameObjects::Render(BitmapData* target) {
         }
     }
 
-    RadixSort(zorderVect);
-    for (GameObj* object : zorderVect) object->Render(target);
+    if (target == nullptr && !s3d::CanDraw()) {
+        // Nothing takes the draws, so their order and the default draw, which changes nothing but the picture, are
+        // left out. A render of an object's own may change the object too, and still runs.
+        for (GameObj* object : zorderVect) {
+            if (object->renderFunction) object->Render(target);
+        }
+    } else {
+        RadixSort(zorderVect);
+        for (GameObj* object : zorderVect) object->Render(target);
+    }
 
     if (Game::usedebug && KeyReader::Down(KeyReader::KEY_SHIFT) && KeyReader::Pressed(KeyReader::KEY_G)) {
         DisplayRenderListInfoSnapshot();

@@ -7,6 +7,7 @@
 #include "objects/core/camera.h"
 #include "objects/core/game_obj_base.h"
 #include "render/display_obj.h"
+#include "render/gpu/s3d.h"
 
 namespace quendral {
 namespace {
@@ -56,6 +57,8 @@ bool Project(Sprite& sprite, GameObj_Base& object, bool useScroll, double opacit
 }
 
 void Draw(const Sprite& sprite, const GameObj_Base& object) {
+    // With no bitmap to draw into and no renderer taking draws, the frame's placement would go nowhere.
+    if (object.bd == nullptr && !s3d::CanDraw()) return;
     const auto [x, y] = sprite.position;
     DisplayObjFrame& frame = *sprite.frame;
     if (sprite.IsPlain() && object.xflip) {

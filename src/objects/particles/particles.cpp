@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "objects/core/game_obj_base.h"
+#include "render/gpu/s3d.h"
 
 namespace quendral {
 
@@ -30,6 +31,8 @@ void Particles::Update() {
 }
 
 void Particles::Render(BitmapData* target) {
+    // Drawing a particle changes nothing but the picture.
+    if (target == nullptr && !s3d::CanDraw()) return;
     // Lends the particles the objects' way of placing a frame.
     static GameObj_Base drawer;
     drawer.bd = target;

@@ -68,7 +68,7 @@ void s3d::SetVisible(bool visible) {
 }
 
 bool s3d::CanDraw() {
-    return isInitialised && !pauseRender;
+    return isInitialised && !pauseRender && !unseen;
 }
 
 void s3d::StartRender() {

@@ -61,6 +61,9 @@ public:
     static inline bool isInitialised = false;
     static inline GpuProfile selectedProfile = GpuProfile::baseline;
     static inline bool pauseRender = false;
+    // For frames that nothing will show or count, as the playtest runner's long drives without a display: nothing is
+    // submitted, and the GPU layer keeps the last frame that was.
+    static inline bool unseen = false;
     static inline bool usePostProcess = false;
     static inline bool recordTextureUsage = false;
     static inline bool enableErrorChecking = false;

@@ -231,6 +231,8 @@ void UIX_Instance::RenderGraphic(BitmapData* target, const Matrix3D& matrix, con
 }
 
 void UIX_Instance::RenderText(BitmapData* target, const Matrix3D& matrix, const ColorTransform& color) const {
+    // Laying out the text would only feed the picture.
+    if (target == nullptr && !s3d::CanDraw()) return;
     const UIX_Instance& source = TextSource();
     const Vector3D origin = matrix.Translation();
     const Vector3D xAxis = matrix.TransformDirection({1, 0, 0});
