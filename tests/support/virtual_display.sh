@@ -71,6 +71,14 @@ wait_for_line() {
     wait_for "line \"$1\" in the log" find_line "$1" "${2:-$game}"
 }
 
+# matched_line [PROCESS]
+# Prints the line of the log of the game (by default the one last started) that the last wait on it matched.
+matched_line() {
+    local log
+    log=$(log_of "${1:-$game}")
+    sed -n "${read_to[$log]}p" "$log"
+}
+
 find_line() {
     local log found
     log=$(log_of "$2")
