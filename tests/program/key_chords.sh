@@ -8,12 +8,7 @@ source "$(dirname "$0")/../support/virtual_display.sh"
 start_virtual_display -noreset -screen 0 1280x900x24
 start_game --developer --size 800x512 --data tests/fixtures/editor_shell --storage "$work/storage"
 wait_for_line "Showing title"
-window=$(window_of)
-xdotool windowfocus --sync "$window" mousemove --window "$window" 400 300
-xdotool key space
-wait_for_line "Editor: Mode = UI"
-xdotool key F5
-wait_for_line "Editor: Mode = Adjust"
+open_object_mode
 
 objects="Removed every object of level first"
 everything="Removed every object, line and joint of level first"

@@ -94,6 +94,19 @@ window_of() {
     echo "${found##*$'\n'}"
 }
 
+# open_object_mode
+# From the title of the game last started, focuses its window with the pointer over the view, and opens the editor
+# with Space and its object mode with F5. Each key waits for the game to have done what the one before it asked.
+open_object_mode() {
+    local window
+    window=$(window_of)
+    xdotool windowfocus --sync "$window" mousemove --window "$window" 400 300
+    xdotool key space
+    wait_for_line "Editor: Mode = UI"
+    xdotool key F5
+    wait_for_line "Editor: Mode = Adjust"
+}
+
 # wait_for_end [PROCESS]
 # Waits for the game (by default the one last started) to end, and gives its exit status.
 wait_for_end() {
