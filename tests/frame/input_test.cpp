@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string>
 
 #include "frame/input/key_reader.h"
 #include "frame/input/mouse_control.h"
@@ -25,22 +26,28 @@ protected:
 
 TEST_F(Input, AKeyIsPressedForOneUpdateAfterItsFirstKeyDown) {
     constexpr int key = KeyReader::KEY_X;
-    // d and u are key events, c clears the key, and a full stop is an update. A tap between two updates, as a slow
-    // frame sees it, is still a press, and the key counts as down during that update alone. The keyboard's repeated
-    // key-downs of a held key are no further press.
+    // d and u are key events, c clears the key, D and U are another key's events, and a full stop is an update. A tap
+    // between two updates, as a slow frame sees it, is still a press, and the key counts as down during that update
+    // alone. The keyboard's repeated key-downs of a held key are no further press, nor do they bring a cleared key
+    // back. A cleared key counts as up however the other keys' presses fall, until its next press.
     const struct {
         std::string_view steps;
         bool down, pressed;
     } cases[] = {
-        {"d", true, false},     {"d.", true, true},     {"d..", true, false},  {"d.u.", false, false},
-        {"du.", true, true},    {"du..", false, false}, {"du.d.", true, true}, {"dud.", true, true},
-        {"dd.", true, true},    {"d.d.", true, false},  {"d.c", false, false}, {"d.cd.", false, true},
-        {"d.cud.", true, true}, {"du.c", false, false},
+        {"d", true, false},        {"d.", true, true},        {"d..", true, false},    {"d.u.", false, false},
+        {"du.", true, true},       {"du..", false, false},    {"du.d.", true, true},   {"dud.", true, true},
+        {"dd.", true, true},       {"d.d.", true, false},     {"d.c", false, false},   {"d.cd.", false, false},
+        {"d.cdd..", false, false}, {"dc.", false, false},     {"dcu.", false, false},  {"d.cu", false, false},
+        {"d.cDu.", false, false},  {"d.cdDu.", false, false}, {"dcDu.", false, false}, {"d.cud.", true, true},
+        {"du.c", false, false},    {"du.cd.", true, true},
     };
+    const auto send = [](Type type, int code) { Send({.type = type, .keyCode = code}); };
     for (const auto& test : cases) {
         KeyReader::InitOnce();
         for (const char step : test.steps) {
-            if (step == 'd' || step == 'u') Send({.type = step == 'd' ? Type::KeyDown : Type::KeyUp, .keyCode = key});
+            const int code = std::isupper(step) ? KeyReader::KEY_Y : key;
+            if (std::tolower(step) == 'd') send(Type::KeyDown, code);
+            if (std::tolower(step) == 'u') send(Type::KeyUp, code);
             if (step == 'c') KeyReader::ClearKey(key);
             if (step == '.') KeyReader::UpdateOncePerFrame();
         }
@@ -50,40 +57,58 @@ TEST_F(Input, AKeyIsPressedForOneUpdateAfterItsFirstKeyDown) {
 }
 
 TEST_F(Input, AChordIsTheSameChordHoweverTheUpdatesFall) {
-    // C and c are Ctrl's key-down and key-up, S and s Shift's, T and t Tab's, and a full stop is an update. After the
-    // steps, Tab is pressed with Ctrl down (with Shift down) or not. A slow frame may see Tab go down and up and Ctrl
-    // go up before its update: Ctrl was down when Tab went down, so that is still Ctrl+Tab. Ctrl that goes down after
-    // Tab is no part of its chord, however soon; a Tab after that Ctrl is, an update later.
+    // C and c are Ctrl's key-down and key-up, S and s Shift's, K and k the key's (Tab for clearing, keypad 8 for a
+    // move, 7 for a turn), and a full stop is an update. Each update reads "-" when the key is not pressed, and else
+    // the chord it is pressed in: "K" alone, "CK" with Ctrl down, "SK" with Shift, "CSK" with both. A press is read
+    // with the keys that were down when it went down, and no other. A slow frame may see Tab go down and up and Ctrl
+    // go up before its update: Ctrl was down when Tab went down, so that is still Ctrl+Tab. A Ctrl that goes down
+    // after Tab, or goes down and up again before it, is no part of its chord, however soon.
     const struct {
-        std::string_view steps;
-        bool withControl, withShift;
+        int key;
+        std::string_view steps, reads;
     } cases[] = {
-        {"C.T.", true, false},    {"C.Ttc.", true, false},  {"CTtc.", true, false},    {"C.Tct.", true, false},
-        {"CS.Ttsc.", true, true}, {"C.cTt.", false, false}, {"C.c.Tt.", false, false}, {"TC.", false, false},
-        {"TtC.", false, false},   {"TSC.", false, false},   {"TtCT..", true, false},   {"TCc.", false, false},
+        {KeyReader::KEY_TAB, "C.K.", "- CK"},      {KeyReader::KEY_TAB, "C.Kkc.", "- CK"},
+        {KeyReader::KEY_TAB, "CKkc.", "CK"},       {KeyReader::KEY_TAB, "C.Kck.", "- CK"},
+        {KeyReader::KEY_TAB, "CS.Kksc.", "- CSK"}, {KeyReader::KEY_TAB, "C.cKk.", "- K"},
+        {KeyReader::KEY_TAB, "C.c.Kk.", "- - K"},  {KeyReader::KEY_TAB, "KC..", "K -"},
+        {KeyReader::KEY_TAB, "KkC..", "K -"},      {KeyReader::KEY_TAB, "KSC...", "K - -"},
+        {KeyReader::KEY_TAB, "KkCK..", "K CK"},    {KeyReader::KEY_TAB, "KCc..", "K -"},
+        {KeyReader::KEY_TAB, "CcK..", "- K"},      {KeyReader::KEY_TAB, "CcKk..", "- K"},
+        {KeyReader::KEY_TAB, "S.CcK..", "- - SK"}, {KeyReader::KEY_TAB, "SCcK...", "- - SK"},
+        {KeyReader::KEY_TAB, "C.SsK..", "- - CK"}, {KeyReader::KEY_TAB, "KkCcK...", "K - K"},
+        {KeyReader::KEY_TAB, "CcCK..", "CK -"},    {KeyReader::KEY_NUM_8, "CcK..", "- K"},
+        {KeyReader::KEY_NUM_8, "C.Kkc.", "- CK"},  {KeyReader::KEY_7, "C.cCcK..", "- - K"},
+        {KeyReader::KEY_7, "CK.c.", "CK -"},
     };
-    const auto keyOf = [](char step) {
+    const auto keyOf = [](char step, int key) {
         switch (std::tolower(step)) {
             case 'c':
                 return KeyReader::KEY_CONTROL;
             case 's':
                 return KeyReader::KEY_SHIFT;
             default:
-                return KeyReader::KEY_TAB;
+                return key;
         }
     };
     for (const auto& test : cases) {
         KeyReader::InitOnce();
+        std::string reads;
         for (const char step : test.steps) {
-            if (step == '.') {
-                KeyReader::UpdateOncePerFrame();
-            } else {
-                Send({.type = std::isupper(step) ? Type::KeyDown : Type::KeyUp, .keyCode = keyOf(step)});
+            if (step != '.') {
+                Send({.type = std::isupper(step) ? Type::KeyDown : Type::KeyUp, .keyCode = keyOf(step, test.key)});
+                continue;
             }
+            KeyReader::UpdateOncePerFrame();
+            if (!reads.empty()) reads += ' ';
+            if (!KeyReader::Pressed(test.key)) {
+                reads += '-';
+                continue;
+            }
+            if (KeyReader::Down(KeyReader::KEY_CONTROL)) reads += 'C';
+            if (KeyReader::Down(KeyReader::KEY_SHIFT)) reads += 'S';
+            reads += 'K';
         }
-        const bool tab = KeyReader::Pressed(KeyReader::KEY_TAB);
-        EXPECT_EQ(tab && KeyReader::Down(KeyReader::KEY_CONTROL), test.withControl) << test.steps;
-        EXPECT_EQ(tab && KeyReader::Down(KeyReader::KEY_SHIFT), test.withShift) << test.steps;
+        EXPECT_EQ(reads, test.reads) << test.steps << " with key " << test.key;
     }
 }
 

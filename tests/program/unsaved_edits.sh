@@ -15,15 +15,8 @@ cp "$stale" "$work/stale"
 
 start_game --developer --size 800x512 --data tests/fixtures/editor_shell --storage "$storage"
 wait_for_line "Showing title"
-window=$(window_of)
-xdotool windowfocus --sync "$window" mousemove --window "$window" 400 300
-
-# Space opens the editor over the title, F5 shows the first level's objects and Ctrl+Tab deletes them all. Each key
-# waits for the game to have done what the one before it asked.
-xdotool key space
-wait_for_line "Editor: Mode = UI"
-xdotool key F5
-wait_for_line "Editor: Mode = Adjust"
+# The first level's objects, which Ctrl+Tab deletes all.
+open_object_mode
 xdotool key ctrl+Tab
 wait_for_line "Removed every object of level first"
 

@@ -71,6 +71,14 @@ wait_for_line() {
     wait_for "line \"$1\" in the log" find_line "$1" "${2:-$game}"
 }
 
+# matched_line [PROCESS]
+# Prints the line of the log of the game (by default the one last started) that the last wait on it matched.
+matched_line() {
+    local log
+    log=$(log_of "${1:-$game}")
+    sed -n "${read_to[$log]}p" "$log"
+}
+
 find_line() {
     local log found
     log=$(log_of "$2")
@@ -84,6 +92,19 @@ window_of() {
     local found
     found=$(xdotool search --all --onlyvisible --pid "${1:-$game}" --name '^Quendral$') || fail "the game has no window"
     echo "${found##*$'\n'}"
+}
+
+# open_object_mode
+# From the title of the game last started, focuses its window with the pointer over the view, and opens the editor
+# with Space and its object mode with F5. Each key waits for the game to have done what the one before it asked.
+open_object_mode() {
+    local window
+    window=$(window_of)
+    xdotool windowfocus --sync "$window" mousemove --window "$window" 400 300
+    xdotool key space
+    wait_for_line "Editor: Mode = UI"
+    xdotool key F5
+    wait_for_line "Editor: Mode = Adjust"
 }
 
 # wait_for_end [PROCESS]

@@ -1,13 +1,12 @@
 #include "frame/input/key_reader.h"
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
-#include "platform/core/numbers.h"
 #include "platform/display/stage.h"
 
 namespace quendral {
+
+KeyReader::Tables KeyReader::tables;
 
 void KeyReader::InitOnce(Stage& stage) {
     stage.keyDown.Add(OnKeyDown);
@@ -21,15 +20,7 @@ void KeyReader::InitOnce() {
 }
 
 void KeyReader::Reset() {
-    keysDown = {};
-    keysPressed = {};
-    keysWentDown = {};
-    keysDownAtAPress = {};
-    keysHeldForPress = {};
-    keysCleared = {};
-    keysWentDownLate = {};
-    keysDownAtALatePress = {};
-    keysHidden = {};
+    tables = {};
     active = true;
 }
 
@@ -40,62 +31,74 @@ void KeyReader::Disable() {
 
 void KeyReader::UpdateOncePerFrame() {
     if (!active) return;
-    keysHidden = keysWentDownLate;
-    keysPressed = std::exchange(keysWentDown, std::exchange(keysWentDownLate, {}));
-    keysHeldForPress = std::exchange(keysDownAtAPress, std::exchange(keysDownAtALatePress, {}));
-    for (int& downs : keysDown) {
-        if (downs != 0) downs = 2;
+    tables.reported = {};
+    if (tables.waitingCount > 0) {
+        tables.reported = tables.waiting.front();
+        std::shift_left(tables.waiting.begin(), tables.waiting.begin() + tables.waitingCount, 1);
+        --tables.waitingCount;
     }
+    tables.hidden = {};
+    for (const Presses& later : Waiting()) tables.hidden |= later.keys;
+}
+
+std::span<KeyReader::Presses> KeyReader::Waiting() {
+    return {tables.waiting.data(), static_cast<size_t>(tables.waitingCount)};
 }
 
 bool KeyReader::IsRead(int code) {
-    return active && HasIndex(keysDown, code);
+    return active && code >= 0 && code < keyCount;
 }
 
 bool KeyReader::Down(int code) {
-    return IsRead(code) && !keysCleared[code] && !keysHidden[code] && (keysDown[code] != 0 || keysHeldForPress[code]);
+    if (!IsRead(code) || tables.cleared[code]) return false;
+    return tables.reported.downAtThem[code] || (tables.down[code] && !tables.hidden[code]);
 }
 
 bool KeyReader::Pressed(int code) {
-    return IsRead(code) && keysPressed[code];
+    return IsRead(code) && tables.reported.keys[code];
 }
 
 void KeyReader::ClearKey(int code) {
-    if (!HasIndex(keysDown, code)) return;
-    keysPressed[code] = false;
-    keysWentDown[code] = false;
-    keysDownAtAPress[code] = false;
-    keysHeldForPress[code] = false;
-    keysWentDownLate[code] = false;
-    keysDownAtALatePress[code] = false;
-    keysHidden[code] = false;
-    keysDown[code] = 0;
-    keysCleared[code] = true;
+    if (code < 0 || code >= keyCount) return;
+    tables.cleared[code] = tables.down[code];
+    tables.hidden[code] = false;
+    for (Presses& presses : Waiting()) {
+        presses.keys[code] = false;
+        presses.downAtThem[code] = false;
+    }
+    tables.reported.keys[code] = false;
+    tables.reported.downAtThem[code] = false;
 }
 
-bool KeyReader::IsModifier(int code) {
-    return code == KEY_CONTROL || code == KEY_SHIFT;
+KeyReader::Keys KeyReader::Modifiers(const Keys& keys) {
+    Keys modifiers;
+    for (const int code : {KEY_CONTROL, KEY_SHIFT}) modifiers[code] = keys[code];
+    return modifiers;
+}
+
+// The presses that one made with these keys down joins: the last that wait, when they were made with the same
+// modifiers down, or else new ones after them.
+KeyReader::Presses& KeyReader::PressesMadeWith(const Keys& downNow) {
+    const auto waiting = Waiting();
+    const bool agrees = !waiting.empty() && Modifiers(waiting.back().downAtThem) == Modifiers(downNow);
+    if (!agrees && tables.waitingCount < mostWaiting) tables.waiting[tables.waitingCount++] = {};
+    return tables.waiting[tables.waitingCount - 1];
 }
 
 void KeyReader::OnKeyDown(const InputEvent& event) {
-    if (!IsRead(event.keyCode)) return;
-    // The keyboard repeats the key-down of a held key; only the first one is a press. A press keeps the keys that
-    // were down when it went down, itself included, for the update that reports it, so that a chord is the same
-    // chord however the frames fall around its key-ups.
-    if (keysDown[event.keyCode]++ != 0) return;
-    const bool late = std::ranges::any_of(keysWentDownLate, std::identity{}) ||
-                      (IsModifier(event.keyCode) && std::ranges::any_of(keysWentDown, std::identity{}));
-    (late ? keysWentDownLate : keysWentDown)[event.keyCode] = true;
-    auto& downAtThePress = late ? keysDownAtALatePress : keysDownAtAPress;
-    for (int code = 0; code < keyCount; ++code) {
-        if (keysDown[code] != 0 && !keysCleared[code]) downAtThePress[code] = true;
-    }
+    // The keyboard repeats the key-down of a held key; only the first one is a press.
+    if (!IsRead(event.keyCode) || tables.down[event.keyCode]) return;
+    tables.down[event.keyCode] = true;
+    const Keys downNow = tables.down & ~tables.cleared;
+    Presses& presses = PressesMadeWith(downNow);
+    presses.keys[event.keyCode] = true;
+    presses.downAtThem |= downNow;
 }
 
 void KeyReader::OnKeyUp(const InputEvent& event) {
     if (!IsRead(event.keyCode)) return;
-    keysDown[event.keyCode] = 0;
-    keysCleared[event.keyCode] = false;
+    tables.down[event.keyCode] = false;
+    tables.cleared[event.keyCode] = false;
 }
 
 }  // namespace quendral

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# In the real window a key press is read with the modifiers that were down when it went down, and no key let go before
+# it. The keys of each step are sent while the game is stopped, so that they all reach it before one update, as on the
+# slowest frame. Each step's keys end in a true chord that empties the level, and the first removal after them must be
+# that chord's: a key read as another chord would remove first, or remove more. The argument is the build folder.
+set -eu
+source "$(dirname "$0")/../support/virtual_display.sh"
+start_virtual_display -noreset -screen 0 1280x900x24
+start_game --developer --size 800x512 --data tests/fixtures/editor_shell --storage "$work/storage"
+wait_for_line "Showing title"
+open_object_mode
+
+objects="Removed every object of level first"
+everything="Removed every object, line and joint of level first"
+
+# frozen WHAT LINE XDOTOOL-ARGUMENTS...
+# Sends the keys to the stopped game, lets it go on, and waits for the first line of a removal, which must be LINE.
+frozen() {
+    local what=$1 line=$2
+    shift 2
+    kill -STOP "$game"
+    xdotool "$@"
+    kill -CONT "$game"
+    wait_for_line "Removed every"
+    [[ $(matched_line) == "$line"* ]] || fail "$what: the first removal said \"$(matched_line)\", not \"$line\""
+}
+
+frozen "Tab after a Ctrl tap is a plain Tab" "$everything" \
+    keydown ctrl keyup ctrl key Tab keydown ctrl keydown shift key Tab keyup shift keyup ctrl
+frozen "with Shift held, Tab after a Ctrl tap is Shift+Tab" "$objects" \
+    keydown shift keydown ctrl keyup ctrl key Tab keyup shift keydown ctrl key Tab keyup ctrl
+frozen "with Ctrl held, Tab after a Shift tap is Ctrl+Tab" "$objects" \
+    keydown ctrl keydown shift keyup shift key Tab keyup ctrl
+end_game
