@@ -172,6 +172,23 @@ TEST(GapCheck, FailsWhenACarReachesAGapThatNoDriveTries) {
                                   "where it reaches\n"));
 }
 
+TEST(GapCheck, ListsABayThatThreeBodiesCloseAtItsMouthWithItsDepthAndDrivesIt) {
+    SKIP_UNDER_SANITIZERS();
+    // Two walls 85 apart, the scout's length, and a third 44 behind their ends, its width: the line across the two
+    // walls' ends is the bay's mouth, and it is listed apart from the gap there, since its depth puts it in the
+    // scout's width band too, with the wall that closes it.
+    RunningGame game({"--data", "tests/fixtures/bay_pocket"});
+    const auto [result, report] = Capture(game, "gaps 1 near -112 -126");
+    EXPECT_TRUE(result) << report;
+    const std::string bay =
+        "bay 85.0 deep 44.0 at -112 -126 (the scout's length, the scout's width by its depth) between poly_wall line "
+        "bay_west at -165 -158 and poly_wall line bay_east at -60 -155, closed by poly_wall line bay_back at -112 "
+        "-190: ";
+    const size_t at = report.find(bay);
+    ASSERT_NE(at, std::string::npos) << report;
+    EXPECT_GT(std::stoi(report.substr(at + bay.size())), 0) << report;
+}
+
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.
 struct Pocket {
     const char* name;
