@@ -186,7 +186,7 @@ TEST(GapCheck, FindsACarHeldInABayThatThreeBodiesCloseAndNamesTheThree) {
     EXPECT_THAT(report, HasSubstr("\nbay 37.0 deep 40.0 at -136 -126 (the scout's width, the scout's width by its "
                                   "depth) between poly_wall line bay_west at -165 -158 and poly_wall line bay_east at "
                                   "-108 -155, closed by poly_wall line bay_back at -136 -186: "));
-    const std::string script = ScriptAfter(report, "; the drive aimed at " + bay, 1);
+    const std::string script = ScriptAfter(report, "by " + bay, 1);
     ASSERT_FALSE(script.empty()) << report;
 
     // Driven in from the level's start, the scout stays there through 20 s of every key.

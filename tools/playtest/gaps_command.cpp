@@ -174,7 +174,7 @@ private:
     std::string Describe(const Gap& gap) const { return (gap.back ? "the bay of " : "the gap of ") + Measures(gap); }
 
     // The two fixed bodies nearest the held car and the gap between them, and the gap that the drive aimed at when
-    // that is another.
+    // that is another: a bay is the one aimed at when both close it.
     std::string Blame(const Drive& drive) const {
         const Gap& aimed = gaps[drive.gap];
         std::vector<std::vector<Point>> outline;
@@ -193,8 +193,7 @@ private:
         std::ranges::partial_sort(nearest, nearest.begin() + 2);
         const int first = std::min(nearest[0].second, nearest[1].second);
         const int second = std::max(nearest[0].second, nearest[1].second);
-        if (first == std::min(aimed.first, aimed.second) && second == std::max(aimed.first, aimed.second))
-            return "by " + Describe(aimed);
+        if (aimed.Closes(first) && aimed.Closes(second)) return "by " + Describe(aimed);
         const std::optional<Gap> between = measure->Between(first, second);
         const std::string held =
             between ? Describe(*between) : fmt::format("the bodies {} and {}", names[first], names[second]);
