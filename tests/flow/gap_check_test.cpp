@@ -184,6 +184,32 @@ TEST(GapCheck, TakesNoLineThroughEitherOfItsOwnTwoBodies) {
     EXPECT_THAT(report, testing::Not(HasSubstr("(the radar's length) between scenery_crate"))) << report;
 }
 
+TEST(GapCheck, FindsACarHeldInABayThatThreeBodiesCloseAndNamesTheThree) {
+    SKIP_UNDER_SANITIZERS();
+    // Two walls 37 apart and a third 40 behind their ends: the line across the two walls' ends is the bay's mouth. It
+    // is listed apart from the gap there, since its depth puts it in the scout's width band too, with the wall that
+    // closes it, and one of its own drives holds the scout.
+    RunningGame game({"--data", "tests/fixtures/bay_pocket"});
+    const auto [result, report] = Capture(game, "gaps 1 near -136 -126");
+    ASSERT_FALSE(result) << report;
+    const std::string bay =
+        "the bay of 37.0 deep 40.0 at -136 -126 between poly_wall line bay_west at -165 -158 and "
+        "poly_wall line bay_east at -108 -155, closed by poly_wall line bay_back at -136 -186\n";
+    EXPECT_THAT(report, HasSubstr("\nbay 37.0 deep 40.0 at -136 -126 (the scout's width, the scout's width by its "
+                                  "depth) between poly_wall line bay_west at -165 -158 and poly_wall line bay_east at "
+                                  "-108 -155, closed by poly_wall line bay_back at -136 -186: "));
+    const std::string script = ScriptAfter(report, "by " + bay, 1);
+    ASSERT_FALSE(script.empty()) << report;
+
+    // Driven in from the level's start, the scout stays there through 20 s of every key.
+    const std::string keys =
+        "hold up\nrun 300\nhold down\nrun 300\nhold up left\nrun 150\nhold down right\nrun 150\n"
+        "hold up right\nrun 150\nhold down left\nrun 150\nhold\nrun 30\n";
+    const auto [replayed, said] =
+        Capture(game, script + keys + "expect cars.0.x > -150\nexpect cars.0.x < -125\nexpect cars.0.y < -110");
+    EXPECT_TRUE(replayed) << script << said;
+}
+
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.
 struct Pocket {
     const char* name;

@@ -21,6 +21,49 @@ namespace {
 // units: along a corridor between two faces, a gap of the same cars' bands is kept only this far from another
 constexpr double corridorSpacing = 100;
 constexpr double clearStep = 4;  // units between the points of a gap's line that must lie outside its own two bodies
+// A bay's back stands at most this many times the widest band behind its mouth, straight behind each of these points
+// across the mouth, as shares of its width: its middle first, which names the back.
+constexpr double bayDepths = 2;
+constexpr double bayProbes[] = {0.5, 0.1, 0.3, 0.7, 0.9};
+constexpr double mouthRoom = 20;  // units: a gap this near a bay's mouth, in the same bands, gets the drives of both
+
+// The solid that the ray from the point meets first within that length, along the unit direction, and how far.
+std::optional<std::pair<int, double>> FirstHit(const std::vector<Solid>& solids, Point start, Point direction,
+                                               double length) {
+    const Point end = start + direction * length;
+    const Point least{std::min(start.x, end.x), std::min(start.y, end.y)};
+    const Point most{std::max(start.x, end.x), std::max(start.y, end.y)};
+    std::optional<std::pair<int, double>> first;
+    const auto offer = [&first](int index, double at) {
+        if (at >= 0 && (!first || at < first->second)) first = std::pair(index, at);
+    };
+    for (int index = 0; index < Count(solids); ++index) {
+        const Solid& solid = solids[index];
+        if (solid.least.x > most.x || solid.most.x < least.x || solid.least.y > most.y || solid.most.y < least.y)
+            continue;
+        for (const auto& corners : solid.polygons) {
+            if (Inside(start, corners)) offer(index, 0);
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const Point p = corners[i];
+                const Point along = corners[(i + 1) % corners.size()] - p;
+                const double facing = Cross(direction, along);
+                if (facing == 0) continue;
+                const double on = Cross(p - start, along) / facing;         // along the ray
+                const double share = Cross(p - start, direction) / facing;  // along the edge
+                if (on <= length && share >= 0 && share <= 1) offer(index, on);
+            }
+        }
+        for (const auto& [centre, radius] : solid.circles) {
+            const Point to = centre - start;
+            const double ahead = Dot(to, direction);
+            const double aside = Dot(to, to) - ahead * ahead;
+            if (aside > radius * radius) continue;
+            const double half = std::sqrt(radius * radius - aside);
+            if (ahead + half >= 0 && ahead - half <= length) offer(index, std::max(0.0, ahead - half));
+        }
+    }
+    return first;
+}
 
 bool IsOpening(const GameObj& object) {
     return IsBarrier(object) || IsRockPile(object) || IsCrushable(object);
@@ -89,6 +132,7 @@ std::vector<Gap> Measure::Gaps() const {
         }
     }
     std::vector<Gap> gaps;
+    std::vector<Gap> bays;
     for (int first = 0; first < Count(solids); ++first) {
         for (int second = first + 1; second < Count(solids); ++second) {
             const Solid& one = solids[first];
@@ -98,8 +142,31 @@ std::vector<Gap> Measure::Gaps() const {
                 continue;
             }
             const std::optional<Gap> nearest = Between(first, second);
-            if (nearest) std::ranges::move(Corridor(*nearest, widest), std::back_inserter(gaps));
+            if (!nearest) continue;
+            const std::vector<Gap> crossings = Crossings(*nearest, widest);
+            std::ranges::move(Corridor(crossings), std::back_inserter(gaps));
+            std::ranges::move(Bays(crossings, bayDepths * widest), std::back_inserter(bays));
         }
+    }
+    // A bay at whose mouth a gap of its two sides lies, in the same bands, gets that gap's drives already; and of the
+    // bays that share two of their bodies, one in the same bands is kept in a stretch, as along a corridor.
+    const size_t listed = gaps.size();
+    for (const Gap& bay : bays) {
+        const std::string how = Fits(bay).how;
+        const auto same = [&](const Gap& other, double room) {
+            return Fits(other).how == how && (other.Middle() - bay.Middle()).Length() < room;
+        };
+        const bool atAGap = std::any_of(
+            gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(listed),
+            [&](const Gap& gap) { return gap.first == bay.first && gap.second == bay.second && same(gap, mouthRoom); });
+        const bool nearABay =
+            std::any_of(gaps.begin() + static_cast<std::ptrdiff_t>(listed), gaps.end(), [&](const Gap& other) {
+                const int shared = static_cast<int>(other.Closes(bay.first)) +
+                                   static_cast<int>(other.Closes(bay.second)) +
+                                   static_cast<int>(other.Closes(*bay.back));
+                return shared >= 2 && same(other, corridorSpacing);
+            });
+        if (!atAGap && !nearABay) gaps.push_back(bay);
     }
     return gaps;
 }
@@ -124,6 +191,26 @@ Fit Measure::Fits(double width) const {
                 fit.pair = true;
                 say(fmt::format("the {} and the {} side by side", carNames[one.slot], carNames[other.slot]));
             }
+        }
+    }
+    return fit;
+}
+
+// Nothing pinches a car across the depth of a bay: one that lies in it turned, across the mouth with a side on the back
+// or with its nose there, got so slantwise, and the slantwise drives of a gap as long as a car are its drives.
+Fit Measure::Fits(const Gap& gap) const {
+    Fit fit = Fits(gap.Width());
+    if (!gap.back) return fit;
+    for (const Vehicle& vehicle : vehicles) {
+        const std::string_view name = carNames[vehicle.slot];
+        const auto say = [&fit](const std::string& text) { fit.how += (fit.how.empty() ? "" : ", ") + text; };
+        if (WidthBand(vehicle).Holds(gap.depth)) {
+            fit.Of(vehicle.slot).lengthwise = true;
+            say(fmt::format("the {}'s width by its depth", name));
+        }
+        if (LengthBand(vehicle).Holds(gap.depth)) {
+            fit.Of(vehicle.slot).lengthwise = true;
+            say(fmt::format("the {}'s length by its depth", name));
         }
     }
     return fit;
@@ -156,9 +243,8 @@ std::optional<Gap> Measure::Between(int first, int second) const {
 // The gap of the nearest points, and then, narrowest first, each gap straight across from a corner or round body
 // of one solid to a face of the other, through neither: along two faces a corridor is as wide as that. Where the
 // faces close in on each other, as a wedge does, the gap is also taken across from the point of a face of one where
-// it is as wide as the middle of a band, which no corner need be. Each gap lies in a band and has no third body
-// across it, and along a corridor one of the same bands is kept only once in a stretch.
-std::vector<Gap> Measure::Corridor(const Gap& nearest, double widest) const {
+// it is as wide as the middle of a band, which no corner need be.
+std::vector<Gap> Measure::Crossings(const Gap& nearest, double widest) const {
     const Solid& one = solids[nearest.first];
     const Solid& other = solids[nearest.second];
     std::vector<double> middles;
@@ -228,21 +314,78 @@ std::vector<Gap> Measure::Corridor(const Gap& nearest, double widest) const {
     std::ranges::stable_sort(across.begin() + 1, across.end(), {}, &Gap::Width);
     std::ranges::stable_sort(wedges, {}, &Gap::Width);
     std::ranges::move(wedges, std::back_inserter(across));
+    return across;
+}
+
+// Whether a line across two solids is open: no third body across it, nor, but for their nearest points, which may
+// pass a round body standing over the other's edge, through one of its own two.
+bool Measure::Passable(const Gap& line, bool nearest) const {
+    if (!NothingAcross(solids, line.first, line.second, line.from, line.to)) return false;
+    return nearest || (Clear(solids[line.first], line.from, line.to) && Clear(solids[line.second], line.from, line.to));
+}
+
+// Of the crossings, those in a band, each with nothing across it; along a corridor one of the same bands is kept only
+// once in a stretch.
+std::vector<Gap> Measure::Corridor(const std::vector<Gap>& crossings) const {
     std::vector<std::pair<Gap, std::string>> kept;
-    for (size_t index = 0; index < across.size(); ++index) {
-        const Gap& gap = across[index];
+    for (size_t index = 0; index < crossings.size(); ++index) {
+        const Gap& gap = crossings[index];
         std::string how = Fits(gap.Width()).how;
         if (how.empty()) continue;
         const bool near = std::ranges::any_of(kept, [&](const auto& other) {
             return other.second == how && (other.first.Middle() - gap.Middle()).Length() < corridorSpacing;
         });
-        if (near || !NothingAcross(solids, gap.first, gap.second, gap.from, gap.to)) continue;
-        if (index > 0 && (!Clear(one, gap.from, gap.to) || !Clear(other, gap.from, gap.to))) continue;
+        if (near || !Passable(gap, index == 0)) continue;
         kept.emplace_back(gap, std::move(how));
     }
     std::vector<Gap> gaps;
     for (auto& [gap, how] : kept) gaps.push_back(gap);
     return gaps;
+}
+
+// The bays behind the crossings of two solids: of the open crossings that a car may enter, those behind which a third
+// solid closes the ground, and of those with the same back the deepest, which lies across the bay's mouth. A bay is
+// kept when its mouth or its depth lies in a band.
+std::vector<Gap> Measure::Bays(const std::vector<Gap>& crossings, double deepest) const {
+    double narrowest = std::numeric_limits<double>::max();
+    for (const Vehicle& vehicle : vehicles) narrowest = std::min(narrowest, WidthBand(vehicle).low);
+    std::vector<Gap> bays;
+    for (size_t index = 0; index < crossings.size(); ++index) {
+        const Gap& line = crossings[index];
+        if (line.Width() < narrowest || !Passable(line, index == 0)) continue;
+        for (const double side : {1.0, -1.0}) {
+            const std::optional<Gap> bay = Behind(line, side, deepest);
+            if (!bay) continue;
+            const auto same = std::ranges::find(bays, bay->back, &Gap::back);
+            if (same == bays.end()) {
+                bays.push_back(*bay);
+            } else if (bay->depth > same->depth) {
+                *same = *bay;
+            }
+        }
+    }
+    std::erase_if(bays, [this](const Gap& bay) { return Fits(bay).how.empty(); });
+    return bays;
+}
+
+// A bay behind the line, on that side of it: straight behind each of a few points spread across it, a body stands
+// within the depth given, so that no car drives on through, and behind its middle that is a third solid, which
+// closes the bay. The mouth is the line, and its depth how far the third solid stands behind its middle.
+std::optional<Gap> Measure::Behind(const Gap& line, double side, double deepest) const {
+    const Point across = (line.to - line.from) * (1 / line.Width());
+    const Point inward = Point{-across.y, across.x} * side;
+    Gap bay = line;
+    for (const double share : bayProbes) {
+        const Point start = line.from + (line.to - line.from) * share;
+        const std::optional<std::pair<int, double>> hit = FirstHit(solids, start, inward, deepest);
+        if (!hit) return std::nullopt;
+        if (share == bayProbes[0]) {
+            if (hit->first == line.first || hit->first == line.second) return std::nullopt;
+            bay.back = hit->first;
+            bay.depth = hit->second;
+        }
+    }
+    return bay;
 }
 
 bool Measure::Clear(const Solid& solid, Point a, Point b) {

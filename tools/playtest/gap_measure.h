@@ -55,8 +55,15 @@ struct Gap {
     // The ends of the line across it, on the first and on the second: their nearest points, or across a corridor.
     Point from;
     Point to;
+    // A bay: ground that the two solids close on its sides and a third closes behind, open only across the line,
+    // which is then its mouth. The third solid, and how far it stands behind the middle of the mouth.
+    std::optional<int> back;
+    double depth = 0;
+
     double Width() const { return (to - from).Length(); }
     Point Middle() const { return (from + to) * 0.5; }
+    // Whether the solid is one of those that close it.
+    bool Closes(int index) const { return index == first || index == second || index == back; }
 };
 
 // Which cars a gap may hold, and how: across their width, lengthwise or both.
@@ -86,12 +93,16 @@ public:
     const std::vector<Solid>& Solids() const { return solids; }
 
     // Every pair of solids near enough for the widest band, by their nearest points and across the corridor between
-    // their faces, with nothing between.
+    // their faces, with nothing between; and then the bays, each at its mouth.
     std::vector<Gap> Gaps() const;
 
     // The cars whose bands hold the width. Two cars side by side are listed but not driven, since one car alone is
     // never held by such a gap.
     Fit Fits(double width) const;
+
+    // The cars whose bands hold the gap's width, or a bay's mouth or its depth; a car whose band holds only the depth
+    // is driven at it slantwise, as at a gap as long as the car.
+    Fit Fits(const Gap& gap) const;
 
     // How far the solid's shapes come to the polygon; 0 when they overlap it.
     double Distance(int index, const std::vector<Point>& corners) const;
@@ -107,7 +118,13 @@ public:
     static bool Clear(const Solid& solid, Point a, Point b);
 
 private:
-    std::vector<Gap> Corridor(const Gap& nearest, double widest) const;
+    // The lines across from the nearest points of two solids: along their faces, narrowest first, and then the wedges.
+    std::vector<Gap> Crossings(const Gap& nearest, double widest) const;
+    bool Passable(const Gap& line, bool nearest) const;
+    std::vector<Gap> Corridor(const std::vector<Gap>& crossings) const;
+    // The ground behind one of the lines that a third solid closes, if any: a bay at the line, its depth unjudged.
+    std::optional<Gap> Behind(const Gap& line, double side, double deepest) const;
+    std::vector<Gap> Bays(const std::vector<Gap>& crossings, double deepest) const;
 
     std::vector<Vehicle> vehicles;
     std::vector<Solid> solids;

@@ -160,13 +160,20 @@ public:
     }
 
 private:
-    std::string Describe(const Gap& gap) const {
-        return fmt::format("the gap of {:.1f} at {:.0f} {:.0f} between {} and {}", gap.Width(), gap.Middle().x,
-                           gap.Middle().y, names[gap.first], names[gap.second]);
+    // A gap's width, or a bay's mouth and depth, its middle, and the bodies that close it, with the bands between
+    // when they are given.
+    std::string Measures(const Gap& gap, const std::string& bands = {}) const {
+        const std::string depth = gap.back ? fmt::format(" deep {:.1f}", gap.depth) : std::string();
+        const std::string back = gap.back ? ", closed by " + names[*gap.back] : std::string();
+        return fmt::format("{:.1f}{} at {:.0f} {:.0f}{} between {} and {}{}", gap.Width(), depth, gap.Middle().x,
+                           gap.Middle().y, bands.empty() ? "" : " (" + bands + ")", names[gap.first], names[gap.second],
+                           back);
     }
 
+    std::string Describe(const Gap& gap) const { return (gap.back ? "the bay of " : "the gap of ") + Measures(gap); }
+
     // The two fixed bodies nearest the held car and the gap between them, and the gap that the drive aimed at when
-    // that is another.
+    // that is another: a bay is the one aimed at when both close it.
     std::string Blame(const Drive& drive) const {
         const Gap& aimed = gaps[drive.gap];
         std::vector<std::vector<Point>> outline;
@@ -185,8 +192,7 @@ private:
         std::ranges::partial_sort(nearest, nearest.begin() + 2);
         const int first = std::min(nearest[0].second, nearest[1].second);
         const int second = std::max(nearest[0].second, nearest[1].second);
-        if (first == std::min(aimed.first, aimed.second) && second == std::max(aimed.first, aimed.second))
-            return "by " + Describe(aimed);
+        if (aimed.Closes(first) && aimed.Closes(second)) return "by " + Describe(aimed);
         const std::optional<Gap> between = measure->Between(first, second);
         const std::string held =
             between ? Describe(*between) : fmt::format("the bodies {} and {}", names[first], names[second]);
@@ -238,9 +244,8 @@ private:
             const std::string share = taken.size() == planned.drives.size()
                                           ? std::string()
                                           : fmt::format(", {} of them in this part", taken.size());
-            fmt::print("gap {:.1f} at {:.0f} {:.0f} ({}) between {} and {}: {} drives{}{}\n", gap.Width(),
-                       gap.Middle().x, gap.Middle().y, measure->Fits(gap.Width()).how, names[gap.first],
-                       names[gap.second], planned.drives.size(), share, why);
+            fmt::print("{} {}: {} drives{}{}\n", gap.back ? "bay" : "gap", Measures(gap, measure->Fits(gap).how),
+                       planned.drives.size(), share, why);
             std::ranges::move(taken, std::back_inserter(drives));
             ++inPart;
         }
@@ -268,7 +273,7 @@ private:
 
     Planned PlanGap(int index) {
         const Gap& gap = gaps[index];
-        const Fit fit = measure->Fits(gap.Width());
+        const Fit fit = measure->Fits(gap);
         Planned planned;
         for (const Fit::Car& car : fit.cars) {
             const Reach& reach = reaches.at(car.slot);
@@ -303,9 +308,9 @@ private:
     // The heavy crushes a parked car that it runs into, so a gap beside one cannot hold it.
     std::optional<std::string> CrushedBy(const Gap& gap, int slot) const {
         if (slot != heavySlot) return std::nullopt;
-        for (const int index : {gap.first, gap.second}) {
+        for (int index = 0; index < Count(measure->Solids()); ++index) {
             const std::optional<Opening>& opening = measure->Solids()[index].opening;
-            if (opening && opening->crushed) return "the heavy crushes " + names[index];
+            if (gap.Closes(index) && opening && opening->crushed) return "the heavy crushes " + names[index];
         }
         return std::nullopt;
     }
@@ -337,7 +342,7 @@ private:
             const auto meets = [&](Point from, Point to) {
                 return SegmentNearBox(from, to, solid.least, solid.most, within);
             };
-            const bool own = index == gap.first || index == gap.second;
+            const bool own = gap.Closes(index);
             // The run-up and the dash pass close by the gap's own bodies, which stay as they are: a way is left out
             // only when the car would drive through one of them.
             const auto through = [&](Point from, Point to) {

@@ -84,9 +84,12 @@ public:
     int Run() {
         int failing = 0;
         int lengthwise = 0;
+        int bays = 0;
         std::map<InBand, int> byBand;
         for (const Gap& gap : gaps) {
-            if (!props[gap.first] && !props[gap.second]) continue;
+            // A bay is listed when a prop is one of the three bodies that close it, by its mouth, and left to the gap
+            // check's drives: what holds a car in it is the ground behind, which the measure does not judge.
+            if (!props[gap.first] && !props[gap.second] && !(gap.back && props[*gap.back])) continue;
             // A round body that stands over the edge of another leaves no gap through itself.
             if (!Measure::Clear(measure.Solids()[gap.first], gap.from, gap.to) ||
                 !Measure::Clear(measure.Solids()[gap.second], gap.from, gap.to))
@@ -102,17 +105,18 @@ public:
             std::string how;
             bool across = false;
             for (const InBand& band : bands) {
-                ++byBand[band];
-                across = across || !band.lengthwise;
+                if (!gap.back) ++byBand[band];
+                across = across || (!band.lengthwise && !gap.back);
                 how += fmt::format("{}the {}'s {}", how.empty() ? "" : ", ", carNames[band.slot],
                                    band.lengthwise ? "length" : "width");
             }
-            (across ? failing : lengthwise) += 1;
+            (across ? failing : gap.back ? bays : lengthwise) += 1;
             const auto [below, above] = Clear(gap.Width());
+            const std::string back = gap.back ? ", a bay closed by " + measure.Solids()[*gap.back].name : "";
             fmt::print(
-                "level {}: {:.1f} from {:.1f} {:.1f} to {:.1f} {:.1f} ({}) between {} and {}; {:.0f} or less, "
+                "level {}: {:.1f} from {:.1f} {:.1f} to {:.1f} {:.1f} ({}) between {} and {}{}; {:.0f} or less, "
                 "or {:.0f} or more, lies in no band{}\n",
-                level, gap.Width(), from.x, from.y, to.x, to.y, how, one.name, other.name, below, above,
+                level, gap.Width(), from.x, from.y, to.x, to.y, how, one.name, other.name, back, below, above,
                 across ? "" : ": left to the drives");
         }
         std::string counts;
@@ -122,8 +126,8 @@ public:
         }
         fmt::print(
             "level {}: {} props, {} of their gaps in a car's width band and reached, {} in a length band "
-            "alone{}\n",
-            level, std::ranges::count(props, true), failing, lengthwise, counts);
+            "alone{}; {} bays that a prop closes in a band\n",
+            level, std::ranges::count(props, true), failing, lengthwise, counts, bays);
         std::fflush(stdout);
         // A flood that reaches no gap at all would pass any prop, wherever it stood: every level's props have some gap
         // in a band that a car reaches, if only a lengthwise one.
