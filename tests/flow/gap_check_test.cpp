@@ -206,6 +206,25 @@ TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
                                        "alone\n"));
 }
 
+TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort) {
+    SKIP_UNDER_SANITIZERS();
+    // Beside the command tent the cliff turns a corner, and every run-up of the fan at the two gaps there lies behind
+    // the cliff on both sides: short run-ups that line up near the gap, some running along the free side, drive the
+    // scout at its gap from both sides. The heavy, wider, still reaches its gap from one side only, and its line says
+    // so, with the count of its drives, as does the summary.
+    RunningGame game({"--data", "tests/fixtures/gap_guards"});
+    const auto [result, report] = Capture(game, "gaps 2 near -288 -174");
+    EXPECT_TRUE(result) << report;
+    EXPECT_THAT(report,
+                testing::ContainsRegex("gap 39.5 at -288 -174 \\(the scout's width\\) between [^\n]*: [1-9][0-9]+ "
+                                       "drives\n"));
+    EXPECT_THAT(report,
+                testing::ContainsRegex("gap 63.5 at -294 -146 \\(the heavy's width\\) between [^\n]*: [0-9]+ drives: "
+                                       "the heavy's fan from one side only, [0-9]+ drives: the other side's "
+                                       "run-ups lie where it does not reach\n"));
+    EXPECT_THAT(report, HasSubstr(", 1 short of their fan, "));
+}
+
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.
 struct Pocket {
     const char* name;
