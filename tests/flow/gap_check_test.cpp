@@ -172,6 +172,14 @@ TEST(GapCheck, FailsWhenACarReachesAGapThatNoDriveTries) {
                                   "where it reaches\n"));
 }
 
+// Twenty seconds of every key a player would try, rocking to and fro with either lock and none.
+std::string TwentySecondsOfKeys() {
+    std::string keys;
+    for (const char* held : {"up", "down", "up left", "down right", "up right", "down left"})
+        keys += fmt::format("hold {}\nrun 200\n", held);
+    return keys + "hold\n";
+}
+
 TEST(GapCheck, TakesNoLineThroughEitherOfItsOwnTwoBodies) {
     SKIP_UNDER_SANITIZERS();
     // Two crates 45 apart: the gap between their faces, and no line from one into the far side of the other, though
@@ -202,12 +210,55 @@ TEST(GapCheck, FindsACarHeldInABayThatThreeBodiesCloseAndNamesTheThree) {
     ASSERT_FALSE(script.empty()) << report;
 
     // Driven in from the level's start, the scout stays there through 20 s of every key.
-    const std::string keys =
-        "hold up\nrun 300\nhold down\nrun 300\nhold up left\nrun 150\nhold down right\nrun 150\n"
-        "hold up right\nrun 150\nhold down left\nrun 150\nhold\nrun 30\n";
-    const auto [replayed, said] =
-        Capture(game, script + keys + "expect cars.0.x > -150\nexpect cars.0.x < -125\nexpect cars.0.y < -110");
+    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
+                                                    "expect cars.0.x > -150\nexpect cars.0.x < -125\n"
+                                                    "expect cars.0.y < -110");
     EXPECT_TRUE(replayed) << script << said;
+}
+
+TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
+    SKIP_UNDER_SANITIZERS();
+    // A walled pen south of the road whose one way in is the scout's width and 3, with two barrel stacks 36.5 apart
+    // inside: the scout passes the mouth lined up with it, so the barrels' gap is reached, driven, and holds it.
+    RunningGame game({"--data", "tests/fixtures/narrow_mouth"});
+    const auto [result, report] = Capture(game, "gaps 1 near 1140 359");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("gaps of level 1 hold a car"));
+    const std::string script = ScriptAfter(
+        report, "by the gap of 36.5 at 1140 359 between scenery_barrels at 1097 359 and scenery_barrels at 1183 359\n",
+        1);
+    ASSERT_FALSE(script.empty()) << report;
+    // Driven again from the level's start, the scout stays held through all that a player tries.
+    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
+                                                    "expect cars.0.x > 1125\nexpect cars.0.x < 1155\n"
+                                                    "expect cars.0.y > 340\nexpect cars.0.y < 380");
+    EXPECT_TRUE(replayed) << script << said;
+
+    // The mouth itself is listed as the scout's way in, with its drives.
+    const auto [mouth, atMouth] = Capture(game, "gaps 1 near 1140 270");
+    EXPECT_THAT(atMouth,
+                testing::ContainsRegex("gap 43.0 at 1140 270 \\(the scout's width\\) between [^\n]*: [1-9][0-9]* "
+                                       "drives: the scout's way in to ground that it reaches through it "
+                                       "alone\n"));
+}
+
+TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort) {
+    SKIP_UNDER_SANITIZERS();
+    // Beside the command tent the cliff turns a corner, and every run-up of the fan at the two gaps there lies behind
+    // the cliff on both sides: short run-ups that line up near the gap, some running along the free side, drive the
+    // scout at its gap from both sides. The heavy, wider, still reaches its gap from one side only, and its line says
+    // so, with the count of its drives, as does the summary.
+    RunningGame game({"--data", "tests/fixtures/gap_guards"});
+    const auto [result, report] = Capture(game, "gaps 2 near -288 -174");
+    EXPECT_TRUE(result) << report;
+    EXPECT_THAT(report,
+                testing::ContainsRegex("gap 39.5 at -288 -174 \\(the scout's width\\) between [^\n]*: [1-9][0-9]+ "
+                                       "drives\n"));
+    EXPECT_THAT(report,
+                testing::ContainsRegex("gap 63.5 at -294 -146 \\(the heavy's width\\) between [^\n]*: [0-9]+ drives: "
+                                       "the heavy's fan from one side only, [0-9]+ drives: the other side's "
+                                       "run-ups lie where it does not reach\n"));
+    EXPECT_THAT(report, HasSubstr(", 1 short of their fan, "));
 }
 
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.

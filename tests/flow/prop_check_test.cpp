@@ -72,16 +72,16 @@ std::string FixtureText() {
 // prop, though the box round its turned body is wider than a prop may be.
 TEST(PropCheck, TakesAPropsSizeInItsOwnFrame) {
     std::string text = FixtureText();
-    const std::string crane = R"(<obj type="scenery_crane" x="-690" y="-790" rot="15" />)";
+    const std::string crane = R"(<obj type="scenery_crane" x="-690" y="-788" rot="15" />)";
     const size_t at = text.find(crane);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, crane.size(), R"(<obj type="scenery_crane" x="-690" y="-790" rot="45" />)");
+    text.replace(at, crane.size(), R"(<obj type="scenery_crane" x="-690" y="-788" rot="45" />)");
     const TempDir data;
     std::ofstream(data.Path() / "Levels.xml") << text;
     const auto [result, report] = Check(data.Path().string());
     ASSERT_FALSE(result) << report;
     EXPECT_THAT(report,
-                HasSubstr("(the heavy's width) between scenery_crane at -690 -790 and scenery_container_green"));
+                HasSubstr("(the heavy's width) between scenery_crane at -690 -788 and scenery_container_green"));
 }
 
 constexpr const char* shapes = "tests/fixtures/prop_shapes";

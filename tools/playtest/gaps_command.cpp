@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -69,6 +70,14 @@ constexpr double asideRoom = 10;       // units between a car parked out of the 
 constexpr double asideReach = 250;     // units that a car in the way is moved
 constexpr int asideWays = 8;           // directions tried for it
 constexpr double openingRoom = 12;  // units beyond a car's half width within which a way meets a barrier or rock pile
+
+// A side of a gap from which no run-up of the fan lies where the car reaches, as in a corner or beside a wall's end, is
+// tried again with short run-ups, the car lining up near the gap, and at slants that run along the free side.
+constexpr double nearRunUp = 60;
+constexpr double nearLineUpRuns[] = {40, 20};
+constexpr double nearSlants[] = {0, 0.2, -0.2, 0.5, -0.5, 0.8, -0.8, 1.05, -1.05};
+constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to the way's end
+constexpr double wayInSlack = 2;   // units: a gap is the way in through a mouth whose middle lies this near its own
 
 // Whether the segment comes within that distance of the box.
 bool SegmentNearBox(Point a, Point b, Point least, Point most, double within) {
@@ -153,8 +162,8 @@ public:
         }
         fmt::print(
             "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives, {} hold a car, {} reached get "
-            "no drive\n",
-            level, gaps.size(), inPart, drives.size(), outcome.held, outcome.untried);
+            "no drive, {} short of their fan, {} drives fell short of their way\n",
+            level, gaps.size(), inPart, drives.size(), outcome.held, outcome.untried, shortFans, fellShort);
         std::fflush(stdout);
         return outcome;
     }
@@ -238,6 +247,7 @@ private:
             }
             if (taken.empty() && (!planned.drives.empty() || !inThisPart(done))) continue;
             untried += planned.untried;
+            shortFans += planned.shortFan ? 1 : 0;
             const Gap& gap = gaps[index];
             std::string why;
             for (const std::string& reason : planned.reasons) why += (why.empty() ? ": " : "; ") + reason;
@@ -269,6 +279,7 @@ private:
         std::vector<Drive> drives;
         std::vector<std::string> reasons;
         int untried = 0;
+        bool shortFan = false;  // a car that reaches it is driven at it from one side only, or not by the fan
     };
 
     Planned PlanGap(int index) {
@@ -285,11 +296,20 @@ private:
                 planned.reasons.push_back(Unreached(gap, car.slot));
                 continue;
             }
+            if (IsWayIn(gap, car.slot)) {
+                planned.reasons.push_back(
+                    fmt::format("the {}'s way in to ground that it reaches through it alone", carNames[car.slot]));
+            }
             throughOwn = false;
             const size_t before = planned.drives.size();
             Plan(index, car, reach, planned.drives);
+            FillFan(index, car, reach, before, planned.drives);
+            const size_t fanned = planned.drives.size() - before;
             if (planned.drives.size() == before) PlanStraightIn(index, car.slot, reach, planned.drives);
-            if (planned.drives.size() > before) continue;
+            if (planned.drives.size() > before) {
+                NoteShortFan(index, car.slot, before, fanned, planned);
+                continue;
+            }
             // A barrier, rock pile or parked car that the car must pass to get there is gone by then, and so is the
             // gap: that is not a gap left untried.
             if (throughOwn) {
@@ -303,6 +323,69 @@ private:
         }
         if (fit.cars.empty()) planned.reasons.emplace_back("it takes two cars side by side");
         return planned;
+    }
+
+    // Whether the gap is a mouth too narrow for the way finder's own rules through which the car reaches ground that it
+    // reaches no other way.
+    bool IsWayIn(const Gap& gap, int slot) const {
+        return std::ranges::any_of(reaches.at(slot).WaysIn(), [&gap](const std::pair<Point, Point>& mouth) {
+            return ((mouth.first + mouth.second) * 0.5 - gap.Middle()).Length() <= wayInSlack &&
+                   std::abs((mouth.second - mouth.first).Length() - gap.Width()) <= wayInSlack;
+        });
+    }
+
+    // Which sides of the gap the drives planned from that one on start from: the side before its first body's
+    // line across, and the side after it.
+    std::array<bool, 2> SidesDriven(int index, const std::vector<Drive>& drives, size_t from) const {
+        const Gap& gap = gaps[index];
+        const Point across = gap.to - gap.from;
+        const Point normal{-across.y, across.x};
+        std::array<bool, 2> sides{};
+        for (size_t at = from; at < drives.size(); ++at) sides[Dot(drives[at].start - gap.Middle(), normal) > 0] = true;
+        return sides;
+    }
+
+    // From each side of the gap that the fan leaves without a drive: short run-ups that line up near the gap, and
+    // slants along the free side.
+    void FillFan(int index, const Fit::Car& car, const Reach& reachable, size_t from, std::vector<Drive>& drives) {
+        const Gap& gap = gaps[index];
+        const Point across = (gap.to - gap.from) * (1 / gap.Width());
+        const Point normal{-across.y, across.x};
+        std::vector<Aim> aims{{.at = gap.Middle(), .lineUps = nearLineUpRuns, .nearer = true}};
+        if (car.across) {
+            for (const double offset : {acrossAims[1], acrossAims[2]})
+                aims.push_back(
+                    {.at = gap.Middle() + across * (offset * gap.Width()), .lineUps = nearLineUpRuns, .nearer = true});
+        }
+        const std::span<const double> slants = car.across ? std::span<const double>(nearSlants) : lengthSlants;
+        const std::array<bool, 2> driven = SidesDriven(index, drives, from);
+        for (const double side : {1.0, -1.0}) {
+            // Heading along the normal, the car starts on the side before the first body's line across.
+            if (driven[side < 0]) continue;
+            for (const double slant : slants) {
+                const Point heading = Rotated(normal * side, slant);
+                for (const Aim& aim : aims) PlanRunUp(index, car.slot, reachable, aim, heading, nearRunUp, drives);
+            }
+        }
+    }
+
+    // Says on the gap's line when the car is driven at it from one side only, or by none of the fan.
+    void NoteShortFan(int index, int slot, size_t from, size_t fanned, Planned& planned) const {
+        const size_t count = planned.drives.size() - from;
+        const std::array<bool, 2> driven = SidesDriven(index, planned.drives, from);
+        if (fanned == 0) {
+            planned.reasons.push_back(fmt::format(
+                "no run-up of the {}'s fan lies where it reaches, so {} drives straight in from the nearest place",
+                carNames[slot], count));
+        } else if (!driven[0] || !driven[1]) {
+            planned.reasons.push_back(
+                fmt::format("the {}'s fan from one side only, {} drives: the other side's "
+                            "run-ups lie where it does not reach",
+                            carNames[slot], count));
+        } else {
+            return;
+        }
+        planned.shortFan = true;
     }
 
     // The heavy crushes a parked car that it runs into, so a gap beside one cannot hold it.
@@ -406,6 +489,8 @@ private:
     struct Aim {
         Point at;
         bool besideWall = false;
+        std::span<const double> lineUps = lineUpRuns;  // tried in turn beside a wall, or with short run-ups
+        bool nearer = false;  // the car lines up nearer, as beside a wall, where it does not reach the farther point
     };
 
     // From either side of the gap, straight through it and at slants, slow and fast: each run-up that the car
@@ -450,7 +535,7 @@ private:
                    std::vector<Drive>& drives) {
         const Point start = Rounded(aim.at - heading * runUp);
         if (!reachable.Near(start, placeRoom)) return;
-        for (const double lineUpRun : lineUpRuns) {
+        for (const double lineUpRun : aim.lineUps) {
             std::vector<Point> way = reachable.WayTo(Rounded(aim.at - heading * (runUp + lineUpRun)), placeRoom);
             if (!way.empty()) {
                 OfferBothWays({.gap = index,
@@ -461,7 +546,7 @@ private:
                               drives);
                 return;
             }
-            if (!aim.besideWall) return;
+            if (!aim.besideWall && !aim.nearer) return;
         }
     }
 
@@ -496,6 +581,7 @@ private:
             team.Drive(turn, false, wayLeg);
             if (!LevelIsInPlay()) return std::nullopt;
         }
+        if (!drive.way.empty() && (car.Position() - drive.way.back()).Length() > legRadius + shortOfWay) ++fellShort;
         team.Drive(drive.start, drive.backwards, lineUpLeg, lineUpRadius);
         team.Drive(drive.target, drive.backwards, dashLeg, lineUpRadius);
         team.Note(fmt::format("run {}\n", settle));
@@ -524,7 +610,9 @@ private:
     std::vector<std::string> names;  // of the solids, by their index
     std::map<int, Reach> reaches;    // of each car, from its start
     int untried = 0;
-    int inPart = 0;  // gaps in the part checked
+    int fellShort = 0;  // drives whose car did not come to the end of its way, so that they tried less than planned
+    int shortFans = 0;  // gaps in the part that a car is driven at from one side only, or not by the fan
+    int inPart = 0;     // gaps in the part checked
     bool throughOwn =
         false;  // a drive of the car being planned was left out since its way passes one of the gap's bodies
 };

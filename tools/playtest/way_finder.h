@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -15,8 +16,9 @@ class GameObj;
 // when no way lies within reach, or the vehicle has no body.
 std::vector<Point> FindWay(const GameObj& vehicle, Point target);
 
-// Every place that the vehicle can drive to from where it stands, found by the same rules, within a box. It holds the
-// level's bodies as they stand when it is made.
+// Every place that the vehicle can drive to from where it stands, within a box: found by the same rules, and through
+// every opening between two fixed bodies that the vehicle's own body passes, lined up with it, however narrow. It
+// holds the level's bodies as they stand when it is made.
 class Reach {
 public:
     Reach(const GameObj& vehicle, Point least, Point most);
@@ -30,6 +32,10 @@ public:
     // Turning points from the vehicle's place to the reachable place nearest the target within that distance, as
     // FindWay gives them. Empty when there is none, or the vehicle stood where it is already.
     std::vector<Point> WayTo(Point target, double within) const;
+
+    // The openings too narrow for FindWay's rules through which the vehicle reaches ground that it reaches no other
+    // way, by the nearest points of their two bodies.
+    std::vector<std::pair<Point, Point>> WaysIn() const;
 
 private:
     struct Grid;
