@@ -321,6 +321,14 @@ private:
                    .ram = std::move(shove.ram)},
                   planned.drives);
         }
+        // A gap below a car's width band is driven only by shoves, and says so when it gets none.
+        for (const Fit::Car& car : fit.cars) {
+            if (car.across || car.lengthwise ||
+                std::ranges::find(planned.drives, car.slot, &Drive::slot) != planned.drives.end())
+                continue;
+            planned.reasons.push_back(
+                fmt::format("no shove of the {} has its run-ups where the cars reach", carNames[car.slot]));
+        }
         return planned;
     }
 

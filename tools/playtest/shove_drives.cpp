@@ -11,10 +11,10 @@ namespace {
 constexpr double shovedRunUp = 120;  // units before the gap's middle: the shoved car comes in slowly and stops there
 // Units before the gap's middle, behind the shoved car, where the ram's run starts: the farthest that the ram reaches.
 constexpr double ramRunUps[] = {320, 200};
-constexpr double lineUpRuns[] = {160, 80, 40};  // units before the start of a run-up where a car lines up: the farthest
-                                                // that it reaches
-constexpr double beyond = 160;                  // units beyond the gap's middle that a run aims at
-constexpr double startRoom = 20;                // units: a run-up starts at a reachable place this near
+// Units before the start of a run-up where a car lines up: the farthest that it reaches.
+constexpr double lineUpRuns[] = {160, 80, 40};
+constexpr double beyond = 160;    // units beyond the gap's middle that a run aims at
+constexpr double startRoom = 20;  // units: a run-up starts at a reachable place this near
 
 // The run straight at the gap's middle along the heading from that far before it, when the car reaches its start and
 // the point behind it to line up at.

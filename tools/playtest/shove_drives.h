@@ -29,7 +29,8 @@ struct Shove {
 
 // On a level with two or more cars: for each car whose width band, length band or shove band holds the gap and that
 // reaches it, from either side, a slow drive straight at the gap's middle, and a ram straight along the same line by
-// each other car that reaches its run-up. The heavy is not shoved into a gap beside a parked car, which it crushes.
+// the heaviest other car that reaches a run-up behind it: one ram a side keeps the count of drives modest. The heavy
+// is not shoved into a gap beside a parked car, which it crushes.
 std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
                               const std::map<int, Reach>& reaches);
 
