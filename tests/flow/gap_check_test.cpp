@@ -261,6 +261,36 @@ TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort
     EXPECT_THAT(report, HasSubstr(", 1 short of their fan, "));
 }
 
+// The gap check of the fixture's gap below the radar truck's width, with the heavy on the level or taken out.
+Played ShoveGap(bool withHeavy) {
+    std::string text = ReadLevels("tests/fixtures/shove_gap");
+    const std::string heavy = R"(<obj type="playercar3" x="-50" y="-20" rot="75" />)";
+    const size_t at = text.find(heavy);
+    EXPECT_NE(at, std::string::npos);
+    if (!withHeavy && at != std::string::npos) text.erase(at, heavy.size());
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    return Capture(game, "gaps 1 near 250 -200");
+}
+
+// A gap below a car's width band is the car's to check where another car may shove it in: on a level with two cars
+// it is listed and gets a shove drive alone.
+TEST(GapCheck, ShovesACarIntoAGapBelowItsWidthWhereAnotherCarCanRamIt) {
+    SKIP_UNDER_SANITIZERS();
+    const auto [result, report] = ShoveGap(true);
+    EXPECT_TRUE(result) << report;
+    EXPECT_THAT(report, HasSubstr("gap 38.0 at 250 -200 (below the radar's width, for a shove) between scenery_barrels "
+                                  "at 206 -200 and scenery_tyres at 294 -200: 1 drives (1 shoves)\n"));
+}
+
+// With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
+TEST(GapCheck, LeavesAGapBelowACarsWidthOutWhereNoOtherCarCanRamIt) {
+    const auto [result, report] = ShoveGap(false);
+    EXPECT_FALSE(result) << report;
+    EXPECT_THAT(report, testing::Not(HasSubstr("for a shove")));
+}
+
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.
 struct Pocket {
     const char* name;

@@ -184,6 +184,10 @@ Fit Measure::Fits(double width) const {
             fit.Of(vehicle.slot).lengthwise = true;
             say(fmt::format("the {}'s length", name));
         }
+        if (vehicles.size() > 1 && ShoveBand(vehicle).Holds(width)) {
+            fit.Of(vehicle.slot).shoved = true;
+            say(fmt::format("below the {}'s width, for a shove", name));
+        }
     }
     for (const Vehicle& one : vehicles) {
         for (const Vehicle& other : vehicles) {

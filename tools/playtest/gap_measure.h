@@ -72,6 +72,7 @@ struct Fit {
         int slot = 0;
         bool across = false;
         bool lengthwise = false;
+        bool shoved = false;  // below its width band, where another car may ram it in
     };
     std::vector<Car> cars;
     bool pair = false;  // two of the cars side by side

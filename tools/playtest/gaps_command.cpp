@@ -27,6 +27,7 @@
 #include "playtest/commands.h"
 #include "playtest/gap_measure.h"
 #include "playtest/scenery_probe.h"
+#include "playtest/shove_drives.h"
 #include "playtest/solids.h"
 #include "playtest/team.h"
 #include "playtest/way_finder.h"
@@ -115,6 +116,9 @@ struct Drive {
     Point start;
     Point target;
     bool backwards = false;  // the car lines up and dashes tail first
+    std::optional<Run> ram;  // the other car that then rams the car, in a shove drive
+
+    bool HasRam() const { return ram.has_value(); }
 };
 
 // The script's lines that open the barriers and rock piles and crush the parked cars, none when there is nothing.
@@ -157,13 +161,16 @@ public:
             if (!stuck) continue;
             ++outcome.held;
             done = drive.gap;
-            fmt::print("level {}: the {} is held at {:.0f} {:.0f} {}\n{}", level, carNames[drive.slot], stuck->x,
-                       stuck->y, Blame(drive), team.Log());
+            const std::string rammed =
+                drive.ram ? fmt::format(", rammed in by the {},", carNames[drive.ram->slot]) : std::string();
+            fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[drive.slot], stuck->x,
+                       stuck->y, rammed, Blame(drive), team.Log());
         }
         fmt::print(
-            "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives, {} hold a car, {} reached get "
-            "no drive, {} short of their fan, {} drives fell short of their way\n",
-            level, gaps.size(), inPart, drives.size(), outcome.held, outcome.untried, shortFans, fellShort);
+            "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives ({} shoves), {} hold a car, {} "
+            "reached get no drive, {} short of their fan, {} drives fell short of their way\n",
+            level, gaps.size(), inPart, drives.size(), std::ranges::count_if(drives, &Drive::HasRam), outcome.held,
+            outcome.untried, shortFans, fellShort);
         std::fflush(stdout);
         return outcome;
     }
@@ -251,11 +258,13 @@ private:
             const Gap& gap = gaps[index];
             std::string why;
             for (const std::string& reason : planned.reasons) why += (why.empty() ? ": " : "; ") + reason;
+            const auto shoves = std::ranges::count_if(planned.drives, &Drive::HasRam);
+            const std::string shoved = shoves == 0 ? std::string() : fmt::format(" ({} shoves)", shoves);
             const std::string share = taken.size() == planned.drives.size()
                                           ? std::string()
                                           : fmt::format(", {} of them in this part", taken.size());
-            fmt::print("{} {}: {} drives{}{}\n", gap.back ? "bay" : "gap", Measures(gap, measure->Fits(gap).how),
-                       planned.drives.size(), share, why);
+            fmt::print("{} {}: {} drives{}{}{}\n", gap.back ? "bay" : "gap", Measures(gap, measure->Fits(gap).how),
+                       planned.drives.size(), shoved, share, why);
             std::ranges::move(taken, std::back_inserter(drives));
             ++inPart;
         }
@@ -265,13 +274,17 @@ private:
 
     // What a drive costs to run, about, in units of way: its way from the car's start, and a fixed share for the rest.
     double Cost(const Drive& drive) const {
-        Point at = GameVars::voskelGOs[drive.slot]->Position();
-        double length = 0;
-        for (const Point turn : drive.way) {
-            length += (turn - at).Length();
-            at = turn;
-        }
-        return length + restOfADrive;
+        const auto wayLength = [](int slot, const std::vector<Point>& way) {
+            Point at = GameVars::voskelGOs[slot]->Position();
+            double length = 0;
+            for (const Point turn : way) {
+                length += (turn - at).Length();
+                at = turn;
+            }
+            return length;
+        };
+        const double ram = drive.ram ? wayLength(drive.ram->slot, drive.ram->way) : 0;
+        return wayLength(drive.slot, drive.way) + ram + restOfADrive;
     }
 
     // The drives at a gap, why each car that fits it gets none, and how many of those reach it and get none.
@@ -287,6 +300,7 @@ private:
         const Fit fit = measure->Fits(gap);
         Planned planned;
         for (const Fit::Car& car : fit.cars) {
+            if (!car.across && !car.lengthwise) continue;  // only a shove may hold it there
             const Reach& reach = reaches.at(car.slot);
             if (const std::optional<std::string> crushed = CrushedBy(gap, car.slot)) {
                 planned.reasons.push_back(*crushed);
@@ -322,6 +336,23 @@ private:
             }
         }
         if (fit.cars.empty()) planned.reasons.emplace_back("it takes two cars side by side");
+        for (Shove& shove : PlanShoves(*measure, gap, fit, reaches)) {
+            Offer({.gap = index,
+                   .slot = shove.shoved.slot,
+                   .way = std::move(shove.shoved.way),
+                   .start = shove.shoved.start,
+                   .target = shove.shoved.target,
+                   .ram = std::move(shove.ram)},
+                  planned.drives);
+        }
+        // A gap below a car's width band is driven only by shoves, and says so when it gets none.
+        for (const Fit::Car& car : fit.cars) {
+            if (car.across || car.lengthwise ||
+                std::ranges::find(planned.drives, car.slot, &Drive::slot) != planned.drives.end())
+                continue;
+            planned.reasons.push_back(
+                fmt::format("no shove of the {} has its run-ups where the cars reach", carNames[car.slot]));
+        }
         return planned;
     }
 
@@ -468,6 +499,17 @@ private:
     // Keeps the drive when it needs none of the gap's own bodies open.
     bool Offer(Drive drive, std::vector<Drive>& drives) {
         auto openings = OpeningsOn(drive);
+        if (openings && drive.ram) {
+            const auto ramOpenings = OpeningsOn({.gap = drive.gap,
+                                                 .slot = drive.ram->slot,
+                                                 .way = drive.ram->way,
+                                                 .start = drive.ram->start,
+                                                 .target = drive.ram->target});
+            if (!ramOpenings) return false;
+            for (const Opening& opening : *ramOpenings) {
+                if (std::ranges::find(*openings, opening) == openings->end()) openings->push_back(opening);
+            }
+        }
         throughOwn = throughOwn || !openings;
         if (!openings) return false;
         drive.openings = std::move(*openings);
@@ -575,17 +617,29 @@ private:
             team.Note(lines);
         }
         for (const auto& [other, place] : drive.asides) team.MoveTo(other, place);
-        team.SwapTo(drive.slot);
+        // Along the way to the line-up point, to the start of the run-up and through the gap, and a second to settle.
+        const auto driveIn = [this](int slot, const std::vector<Point>& way, Point start, Point target,
+                                    bool backwards) {
+            team.SwapTo(slot);
+            for (const Point turn : way) {
+                team.Drive(turn, false, wayLeg);
+                if (!LevelIsInPlay()) return false;
+            }
+            const Point reached = GameVars::voskelGOs[slot]->Position();
+            if (!way.empty() && (reached - way.back()).Length() > legRadius + shortOfWay) ++fellShort;
+            team.Drive(start, backwards, lineUpLeg, lineUpRadius);
+            team.Drive(target, backwards, dashLeg, lineUpRadius);
+            team.Note(fmt::format("run {}\n", settle));
+            runner.Run(settle);
+            return LevelIsInPlay();
+        };
         const GameObj& car = *GameVars::voskelGOs[drive.slot];
-        for (const Point turn : drive.way) {
-            team.Drive(turn, false, wayLeg);
-            if (!LevelIsInPlay()) return std::nullopt;
+        if (!driveIn(drive.slot, drive.way, drive.start, drive.target, drive.backwards)) return std::nullopt;
+        if (drive.ram) {
+            if (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target, false))
+                return std::nullopt;
+            team.SwapTo(drive.slot);
         }
-        if (!drive.way.empty() && (car.Position() - drive.way.back()).Length() > legRadius + shortOfWay) ++fellShort;
-        team.Drive(drive.start, drive.backwards, lineUpLeg, lineUpRadius);
-        team.Drive(drive.target, drive.backwards, dashLeg, lineUpRadius);
-        team.Note(fmt::format("run {}\n", settle));
-        runner.Run(settle);
         team.GiveCheckTime();
         if (!LevelIsInPlay() || team.RockLogged(car)) return std::nullopt;
         team.Note("# The gap check frees it as a player would\n");

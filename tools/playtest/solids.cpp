@@ -24,6 +24,9 @@ constexpr double belowWidth = 6;
 constexpr double aboveWidth = 5;
 constexpr double belowLength = 3;
 constexpr double aboveDiagonal = 2;
+// Rammed by another car, a car is held in a gap narrower than it would drive into: the radar truck, 46 wide, was
+// rammed by the heavy into 38 between barrels and tyres and held there.
+constexpr double belowShoved = 6;
 
 constexpr double touching = 1;  // units: bodies nearer than this leave no gap
 
@@ -106,6 +109,10 @@ double CarSize::Diagonal() const {
 
 Band WidthBand(const CarSize& car) {
     return {car.width - belowWidth, car.width + aboveWidth};
+}
+
+Band ShoveBand(const CarSize& car) {
+    return {car.width - belowWidth - belowShoved, car.width - belowWidth};
 }
 
 Band LengthBand(const CarSize& car) {

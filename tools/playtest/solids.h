@@ -41,6 +41,9 @@ struct Band {
 Band WidthBand(const CarSize& car);
 Band LengthBand(const CarSize& car);
 
+// The gaps below the width band into which another car may ram the car and hold it there.
+Band ShoveBand(const CarSize& car);
+
 // The width band of two cars side by side.
 Band PairBand(const CarSize& one, const CarSize& other);
 

@@ -1,0 +1,37 @@
+// Shove drives of the gap check: one car is driven slowly at a gap and left where it stops, at the gap's mouth or in
+// a corner, and another car then rams it from behind along the same line, as a player shoves one car with another.
+// See docs/level_design.md.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "playtest/gap_measure.h"
+#include "playtest/way_finder.h"
+
+namespace quendral {
+
+// A car's way from its start to the point where it lines up, and its dash from the start of its run-up through the
+// target.
+struct Run {
+    int slot = 0;
+    std::vector<Point> way;
+    Point start;
+    Point target;
+};
+
+// The car that is shoved, driven in slowly, and the car that rams it.
+struct Shove {
+    Run shoved;
+    Run ram;
+};
+
+// On a level with two or more cars: for each car whose width band, length band or shove band holds the gap and that
+// reaches it, from either side, a slow drive straight at the gap's middle, and a ram straight along the same line by
+// the heaviest other car that reaches a run-up behind it: one ram a side keeps the count of drives modest. The heavy
+// is not shoved into a gap beside a parked car, which it crushes.
+std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
+                              const std::map<int, Reach>& reaches);
+
+}  // namespace quendral
