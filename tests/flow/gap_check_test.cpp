@@ -281,7 +281,7 @@ TEST(GapCheck, ShovesACarIntoAGapBelowItsWidthWhereAnotherCarCanRamIt) {
     const auto [result, report] = ShoveGap(true);
     EXPECT_TRUE(result) << report;
     EXPECT_THAT(report, HasSubstr("gap 38.0 at 250 -200 (below the radar's width, for a shove) between scenery_barrels "
-                                  "at 206 -200 and scenery_tyres at 294 -200: 1 drives (1 shoves)\n"));
+                                  "at 206 -200 and scenery_tyres at 294 -200: 4 drives (4 shoves)\n"));
 }
 
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
@@ -289,6 +289,29 @@ TEST(GapCheck, LeavesAGapBelowACarsWidthOutWhereNoOtherCarCanRamIt) {
     const auto [result, report] = ShoveGap(false);
     EXPECT_FALSE(result) << report;
     EXPECT_THAT(report, testing::Not(HasSubstr("for a shove")));
+}
+
+// Level 9 as it stood before its palm moved against the cliff: the heavy, parked tail first nearly along the gap
+// between the palm and the exit gate's west end, lies in the corner under the gate with its rear on the cliff, and
+// the radar truck rams it in for good. The check's shove drives find it and print a script that holds it again.
+TEST(GapCheck, ShovesTheHeavyIntoTheCornerByThePalmTheCliffAndTheGate) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/palm_corner"});
+    const auto [result, report] = Capture(game, "gaps 1 near -182 -311");
+    ASSERT_FALSE(result) << report;
+    const std::string held = "level 1: the heavy is held at -183 -311, rammed in by the radar, by the gap of ";
+    const size_t at = report.find(held);
+    ASSERT_NE(at, std::string::npos) << report;
+    const std::string line = report.substr(at, report.find('\n', at) + 1 - at);
+    EXPECT_THAT(line, HasSubstr(" and scenery_palm at -227 -249"));
+    const std::string script = ScriptAfter(report, line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+
+    // Driven again from the level's start, the heavy stays in the corner through 20 s of every key.
+    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
+                                                    "expect cars.1.x > -195\nexpect cars.1.x < -170\n"
+                                                    "expect cars.1.y > -325\nexpect cars.1.y < -298");
+    EXPECT_TRUE(replayed) << script << said;
 }
 
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.

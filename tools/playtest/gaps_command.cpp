@@ -342,6 +342,7 @@ private:
                    .way = std::move(shove.shoved.way),
                    .start = shove.shoved.start,
                    .target = shove.shoved.target,
+                   .backwards = shove.shoved.backwards,
                    .ram = std::move(shove.ram)},
                   planned.drives);
         }
@@ -636,7 +637,7 @@ private:
         const GameObj& car = *GameVars::voskelGOs[drive.slot];
         if (!driveIn(drive.slot, drive.way, drive.start, drive.target, drive.backwards)) return std::nullopt;
         if (drive.ram) {
-            if (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target, false))
+            if (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target, drive.ram->backwards))
                 return std::nullopt;
             team.SwapTo(drive.slot);
         }

@@ -8,7 +8,15 @@
 namespace quendral {
 namespace {
 
-constexpr double shovedRunUp = 120;  // units before the gap's middle: the shoved car comes in slowly and stops there
+// How the shoved car comes at the gap's middle, slowly, and is left where it stops, as a player leaves it: the radians
+// from straight through and the units of its run-up. At a gap of its width it comes straight; at one of its length it
+// also comes nearly along the gap from a short run-up, as a car is parked in a corner, nose or tail to the back.
+struct Park {
+    double slant;
+    double runUp;
+};
+constexpr Park acrossParks[] = {{0, 120}};
+constexpr Park lengthParks[] = {{1.05, 60}, {-1.05, 60}};
 // Units before the gap's middle, behind the shoved car, where the ram's run starts: the farthest that the ram reaches.
 constexpr double ramRunUps[] = {320, 200};
 // Units before the start of a run-up where a car lines up: the farthest that it reaches.
@@ -18,14 +26,25 @@ constexpr double startRoom = 20;  // units: a run-up starts at a reachable place
 
 // The run straight at the gap's middle along the heading from that far before it, when the car reaches its start and
 // the point behind it to line up at.
-std::optional<Run> RunAt(int slot, const Reach& reach, Point middle, Point heading, double runUp) {
+std::optional<Run> RunAt(int slot, const Reach& reach, Point middle, Point heading, double runUp, bool backwards) {
     const Point start = Rounded(middle - heading * runUp);
     if (!reach.Near(start, startRoom)) return std::nullopt;
     for (const double lineUpRun : lineUpRuns) {
         std::vector<Point> way = reach.WayTo(Rounded(middle - heading * (runUp + lineUpRun)), startRoom);
         if (!way.empty())
-            return Run{
-                .slot = slot, .way = std::move(way), .start = start, .target = Rounded(middle + heading * beyond)};
+            return Run{.slot = slot,
+                       .way = std::move(way),
+                       .start = start,
+                       .target = Rounded(middle + heading * beyond),
+                       .backwards = backwards};
+    }
+    return std::nullopt;
+}
+
+// The ram's run along the line from the farthest run-up that it reaches.
+std::optional<Run> RamAt(int slot, const Reach& reach, Point middle, Point heading, bool backwards) {
+    for (const double runUp : ramRunUps) {
+        if (std::optional<Run> run = RunAt(slot, reach, middle, heading, runUp, backwards)) return run;
     }
     return std::nullopt;
 }
@@ -56,19 +75,29 @@ std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit&
     const Point normal{-across.y, across.x};
     for (const Fit::Car& car : fit.cars) {
         if (car.slot == heavySlot && BesideParkedCar(measure, gap)) continue;
+        std::vector<Park> parks(std::begin(acrossParks), std::end(acrossParks));
+        if (car.lengthwise) parks.insert(parks.end(), std::begin(lengthParks), std::end(lengthParks));
         for (const double side : {1.0, -1.0}) {
             const Point heading = normal * side;
-            const std::optional<Run> shoved = RunAt(car.slot, reaches.at(car.slot), gap.Middle(), heading, shovedRunUp);
-            if (!shoved) continue;
-            // The heaviest of the other cars that reaches a run-up behind it rams it.
-            for (const int other : RammersOf(car.slot)) {
-                if (!reaches.contains(other)) continue;
-                const auto ram = std::ranges::find_if(ramRunUps, [&](double runUp) {
-                    return RunAt(other, reaches.at(other), gap.Middle(), heading, runUp).has_value();
-                });
-                if (ram == std::end(ramRunUps)) continue;
-                shoves.push_back({*shoved, *RunAt(other, reaches.at(other), gap.Middle(), heading, *ram)});
-                break;
+            // The heaviest of the other cars that reaches a run-up behind the gap rams it.
+            const std::vector<int> rammers = RammersOf(car.slot);
+            const auto rammer = std::ranges::find_if(rammers, [&](int other) {
+                return reaches.contains(other) &&
+                       RamAt(other, reaches.at(other), gap.Middle(), heading, false).has_value();
+            });
+            if (rammer == rammers.end()) continue;
+            for (const Park& park : parks) {
+                for (const bool parkBackwards : {false, true}) {
+                    const std::optional<Run> shoved = RunAt(car.slot, reaches.at(car.slot), gap.Middle(),
+                                                            Rotated(heading, park.slant), park.runUp, parkBackwards);
+                    if (!shoved) continue;
+                    // The ram comes straight through the middle, nose first and tail first.
+                    for (const bool ramBackwards : {false, true}) {
+                        std::optional<Run> ram =
+                            RamAt(*rammer, reaches.at(*rammer), gap.Middle(), heading, ramBackwards);
+                        if (ram) shoves.push_back({*shoved, std::move(*ram)});
+                    }
+                }
             }
         }
     }

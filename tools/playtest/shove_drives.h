@@ -19,6 +19,7 @@ struct Run {
     std::vector<Point> way;
     Point start;
     Point target;
+    bool backwards = false;  // it lines up and dashes tail first
 };
 
 // The car that is shoved, driven in slowly, and the car that rams it.
@@ -28,9 +29,10 @@ struct Shove {
 };
 
 // On a level with two or more cars: for each car whose width band, length band or shove band holds the gap and that
-// reaches it, from either side, a slow drive straight at the gap's middle, and a ram straight along the same line by
-// the heaviest other car that reaches a run-up behind it: one ram a side keeps the count of drives modest. The heavy
-// is not shoved into a gap beside a parked car, which it crushes.
+// reaches it, from either side where the heaviest other car reaches a run-up behind it, the car parked slowly at the
+// gap's middle, nose first and tail first, straight and, at a gap of its length band, nearly along the gap; each
+// rammed straight along the line through the middle by that other car, nose first and tail first. The heavy is not
+// shoved into a gap beside a parked car, which it crushes.
 std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
                               const std::map<int, Reach>& reaches);
 
