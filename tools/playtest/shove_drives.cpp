@@ -25,8 +25,8 @@ constexpr double beyond = 160;    // units beyond the gap's middle that a run ai
 constexpr double startRoom = 20;  // units: a run-up starts at a reachable place this near
 // Into a gap narrower than itself a car is held only once it is shoved past the bodies' nearest points, with both
 // sides pressed flat on them; one ram leaves it lodged at the mouth, and each further ram from the same run-up drives
-// it deeper. Three rams from 200 or 320 hold the radar truck, parked nose or tail first, in a quarter to a half of the
-// drives into 37 to 39 between two large rocks, and in 7 % of the drives into 38 between two barrel stacks (see
+// it deeper. Three rams from 200 or 320 hold the radar truck, parked nose or tail first, in a fifth to two fifths of
+// the drives into 37 to 39 between two large rocks, and in 6 % of the drives into 38 between two barrel stacks (see
 // docs/level_design.md); one ram never does.
 constexpr int ramsAgain = 2;
 
