@@ -281,7 +281,29 @@ TEST(GapCheck, ShovesACarIntoAGapBelowItsWidthWhereAnotherCarCanRamIt) {
     const auto [result, report] = ShoveGap(true);
     EXPECT_TRUE(result) << report;
     EXPECT_THAT(report, HasSubstr("gap 38.0 at 250 -200 (below the radar's width, for a shove) between scenery_barrels "
-                                  "at 206 -200 and scenery_tyres at 294 -200: 4 drives (4 shoves)\n"));
+                                  "at 206 -200 and scenery_tyres at 294 -200: 6 drives (6 shoves)\n"));
+}
+
+// Rockfall Quarry with two boulders 38 apart at the cliff's foot south of the start: the radar truck parked at the gap
+// is only lodged at its mouth by one ram of the heavy, and comes free. Rammed again and again from the same run-up,
+// it is pressed in between the two for good: the check's shoves find it, and its script holds it again.
+TEST(GapCheck, RamsACarAgainIntoAGapBelowItsWidthUntilItIsHeldThere) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/quarry_boulders"});
+    const auto [result, report] = Capture(game, "gaps 1 near 70 246");
+    ASSERT_FALSE(result) << report;
+    const std::string gap =
+        "the gap of 38.0 at 70 246 between scenery_rock_large at 14 246 and scenery_rock_large at 126 246\n";
+    const std::string held = "level 1: the radar is held at 70 246, rammed in by the heavy 3 times, by " + gap;
+    EXPECT_THAT(report, HasSubstr(held));
+    const std::string script = ScriptAfter(report, held, 1);
+    ASSERT_FALSE(script.empty()) << report;
+
+    // Driven again from the level's start, the truck stays between the boulders through 20 s of every key.
+    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
+                                                    "expect cars.0.x > 60\nexpect cars.0.x < 80\n"
+                                                    "expect cars.0.y > 230\nexpect cars.0.y < 262");
+    EXPECT_TRUE(replayed) << script << said;
 }
 
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.

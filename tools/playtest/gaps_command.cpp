@@ -162,7 +162,10 @@ public:
             ++outcome.held;
             done = drive.gap;
             const std::string rammed =
-                drive.ram ? fmt::format(", rammed in by the {},", carNames[drive.ram->slot]) : std::string();
+                drive.ram
+                    ? fmt::format(", rammed in by the {}{},", carNames[drive.ram->slot],
+                                  drive.ram->again > 0 ? fmt::format(" {} times", drive.ram->again + 1) : std::string())
+                    : std::string();
             fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[drive.slot], stuck->x,
                        stuck->y, rammed, Blame(drive), team.Log());
         }
@@ -283,7 +286,10 @@ private:
             }
             return length;
         };
-        const double ram = drive.ram ? wayLength(drive.ram->slot, drive.ram->way) : 0;
+        // Each further ram backs up its run-up and dashes through it again.
+        const double ram = drive.ram ? wayLength(drive.ram->slot, drive.ram->way) +
+                                           2 * drive.ram->again * (drive.ram->target - drive.ram->start).Length()
+                                     : 0;
         return wayLength(drive.slot, drive.way) + ram + restOfADrive;
     }
 
@@ -637,7 +643,8 @@ private:
         const GameObj& car = *GameVars::voskelGOs[drive.slot];
         if (!driveIn(drive.slot, drive.way, drive.start, drive.target, drive.backwards)) return std::nullopt;
         if (drive.ram) {
-            if (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target, drive.ram->backwards))
+            if (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target, drive.ram->backwards) ||
+                !RamAgain(*drive.ram))
                 return std::nullopt;
             team.SwapTo(drive.slot);
         }
@@ -646,6 +653,18 @@ private:
         team.Note("# The gap check frees it as a player would\n");
         if (team.Free(drive.slot)) return std::nullopt;
         return car.Position();
+    }
+
+    // The ram backs to the start of its run-up and rams again through the gap, as often as it is planned to, and
+    // settles each time; false when the level ends.
+    bool RamAgain(const quendral::Run& ram) {
+        for (int again = 0; again < ram.again && LevelIsInPlay(); ++again) {
+            team.Drive(ram.start, !ram.backwards, lineUpLeg, lineUpRadius);
+            team.Drive(ram.target, ram.backwards, dashLeg, lineUpRadius);
+            team.Note(fmt::format("run {}\n", settle));
+            runner.Run(settle);
+        }
+        return LevelIsInPlay();
     }
 
     void ExecuteScript(const std::string& lines) {

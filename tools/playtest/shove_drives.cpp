@@ -23,6 +23,12 @@ constexpr double ramRunUps[] = {320, 200};
 constexpr double lineUpRuns[] = {160, 80, 40};
 constexpr double beyond = 160;    // units beyond the gap's middle that a run aims at
 constexpr double startRoom = 20;  // units: a run-up starts at a reachable place this near
+// Into a gap narrower than itself a car is held only once it is shoved past the bodies' nearest points, with both
+// sides pressed flat on them; one ram leaves it lodged at the mouth, and each further ram from the same run-up drives
+// it deeper. Three rams from 200 or 320 hold the radar truck, parked nose or tail first, in a fifth to two fifths of
+// the drives into 37 to 39 between two large rocks, and in 6 % of the drives into 38 between two barrel stacks (see
+// docs/level_design.md); one ram never does.
+constexpr int ramsAgain = 2;
 
 // The run straight at the gap's middle along the heading from that far before it, when the car reaches its start and
 // the point behind it to line up at.
@@ -65,6 +71,18 @@ bool BesideParkedCar(const Measure& measure, const Gap& gap) {
     });
 }
 
+// The same shoves with their ram driven again, nose first: at a gap below the car's width band, where one ram only
+// lodges it at the mouth.
+std::vector<Shove> RamsAgain(const std::vector<Shove>& shoves) {
+    std::vector<Shove> again;
+    for (const Shove& shove : shoves) {
+        if (shove.ram.backwards) continue;
+        again.push_back(shove);
+        again.back().ram.again = ramsAgain;
+    }
+    return again;
+}
+
 }  // namespace
 
 std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
@@ -75,6 +93,7 @@ std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit&
     const Point normal{-across.y, across.x};
     for (const Fit::Car& car : fit.cars) {
         if (car.slot == heavySlot && BesideParkedCar(measure, gap)) continue;
+        const size_t before = shoves.size();
         std::vector<Park> parks(std::begin(acrossParks), std::end(acrossParks));
         if (car.lengthwise) parks.insert(parks.end(), std::begin(lengthParks), std::end(lengthParks));
         for (const double side : {1.0, -1.0}) {
@@ -99,6 +118,11 @@ std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit&
                     }
                 }
             }
+        }
+        if (car.shoved) {
+            const std::vector<Shove> again =
+                RamsAgain({shoves.begin() + static_cast<std::ptrdiff_t>(before), shoves.end()});
+            shoves.insert(shoves.end(), again.begin(), again.end());
         }
     }
     return shoves;
