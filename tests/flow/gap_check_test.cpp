@@ -261,6 +261,29 @@ TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort
     EXPECT_THAT(report, HasSubstr(", 1 short of their fan, "));
 }
 
+// Lighthouse Keys with the quay's wall turning a round corner and the quay's barrels 39.5 from the round: the straight
+// run-up through the gap lies behind the wall on both sides, and the fan's slants leave the scout short of the wall's
+// faces. Driven along the wall from a short run-up, it slides into the narrows between the barrels and the round, and
+// is held for good.
+TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/quay_round_corner"});
+    const auto [result, report] = Capture(game, "gaps 1 near 1595 -152");
+    ASSERT_FALSE(result) << report;
+    const std::string gap =
+        "39.5 at 1595 -152 between poly_wall_concrete line at 1599 -202 and scenery_barrels at 1560 -125\n";
+    EXPECT_THAT(report, testing::ContainsRegex("gap 39.5 at 1595 -152 [^\n]*: in a corner of poly_wall_concrete line "
+                                               "at 1599 -202, the scout's [1-9][0-9]* along its faces"));
+    const std::string script = ScriptAfter(report, "by the gap of " + gap, 1);
+    ASSERT_FALSE(script.empty()) << report;
+
+    // Driven again from the level's start, the scout stays in the narrows through 20 s of every key.
+    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
+                                                    "expect cars.0.x > 1525\nexpect cars.0.x < 1575\n"
+                                                    "expect cars.0.y > -195\nexpect cars.0.y < -145");
+    EXPECT_TRUE(replayed) << script << said;
+}
+
 // The gap check of the fixture's gap below the radar truck's width, with the heavy on the level or taken out.
 Played ShoveGap(bool withHeavy) {
     std::string text = ReadLevels("tests/fixtures/shove_gap");

@@ -77,6 +77,10 @@ constexpr double openingRoom = 12;  // units beyond a car's half width within wh
 constexpr double nearRunUp = 60;
 constexpr double nearLineUpRuns[] = {40, 20};
 constexpr double nearSlants[] = {0, 0.2, -0.2, 0.5, -0.5, 0.8, -0.8, 1.05, -1.05};
+// Into a gap in a corner, where the line that is one of its bodies closes the straight run-up on both sides, a car
+// comes only along the corner's faces, at a slant to the gap, and a round corner lets it slide on into the narrows: so
+// from each side that the fan drives it also comes from short run-ups at slants that run along the faces.
+constexpr double cornerSlants[] = {0.8, -0.8, 1.05, -1.05};
 constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to the way's end
 constexpr double wayInSlack = 2;   // units: a gap is the way in through a mouth whose middle lies this near its own
 
@@ -323,7 +327,9 @@ private:
             throughOwn = false;
             const size_t before = planned.drives.size();
             Plan(index, car, reach, planned.drives);
+            const std::array<bool, 2> fanSides = SidesDriven(index, planned.drives, before);
             FillFan(index, car, reach, before, planned.drives);
+            if (car.across) PlanAlongCorner(index, car.slot, reach, fanSides, planned);
             const size_t fanned = planned.drives.size() - before;
             if (planned.drives.size() == before) PlanStraightIn(index, car.slot, reach, planned.drives);
             if (planned.drives.size() > before) {
@@ -383,28 +389,61 @@ private:
         return sides;
     }
 
+    // Dashes from short run-ups that line up near the gap, at those slants, from each side of the gap whose flag is
+    // unset: at its middle, and at a gap of the car's width at a quarter of it to either side too.
+    void PlanNear(int index, int slot, const Reach& reachable, std::span<const double> slants, bool across,
+                  std::array<bool, 2> skipped, std::vector<Drive>& drives) {
+        const Gap& gap = gaps[index];
+        const Point unit = (gap.to - gap.from) * (1 / gap.Width());
+        const Point normal{-unit.y, unit.x};
+        std::vector<Aim> aims{{.at = gap.Middle(), .lineUps = nearLineUpRuns, .nearer = true}};
+        if (across) {
+            for (const double offset : {acrossAims[1], acrossAims[2]})
+                aims.push_back(
+                    {.at = gap.Middle() + unit * (offset * gap.Width()), .lineUps = nearLineUpRuns, .nearer = true});
+        }
+        for (const double side : {1.0, -1.0}) {
+            // Heading along the normal, the car starts on the side before the first body's line across.
+            if (skipped[side < 0]) continue;
+            for (const double slant : slants) {
+                const Point heading = Rotated(normal * side, slant);
+                for (const Aim& aim : aims) PlanRunUp(index, slot, reachable, aim, heading, nearRunUp, drives);
+            }
+        }
+    }
+
     // From each side of the gap that the fan leaves without a drive: short run-ups that line up near the gap, and
     // slants along the free side.
     void FillFan(int index, const Fit::Car& car, const Reach& reachable, size_t from, std::vector<Drive>& drives) {
-        const Gap& gap = gaps[index];
-        const Point across = (gap.to - gap.from) * (1 / gap.Width());
-        const Point normal{-across.y, across.x};
-        std::vector<Aim> aims{{.at = gap.Middle(), .lineUps = nearLineUpRuns, .nearer = true}};
-        if (car.across) {
-            for (const double offset : {acrossAims[1], acrossAims[2]})
-                aims.push_back(
-                    {.at = gap.Middle() + across * (offset * gap.Width()), .lineUps = nearLineUpRuns, .nearer = true});
-        }
         const std::span<const double> slants = car.across ? std::span<const double>(nearSlants) : lengthSlants;
-        const std::array<bool, 2> driven = SidesDriven(index, drives, from);
-        for (const double side : {1.0, -1.0}) {
-            // Heading along the normal, the car starts on the side before the first body's line across.
-            if (driven[side < 0]) continue;
-            for (const double slant : slants) {
-                const Point heading = Rotated(normal * side, slant);
-                for (const Aim& aim : aims) PlanRunUp(index, car.slot, reachable, aim, heading, nearRunUp, drives);
-            }
+        PlanNear(index, car.slot, reachable, slants, car.across, SidesDriven(index, drives, from), drives);
+    }
+
+    // The line of the level, one of the gap's two bodies, that closes the straight run-up through the gap on both
+    // sides, if there is one: the gap lies in a corner of that line.
+    std::optional<int> CornerOf(const Gap& gap) const {
+        const Point unit = (gap.to - gap.from) * (1 / gap.Width());
+        const Point normal{-unit.y, unit.x};
+        for (const int body : {gap.first, gap.second}) {
+            const Solid& solid = measure->Solids()[body];
+            const auto closes = [&](double side) {
+                return Crosses(solid, gap.Middle() + normal * side, gap.Middle() + normal * (side * acrossRunUps[0]));
+            };
+            if (solid.line && closes(1) && closes(-1)) return body;
         }
+        return std::nullopt;
+    }
+
+    // At a gap in a corner, from each side that the fan drives (the sides that it leaves are filled with these slants
+    // already): short run-ups at slants along the corner's faces.
+    void PlanAlongCorner(int index, int slot, const Reach& reachable, std::array<bool, 2> fanSides, Planned& planned) {
+        const std::optional<int> corner = CornerOf(gaps[index]);
+        if (!corner) return;
+        const size_t before = planned.drives.size();
+        PlanNear(index, slot, reachable, cornerSlants, true, {!fanSides[0], !fanSides[1]}, planned.drives);
+        if (planned.drives.size() == before) return;
+        planned.reasons.push_back(fmt::format("in a corner of {}, the {}'s {} along its faces", names[*corner],
+                                              carNames[slot], planned.drives.size() - before));
     }
 
     // Says on the gap's line when the car is driven at it from one side only, or by none of the fan.
