@@ -336,28 +336,74 @@ TEST(GapCheck, LeavesAGapBelowACarsWidthOutWhereNoOtherCarCanRamIt) {
     EXPECT_THAT(report, testing::Not(HasSubstr("for a shove")));
 }
 
-// Level 9 as it stood before its palm moved against the cliff: the heavy, parked tail first nearly along the gap
-// between the palm and the exit gate's west end, lies in the corner under the gate with its rear on the cliff, and
-// the radar truck rams it in for good. The check's shove drives find it and print a script that holds it again.
-TEST(GapCheck, ShovesTheHeavyIntoTheCornerByThePalmTheCliffAndTheGate) {
+// A corner where a shove drive holds a car, in a level as it stood then or as it was made to hold a car.
+struct CornerShove {
+    const char* name;
+    const char* folder;
+    const char* near;  // the place that the check is asked about
+    const char* held;  // how the report begins the held car's line
+    const char* closedBy;
+    int car;  // the held car's index in the state's cars
+    int x;    // where it lies, within 12 either way
+    int y;
+};
+
+void PrintTo(const CornerShove& corner, std::ostream* out) {
+    *out << corner.name;
+}
+
+class CornerShoves : public testing::TestWithParam<CornerShove> {};
+
+// The check's shove drives hold the car in the corner, name the bodies and the rammer, and print a script that, driven
+// again from the level's start, keeps the car there through 20 s of every key.
+TEST_P(CornerShoves, HoldTheCarAndPrintADriveThatKeepsItThere) {
     SKIP_UNDER_SANITIZERS();
-    RunningGame game({"--data", "tests/fixtures/palm_corner"});
-    const auto [result, report] = Capture(game, "gaps 1 near -182 -311");
+    const CornerShove& corner = GetParam();
+    RunningGame game({"--data", corner.folder});
+    const auto [result, report] = Capture(game, fmt::format("gaps 1 near {}", corner.near));
     ASSERT_FALSE(result) << report;
-    const std::string held = "level 1: the heavy is held at -183 -311, rammed in by the radar, by the gap of ";
-    const size_t at = report.find(held);
+    const size_t at = report.find(corner.held);
     ASSERT_NE(at, std::string::npos) << report;
     const std::string line = report.substr(at, report.find('\n', at) + 1 - at);
-    EXPECT_THAT(line, HasSubstr(" and scenery_palm at -227 -249"));
+    EXPECT_THAT(line, HasSubstr(corner.closedBy));
     const std::string script = ScriptAfter(report, line, 1);
     ASSERT_FALSE(script.empty()) << report;
 
-    // Driven again from the level's start, the heavy stays in the corner through 20 s of every key.
-    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
-                                                    "expect cars.1.x > -195\nexpect cars.1.x < -170\n"
-                                                    "expect cars.1.y > -325\nexpect cars.1.y < -298");
+    const std::string car = fmt::format("cars.{}", corner.car);
+    const auto [replayed, said] =
+        Capture(game, script + TwentySecondsOfKeys() +
+                          fmt::format("expect {0}.x > {1}\nexpect {0}.x < {2}\nexpect {0}.y > {3}\nexpect {0}.y < {4}",
+                                      car, corner.x - 12, corner.x + 12, corner.y - 12, corner.y + 12));
     EXPECT_TRUE(replayed) << script << said;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GapCheck, CornerShoves,
+    testing::Values(
+        // Level 9 as it stood before its palm moved against the cliff: the heavy, parked tail first nearly along the
+        // gap between the palm and the exit gate's west end, lies in the corner under the gate with its rear on the
+        // cliff, and the radar truck rams it in for good.
+        CornerShove{.name = "HeavyByThePalmTheCliffAndTheGate",
+                    .folder = "tests/fixtures/palm_corner",
+                    .near = "-182 -311",
+                    .held = "level 1: the heavy is held at -183 -311, rammed in by the radar, by the gap of ",
+                    .closedBy = " and scenery_palm at -227 -249",
+                    .car = 1,
+                    .x = -183,
+                    .y = -311},
+        // Another pair and another corner: on a copy of Iron Sentry, a crate stack stands under the bend of the cliff
+        // north-east of the start, a radar truck's width from the cliff. The radar truck, backed in straight at the
+        // gap, lies along the cliff with its tail in the corner that the cliff and the stack's top close, and the
+        // heavy, backing in too, rams it there for good; parked alone, it drives out.
+        CornerShove{.name = "RadarByTheCliffAndTheCrateStack",
+                    .folder = "tests/fixtures/crate_corner",
+                    .near = "168 -261",
+                    .held = "level 1: the radar is held at 120 -261, rammed in by the heavy, by the gap of ",
+                    .closedBy = " between poly_cliff_desert line at 998 152 and scenery_crate_stack at 137 -203",
+                    .car = 1,
+                    .x = 120,
+                    .y = -261}),
+    [](const testing::TestParamInfo<CornerShove>& info) { return std::string(info.param.name); });
 
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.
 struct Pocket {
