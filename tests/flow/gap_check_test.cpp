@@ -405,6 +405,27 @@ INSTANTIATE_TEST_SUITE_P(
                     .y = -261}),
     [](const testing::TestParamInfo<CornerShove>& info) { return std::string(info.param.name); });
 
+// On a level of three cars each other car rams the shoved one, not only the heaviest: with a scout beside the radar
+// truck at the start of the palm corner's level, the heavy parked in the corner is rammed by the radar truck and by
+// the scout, from each side, both nose first and tail first, and still held first by the radar truck's ram.
+TEST(GapCheck, RamsTheShovedCarWithEachOtherCarOfTheLevel) {
+    SKIP_UNDER_SANITIZERS();
+    std::string text = ReadLevels("tests/fixtures/palm_corner");
+    const std::string radar = R"(<obj type="playercar2" x="-20" y="90" rot="90" />)";
+    const size_t at = text.find(radar);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + radar.size(), R"(<obj type="playercar1" x="40" y="60" rot="90" />)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1 near -182 -311");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(report, HasSubstr("gap 128.6 at -178 -308 (the heavy's length) between poly_invisible_wall line "
+                                  "fill_exit_gate_west_end at -124 -380 and scenery_palm at -227 -249: 38 drives "
+                                  "(24 shoves)\n"));
+    EXPECT_THAT(report, HasSubstr("level 1: the heavy is held at -183 -311, rammed in by the radar, by the gap of "));
+}
+
 // A pocket that a car was held in, in a level as it stood then or as it was made to hold a car.
 struct Pocket {
     const char* name;

@@ -161,17 +161,20 @@ public:
         std::optional<int> done;  // the last gap that held a car: its other drives are not needed
         for (const Drive& drive : drives) {
             if (done == drive.gap) continue;
-            const std::optional<Point> stuck = Dash(drive);
-            if (!stuck) continue;
+            const std::optional<Held> held = Dash(drive);
+            if (!held) continue;
             ++outcome.held;
             done = drive.gap;
-            const std::string rammed =
-                drive.ram
-                    ? fmt::format(", rammed in by the {}{},", carNames[drive.ram->slot],
-                                  drive.ram->again > 0 ? fmt::format(" {} times", drive.ram->again + 1) : std::string())
-                    : std::string();
-            fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[drive.slot], stuck->x,
-                       stuck->y, rammed, Blame(drive), team.Log());
+            std::string how;
+            if (drive.ram && held->slot == drive.slot) {
+                how =
+                    fmt::format(", rammed in by the {}{},", carNames[drive.ram->slot],
+                                drive.ram->again > 0 ? fmt::format(" {} times", drive.ram->again + 1) : std::string());
+            } else if (drive.ram) {
+                how = fmt::format(", having rammed the {} in,", carNames[drive.slot]);
+            }
+            fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[held->slot], held->at.x,
+                       held->at.y, how, Blame(drive, held->slot), team.Log());
         }
         fmt::print(
             "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives ({} shoves), {} hold a car, {} "
@@ -195,12 +198,12 @@ private:
 
     std::string Describe(const Gap& gap) const { return (gap.back ? "the bay of " : "the gap of ") + Measures(gap); }
 
-    // The two fixed bodies nearest the held car and the gap between them, and the gap that the drive aimed at when
-    // that is another: a bay is the one aimed at when both close it.
-    std::string Blame(const Drive& drive) const {
+    // The two fixed bodies nearest the held car in that slot and the gap between them, and the gap that the drive aimed
+    // at when that is another: a bay is the one aimed at when both close it.
+    std::string Blame(const Drive& drive, int slot) const {
         const Gap& aimed = gaps[drive.gap];
         std::vector<std::vector<Point>> outline;
-        for (const PhysShape& shape : GameVars::voskelGOs[drive.slot]->GetBody().Shapes()) {
+        for (const PhysShape& shape : GameVars::voskelGOs[slot]->GetBody().Shapes()) {
             if (!shape.IsSensor() && shape.IsPolygon()) outline.push_back(shape.WorldVertices());
         }
         std::vector<std::pair<double, int>> nearest;
@@ -655,8 +658,24 @@ private:
                       drives);
     }
 
-    // Where the car stands held, or nothing once it has come out.
-    std::optional<Point> Dash(const Drive& drive) {
+    // A car that nothing frees, and where it stands.
+    struct Held {
+        int slot = 0;
+        Point at;
+    };
+
+    // Whether the car comes out: rocked, and else freed as a player frees it, with the other cars' help.
+    bool ComesOut(int slot) {
+        team.SwapTo(slot);
+        if (!LevelIsInPlay() || team.RockLogged(*GameVars::voskelGOs[slot])) return true;
+        team.Note("# The gap check frees it as a player would\n");
+        return team.Free(slot);
+    }
+
+    // The car held after the drive, or nothing once every car driven has come out. After a shove the shoved car is
+    // judged first, and then the car that rammed it, which may lie held with its nose in the gap behind the shoved car
+    // or against it, once the shoved car has come out and backed off as it helps.
+    std::optional<Held> Dash(const Drive& drive) {
         team.Start(level, runner.Seed());
         if (const std::string lines = OpeningLines(drive.openings); !lines.empty()) {
             ExecuteScript(lines);
@@ -679,19 +698,17 @@ private:
             runner.Run(settle);
             return LevelIsInPlay();
         };
-        const GameObj& car = *GameVars::voskelGOs[drive.slot];
         if (!driveIn(drive.slot, drive.way, drive.start, drive.target, drive.backwards)) return std::nullopt;
-        if (drive.ram) {
-            if (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target, drive.ram->backwards) ||
-                !RamAgain(*drive.ram))
-                return std::nullopt;
-            team.SwapTo(drive.slot);
-        }
+        if (drive.ram &&
+            (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target, drive.ram->backwards) ||
+             !RamAgain(*drive.ram)))
+            return std::nullopt;
+        team.SwapTo(drive.slot);
         team.GiveCheckTime();
-        if (!LevelIsInPlay() || team.RockLogged(car)) return std::nullopt;
-        team.Note("# The gap check frees it as a player would\n");
-        if (team.Free(drive.slot)) return std::nullopt;
-        return car.Position();
+        if (!ComesOut(drive.slot)) return Held{drive.slot, GameVars::voskelGOs[drive.slot]->Position()};
+        if (drive.ram && LevelIsInPlay() && !ComesOut(drive.ram->slot))
+            return Held{drive.ram->slot, GameVars::voskelGOs[drive.ram->slot]->Position()};
+        return std::nullopt;
     }
 
     // The ram backs to the start of its run-up and rams again through the gap, as often as it is planned to, and

@@ -29,6 +29,8 @@ constexpr double startRoom = 20;  // units: a run-up starts at a reachable place
 // the drives into 37 to 39 between two large rocks, and in 6 % of the drives into 38 between two barrel stacks (see
 // docs/level_design.md); one ram never does.
 constexpr int ramsAgain = 2;
+constexpr int scoutSlot = 0;
+constexpr int radarSlot = 1;
 
 // The run straight at the gap's middle along the heading from that far before it, when the car reaches its start and
 // the point behind it to line up at.
@@ -47,21 +49,14 @@ std::optional<Run> RunAt(int slot, const Reach& reach, Point middle, Point headi
     return std::nullopt;
 }
 
-// The ram's run along the line from the farthest run-up that it reaches.
-std::optional<Run> RamAt(int slot, const Reach& reach, Point middle, Point heading, bool backwards) {
-    for (const double runUp : ramRunUps) {
-        if (std::optional<Run> run = RunAt(slot, reach, middle, heading, runUp, backwards)) return run;
-    }
-    return std::nullopt;
-}
-
-// The other cars, heaviest first: the heavy shoves hardest, and the radar truck is the one that can shove the heavy.
-std::vector<int> RammersOf(int slot) {
-    std::vector<int> rammers;
-    for (const int other : {heavySlot, 1, 0}) {
-        if (other != slot) rammers.push_back(other);
-    }
-    return rammers;
+// Below its width band the shoved car is left with its nose on the gap's two bodies, and a ram moves it in a few units
+// at most: parked straight at gaps between barrels and tyres on open sand and rammed from 320, nose first and tail
+// first, the heavy moved in 3.5 at most at 52, 55 and 58 (the radar truck's ram; the scout's 1.8), the radar truck 2.4
+// at 34, 37 and 40 (the heavy's ram) but 8 at 40 (the scout's), and the scout 0.5 at 28, 31 and 34 (the radar truck's
+// ram; the heavy's none). So there the heaviest car that reaches a run-up rams, and a lighter one only where it moved
+// the shoved car further than that: the scout the radar truck.
+bool RamsBelowWidth(int rammer, int shoved) {
+    return rammer == scoutSlot && shoved == radarSlot;
 }
 
 bool BesideParkedCar(const Measure& measure, const Gap& gap) {
@@ -85,6 +80,25 @@ std::vector<Shove> RamsAgain(const std::vector<Shove>& shoves) {
 
 }  // namespace
 
+std::optional<Run> RamAt(int slot, const Reach& reach, Point middle, Point heading, bool backwards) {
+    for (const double runUp : ramRunUps) {
+        if (std::optional<Run> run = RunAt(slot, reach, middle, heading, runUp, backwards)) return run;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> RammersOf(int slot, const std::map<int, Reach>& reaches, Point middle, Point heading,
+                           bool belowWidth) {
+    std::vector<int> rammers;
+    for (const int other : {heavySlot, radarSlot, scoutSlot}) {
+        if (other == slot || !reaches.contains(other) || !RamAt(other, reaches.at(other), middle, heading, false))
+            continue;
+        if (belowWidth && !rammers.empty() && !RamsBelowWidth(other, slot)) continue;
+        rammers.push_back(other);
+    }
+    return rammers;
+}
+
 std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
                               const std::map<int, Reach>& reaches) {
     std::vector<Shove> shoves;
@@ -98,23 +112,21 @@ std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit&
         if (car.lengthwise) parks.insert(parks.end(), std::begin(lengthParks), std::end(lengthParks));
         for (const double side : {1.0, -1.0}) {
             const Point heading = normal * side;
-            // The heaviest of the other cars that reaches a run-up behind the gap rams it.
-            const std::vector<int> rammers = RammersOf(car.slot);
-            const auto rammer = std::ranges::find_if(rammers, [&](int other) {
-                return reaches.contains(other) &&
-                       RamAt(other, reaches.at(other), gap.Middle(), heading, false).has_value();
-            });
-            if (rammer == rammers.end()) continue;
-            for (const Park& park : parks) {
-                for (const bool parkBackwards : {false, true}) {
-                    const std::optional<Run> shoved = RunAt(car.slot, reaches.at(car.slot), gap.Middle(),
-                                                            Rotated(heading, park.slant), park.runUp, parkBackwards);
-                    if (!shoved) continue;
-                    // The ram comes straight through the middle, nose first and tail first.
-                    for (const bool ramBackwards : {false, true}) {
-                        std::optional<Run> ram =
-                            RamAt(*rammer, reaches.at(*rammer), gap.Middle(), heading, ramBackwards);
-                        if (ram) shoves.push_back({*shoved, std::move(*ram)});
+            // Each of the other cars that reaches a run-up behind the gap rams it, the heaviest first.
+            const bool belowWidth = !car.across && !car.lengthwise;
+            for (const int rammer : RammersOf(car.slot, reaches, gap.Middle(), heading, belowWidth)) {
+                for (const Park& park : parks) {
+                    for (const bool parkBackwards : {false, true}) {
+                        const std::optional<Run> shoved =
+                            RunAt(car.slot, reaches.at(car.slot), gap.Middle(), Rotated(heading, park.slant),
+                                  park.runUp, parkBackwards);
+                        if (!shoved) continue;
+                        // The ram comes straight through the middle, nose first and tail first.
+                        for (const bool ramBackwards : {false, true}) {
+                            std::optional<Run> ram =
+                                RamAt(rammer, reaches.at(rammer), gap.Middle(), heading, ramBackwards);
+                            if (ram) shoves.push_back({*shoved, std::move(*ram)});
+                        }
                     }
                 }
             }

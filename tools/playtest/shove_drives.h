@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -29,12 +30,20 @@ struct Shove {
     Run ram;
 };
 
+// The ram's run straight along the heading through the gap's middle, nose first or tail first, from the farthest
+// run-up behind the middle that the car reaches (320, else 200), when it reaches one.
+std::optional<Run> RamAt(int slot, const Reach& reach, Point middle, Point heading, bool backwards);
+
+// The other cars that ram the car in from behind the middle along the heading: each that reaches a run-up there, the
+// heaviest first. At a gap below the car's width band, the heaviest of them and a lighter one only where its ram was
+// measured to move the car in there (the scout the radar truck).
+std::vector<int> RammersOf(int slot, const std::map<int, Reach>& reaches, Point middle, Point heading, bool belowWidth);
+
 // On a level with two or more cars: for each car whose width band, length band or shove band holds the gap and that
-// reaches it, from either side where the heaviest other car reaches a run-up behind it, the car parked slowly at the
-// gap's middle, nose first and tail first, straight and, at a gap of its length band, nearly along the gap; each
-// rammed straight along the line through the middle by that other car, nose first and tail first, and, at a gap below
-// the car's width band, also rammed again and again (RamsAgain). The heavy is not shoved into a gap beside a parked
-// car, which it crushes.
+// reaches it, from either side and for each of its rammers there, the car parked slowly at the gap's middle, nose
+// first and tail first, straight and, at a gap of its length band, nearly along the gap; each rammed straight along
+// the line through the middle by that rammer, nose first and tail first, and, at a gap below the car's width band,
+// also rammed again and again (RamsAgain). The heavy is not shoved into a gap beside a parked car, which it crushes.
 std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
                               const std::map<int, Reach>& reaches);
 
