@@ -120,11 +120,27 @@ TEST_F(PageEditor, MenusArrangeTheSelection) {
         {"Griddify\nfill 2 -3\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
     };
     for (const auto& [commands, places] : cases) {
+        Mode().selectedObjects.clear();  // No leaves the selection, which the clicks would take away again
         ASSERT_TRUE(game.Play(fmt::format("{}menu ALIGN / {}", selectAll, commands)));
         EXPECT_EQ(Places(), places) << commands;
         ASSERT_TRUE(game.Play("press u"));
         EXPECT_EQ(Places(), before) << commands;
     }
+}
+
+// No takes back what the dialog's previews did, and leaves the selection as it was before the dialog, in its order
+// (which Space sorts), with its panel.
+TEST_F(PageEditor, NoInADialogKeepsTheSelectionAsItWas) {
+    const std::vector<Point> before = Places();
+    ASSERT_TRUE(game.Play("click 200 330\nclick 300 300\nclick 100 400"));
+    for (const char* dialog : {"Space X\nfill 0 70", "Space Y\nfill 0 70", "Griddify\nfill 0 40\nfill 2 2"}) {
+        ASSERT_TRUE(game.Play(fmt::format("menu ALIGN / {}\ndialog preview", dialog)));
+        EXPECT_NE(Places(), before) << dialog;
+        ASSERT_TRUE(game.Play("dialog no\nexpect editor.panel == true"));
+        EXPECT_EQ(Places(), before) << dialog;
+        EXPECT_EQ(Selection(), "cab") << dialog;
+    }
+    ASSERT_TRUE(game.Play("expect editor.undo == 0"));
 }
 
 TEST_F(PageEditor, ThePanelAndTheToolsChangeEverySelectedInstance) {

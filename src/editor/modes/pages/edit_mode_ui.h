@@ -13,6 +13,7 @@ namespace quendral {
 
 class ButtonMenu;
 class ObjParameters;
+struct EdModalDialogResult;
 struct ObjParameter;
 
 // Whether the copy holds everything that the instance's Clone would copy.
@@ -96,6 +97,9 @@ private:
     void SpaceFromTwoItems(Axis axis);
     void AskSpacing(Axis axis);
     void AskGrid();
+    // No takes back every preview, with the snapshot from before the dialog, and selects again what was selected then
+    // (its places in GetInstances).
+    bool Accepted(const EdModalDialogResult& result, const std::vector<int>& selection);
     void LayOutGrid();
     void SetTransonOrder();
     void SetInstanceNameSequence();

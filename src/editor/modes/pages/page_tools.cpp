@@ -22,12 +22,6 @@ void SortAlong(UIX_InstanceList& instances, double UIX_Placement::*axis) {
     std::ranges::stable_sort(instances, {}, [axis](const auto& instance) { return (*instance).*axis; });
 }
 
-// No takes back every preview, with the snapshot from before the dialog.
-bool Accepted(const EdModalDialogResult& result) {
-    if (!result.yes && !result.preview) PhysEditor::DoUndo();
-    return result.yes || result.preview;
-}
-
 }  // namespace
 
 void EditMode_UI::AddMenus() {
@@ -58,6 +52,13 @@ void EditMode_UI::AddAxisButtons(ButtonMenu& menu, Axis axis) {
 }
 
 // Takes the undo snapshot if there is anything to arrange.
+bool EditMode_UI::Accepted(const EdModalDialogResult& result, const std::vector<int>& selection) {
+    if (result.yes || result.preview) return true;
+    PhysEditor::DoUndo();
+    Select(AtPlaces(GetInstances(), selection));
+    return false;
+}
+
 bool EditMode_UI::BeginArranging() const {
     if (selectedObjects.size() < 2) return false;
     PhysEditor::UndoTakeSnapshot();
@@ -97,29 +98,32 @@ void EditMode_UI::AskSpacing(Axis axis) {
     PhysEditor::UndoTakeSnapshot();
     const bool horizontal = IsHorizontal(axis);
     int& spacing = horizontal ? currentSpaceX : currentSpaceY;
-    EdModalDialog::StartAdjuster(horizontal ? "Space Selected Items Horizontally" : "Space Selected Items Vertically",
-                                 horizontal ? "X Spacing" : "Y Spacing", std::to_string(spacing), "", "", "", "", "",
-                                 "", [this, axis, &spacing](const EdModalDialogResult& result) {
-                                     if (!Accepted(result) || selectedObjects.size() < 2) return;
-                                     spacing = result.resultInt;
-                                     Space(axis, spacing);
-                                     SetSelectedParameters();
-                                 });
+    EdModalDialog::StartAdjuster(
+        horizontal ? "Space Selected Items Horizontally" : "Space Selected Items Vertically",
+        horizontal ? "X Spacing" : "Y Spacing", std::to_string(spacing), "", "", "", "", "", "",
+        [this, axis, &spacing,
+         selection = PlacesIn(GetInstances(), selectedObjects)](const EdModalDialogResult& result) {
+            if (!Accepted(result, selection) || selectedObjects.size() < 2) return;
+            spacing = result.resultInt;
+            Space(axis, spacing);
+            SetSelectedParameters();
+        });
     EdModalDialog::RequireInts({0});
 }
 
 void EditMode_UI::AskGrid() {
     PhysEditor::UndoTakeSnapshot();
-    EdModalDialog::StartAdjuster("Grid current selection", "X Spacing", std::to_string(currentSpaceX), "Y Spacing",
-                                 std::to_string(currentSpaceY), "Num Horizontal Items",
-                                 std::to_string(currentGridWidth), "", "", [this](const EdModalDialogResult& result) {
-                                     if (!Accepted(result) || selectedObjects.size() < 2) return;
-                                     currentSpaceX = result.resultInt;
-                                     currentSpaceY = result.resultInt1;
-                                     currentGridWidth = result.resultInt2;
-                                     LayOutGrid();
-                                     SetSelectedParameters();
-                                 });
+    EdModalDialog::StartAdjuster(
+        "Grid current selection", "X Spacing", std::to_string(currentSpaceX), "Y Spacing",
+        std::to_string(currentSpaceY), "Num Horizontal Items", std::to_string(currentGridWidth), "", "",
+        [this, selection = PlacesIn(GetInstances(), selectedObjects)](const EdModalDialogResult& result) {
+            if (!Accepted(result, selection) || selectedObjects.size() < 2) return;
+            currentSpaceX = result.resultInt;
+            currentSpaceY = result.resultInt1;
+            currentGridWidth = result.resultInt2;
+            LayOutGrid();
+            SetSelectedParameters();
+        });
     EdModalDialog::RequireInts({0, 1, 2});
     EdModalDialog::Refuse(
         [](const EdModalDialogResult& result) { return NotAboveZero("number of items", result.resultString2); });
