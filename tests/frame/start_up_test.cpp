@@ -55,5 +55,27 @@ TEST(StartUp, RefusesALevelsFileTooLargeToHold) {
     }
 }
 
+// So is one of more elements than their records could be held for, however small each is. Every element counts,
+// nested or not, and no closing tag does.
+TEST(StartUp, RefusesALevelsFileOfMoreElementsThanItsRecordsCouldBeHeldFor) {
+    const auto file = [](size_t rows) {
+        std::string text = R"(<data><level id="k" name="kept">)";
+        text.reserve(text.size() + rows * 6 + 16);
+        for (size_t i = 0; i < rows; ++i) text += "<obj/>";
+        return text + "</level></data>";
+    };
+    EXPECT_EQ(Levels::UnreadableText(file(Levels::mostElements - 2)), "");
+    const TempDir data;
+    const auto path = data.Path() / "Levels.xml";
+    ASSERT_FALSE(WriteFile(path, file(Levels::mostElements - 1)));
+    EXPECT_THAT(
+        [&data] {
+            RunningGame game({"--data", data.Path().string()});
+        },
+        testing::ThrowsMessage<FatalError>(testing::StrEq(
+            fmt::format("{}: it holds 2,000,001 elements, more than the 2,000,000 that a file of levels may hold",
+                        path.string()))));
+}
+
 }  // namespace
 }  // namespace quendral
