@@ -79,23 +79,31 @@ std::string Grouped(size_t count) {
     return digits;
 }
 
-std::string TooManyElements(size_t elements) {
-    if (elements <= Levels::mostElements) return "";
-    return fmt::format("it holds {} elements, more than the {} that a file of levels may hold", Grouped(elements),
-                       Grouped(Levels::mostElements));
-}
-
 // Each '<' opens a tag, and each that a '/' follows closes one. Comments and the declaration count as elements too,
-// which errs only towards refusing. The text may come in pieces.
-struct ElementCount {
+// which errs only towards refusing. Each '=' gives a value: an attribute, or a parameter within one. The text may come
+// in pieces.
+struct RecordCount {
     void Add(std::string_view text) {
         for (const char c : text) {
-            if (c == '<') ++count;
-            if (c == '/' && last == '<') --count;
+            if (c == '<') ++elements;
+            if (c == '/' && last == '<') --elements;
+            if (c == '=') ++values;
             last = c;
         }
     }
-    size_t count = 0;
+
+    std::string TooMany() const {
+        const auto over = [](size_t count, size_t most, std::string_view what) {
+            if (count <= most) return std::string();
+            return fmt::format("it holds {} {}, more than the {} that a file of levels may hold", Grouped(count), what,
+                               Grouped(most));
+        };
+        const std::string reason = over(elements, Levels::mostElements, "elements");
+        return reason.empty() ? over(values, Levels::mostValues, "values") : reason;
+    }
+
+    size_t elements = 0;
+    size_t values = 0;
     char last = 0;
 };
 
@@ -109,9 +117,9 @@ std::string Levels::TooLargeToRead(const std::filesystem::path& file) {
 
 std::string Levels::UnreadableText(std::string_view text) {
     if (text.size() > largestFile) return TooLarge(text.size());
-    ElementCount elements;
-    elements.Add(text);
-    return TooManyElements(elements.count);
+    RecordCount records;
+    records.Add(text);
+    return records.TooMany();
 }
 
 std::string Levels::UnreadableFile(const std::filesystem::path& file) {
@@ -119,11 +127,11 @@ std::string Levels::UnreadableFile(const std::filesystem::path& file) {
     if (std::filesystem::file_size(file, error) > largestFile && !error) return TooLargeToRead(file);
     std::ifstream stream(file, std::ios::binary);
     std::string piece(size_t{1} << 20, '\0');
-    ElementCount elements;
+    RecordCount records;
     while (stream.read(piece.data(), static_cast<std::streamsize>(piece.size())) || stream.gcount() > 0) {
-        elements.Add(std::string_view(piece).substr(0, static_cast<size_t>(stream.gcount())));
+        records.Add(std::string_view(piece).substr(0, static_cast<size_t>(stream.gcount())));
     }
-    return TooManyElements(elements.count);
+    return records.TooMany();
 }
 
 void Levels::SetAsideBeyondBudget(Level& level) {

@@ -77,8 +77,11 @@ public:
     // is twice the largest level that the editor is checked on, a million objects, as the bound of bytes is about
     // twice its file.
     static constexpr size_t mostElements = 2'000'000;
+    // And the most values, attributes and the parameters within them: an object's parameter takes about 370 bytes, so
+    // a single list of 128 MB would take 9 GB. The shipped levels give under five to an element.
+    static constexpr size_t mostValues = 10'000'000;
     // Why a file of levels or templates with that text, or that file, would not be read, by its size or by its count
-    // of elements, or "" when it would be. The file is read through only when its size passes.
+    // of elements or values, or "" when it would be. The file is read through only when its size passes.
     static std::string UnreadableText(std::string_view text);
     static std::string UnreadableFile(const std::filesystem::path& file);
 
