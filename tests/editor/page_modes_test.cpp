@@ -141,6 +141,17 @@ TEST_F(PageEditor, NoInADialogKeepsTheSelectionAsItWas) {
         EXPECT_EQ(Selection(), "cab") << dialog;
     }
     ASSERT_TRUE(game.Play("expect editor.undo == 0"));
+
+    // The same holds for the nodes of a component being edited, which the undo does not reach.
+    auto& nodes = Named("c").component->GetInstances();
+    nodes.push_back(nodes[0]->Clone());
+    Mode().selectedObjects.clear();
+    ASSERT_TRUE(game.Play("click 200 330\npress e\nrun 1\npress a\nmenu ALIGN / Space X\nfill 0 70\ndialog preview"));
+    ASSERT_EQ(Mode().selectedObjects.size(), 2u);
+    EXPECT_EQ(nodes[1]->x, 70);
+    ASSERT_TRUE(game.Play("dialog no\nexpect editor.panel == true"));
+    EXPECT_EQ(nodes[1]->x, 0);
+    EXPECT_EQ(Mode().selectedObjects, (UIX_InstanceList{nodes[0], nodes[1]}));
 }
 
 TEST_F(PageEditor, ThePanelAndTheToolsChangeEverySelectedInstance) {

@@ -52,10 +52,21 @@ void EditMode_UI::AddAxisButtons(ButtonMenu& menu, Axis axis) {
 }
 
 // Takes the undo snapshot if there is anything to arrange.
-bool EditMode_UI::Accepted(const EdModalDialogResult& result, const std::vector<int>& selection) {
+EditMode_UI::SelectionBefore EditMode_UI::KeepSelection() const {
+    SelectionBefore before{PlacesIn(GetInstances(), selectedObjects), {}};
+    for (const auto& instance : selectedObjects)
+        before.positions.emplace_back(instance, Point{instance->x, instance->y});
+    return before;
+}
+
+bool EditMode_UI::Accepted(const EdModalDialogResult& result, const SelectionBefore& before) {
     if (result.yes || result.preview) return true;
+    for (const auto& [instance, position] : before.positions) {
+        instance->x = position.x;
+        instance->y = position.y;
+    }
     PhysEditor::DoUndo();
-    Select(AtPlaces(GetInstances(), selection));
+    Select(AtPlaces(GetInstances(), before.places));
     return false;
 }
 
@@ -98,32 +109,31 @@ void EditMode_UI::AskSpacing(Axis axis) {
     PhysEditor::UndoTakeSnapshot();
     const bool horizontal = IsHorizontal(axis);
     int& spacing = horizontal ? currentSpaceX : currentSpaceY;
-    EdModalDialog::StartAdjuster(
-        horizontal ? "Space Selected Items Horizontally" : "Space Selected Items Vertically",
-        horizontal ? "X Spacing" : "Y Spacing", std::to_string(spacing), "", "", "", "", "", "",
-        [this, axis, &spacing,
-         selection = PlacesIn(GetInstances(), selectedObjects)](const EdModalDialogResult& result) {
-            if (!Accepted(result, selection) || selectedObjects.size() < 2) return;
-            spacing = result.resultInt;
-            Space(axis, spacing);
-            SetSelectedParameters();
-        });
+    EdModalDialog::StartAdjuster(horizontal ? "Space Selected Items Horizontally" : "Space Selected Items Vertically",
+                                 horizontal ? "X Spacing" : "Y Spacing", std::to_string(spacing), "", "", "", "", "",
+                                 "",
+                                 [this, axis, &spacing, before = KeepSelection()](const EdModalDialogResult& result) {
+                                     if (!Accepted(result, before) || selectedObjects.size() < 2) return;
+                                     spacing = result.resultInt;
+                                     Space(axis, spacing);
+                                     SetSelectedParameters();
+                                 });
     EdModalDialog::RequireInts({0});
 }
 
 void EditMode_UI::AskGrid() {
     PhysEditor::UndoTakeSnapshot();
-    EdModalDialog::StartAdjuster(
-        "Grid current selection", "X Spacing", std::to_string(currentSpaceX), "Y Spacing",
-        std::to_string(currentSpaceY), "Num Horizontal Items", std::to_string(currentGridWidth), "", "",
-        [this, selection = PlacesIn(GetInstances(), selectedObjects)](const EdModalDialogResult& result) {
-            if (!Accepted(result, selection) || selectedObjects.size() < 2) return;
-            currentSpaceX = result.resultInt;
-            currentSpaceY = result.resultInt1;
-            currentGridWidth = result.resultInt2;
-            LayOutGrid();
-            SetSelectedParameters();
-        });
+    EdModalDialog::StartAdjuster("Grid current selection", "X Spacing", std::to_string(currentSpaceX), "Y Spacing",
+                                 std::to_string(currentSpaceY), "Num Horizontal Items",
+                                 std::to_string(currentGridWidth), "", "",
+                                 [this, before = KeepSelection()](const EdModalDialogResult& result) {
+                                     if (!Accepted(result, before) || selectedObjects.size() < 2) return;
+                                     currentSpaceX = result.resultInt;
+                                     currentSpaceY = result.resultInt1;
+                                     currentGridWidth = result.resultInt2;
+                                     LayOutGrid();
+                                     SetSelectedParameters();
+                                 });
     EdModalDialog::RequireInts({0, 1, 2});
     EdModalDialog::Refuse(
         [](const EdModalDialogResult& result) { return NotAboveZero("number of items", result.resultString2); });
