@@ -73,9 +73,9 @@ public:
     // Says why a file that ReadFile found larger than that was not read.
     static std::string TooLargeToRead(const std::filesystem::path& file);
     // The most elements that such a file may hold besides, since each becomes a record: 128 MB of the smallest rows
-    // took 10 GB as objects (450 bytes each) and 36 GB as lines (1.9 KB each, with their materials' parameters). This
-    // is twice the largest level that the editor is checked on, a million objects, as the bound of bytes is about
-    // twice its file.
+    // would take 10 GB as objects (450 bytes each) and 36 GB as lines (1.9 KB each, with their materials' parameters),
+    // by the measure of files of 8 MB; at this bound they take 0.9 and 3.7 GB. This is twice the largest level that the
+    // editor is checked on, a million objects, as the bound of bytes is about twice its file.
     static constexpr size_t mostElements = 2'000'000;
     // And the most values, attributes and the parameters within them: an object's parameter takes about 370 bytes, so
     // a single list of 128 MB would take 9 GB. The shipped levels give under five to an element.
