@@ -141,7 +141,8 @@ TEST_F(LineMode, GenAlongLineKeepsTheLineWhenNoObjectFits) {
                                                   .resultNumber2 = 0,
                                                   .resultString0 = "scenery_crate",
                                                   .yes = !preview,
-                                                  .preview = preview});
+                                                  .preview = preview},
+                                                 Mode().currentLineIndex, Mode().currentPointIndex);
         EXPECT_EQ(Count(TheLevel().lines), lines) << preview;
         EXPECT_EQ(Count(TheLevel().instances), objects) << preview;
         EXPECT_THAT(EdConsole::lineList,

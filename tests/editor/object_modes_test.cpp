@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "editor/modes/library/edit_mode_library.h"
+#include "editor/modes/mode_tools.h"
 #include "editor/modes/multi/edit_mode_multi.h"
 #include "editor/modes/objects/edit_mode_adjust.h"
 #include "editor/modes/objects/edit_mode_markers.h"
@@ -99,6 +100,33 @@ TEST_F(ObjectModes, ShippedTemplatesSaveUnchangedAndArePlacedWithTheirLinks) {
     ASSERT_EQ(TheLevel().joints.size(), 2u);
     EXPECT_EQ(PhysEditor::GetInstanceById(Joint(1).obj0Name)->typeName, "object_pad_once_any");
     EXPECT_EQ(PhysEditor::GetInstanceById(Joint(1).obj1Name)->typeName, "object_barrier_any");
+}
+
+// No takes back what the dialog's previews did, and leaves the selection as it was before the dialog, in its order,
+// with its panel.
+TEST_F(ObjectModes, NoInADialogKeepsTheSelectionAsItWas) {
+    ASSERT_TRUE(game.Play("click 400 300\nclick 200 200\nclick 600 400"));
+    const std::string before = PhysEditor::ExportLevelAsXml();
+    const std::vector<int> places = PlacesIn(PhysEditor::GetAllObjectsList(), Multi().selectedObjects);
+    ASSERT_EQ(places.size(), 3u);
+    const struct {
+        const char* dialog;
+        bool changesItems;  // else the items themselves stay, and every mode's selection with them
+    } cases[] = {
+        {"TOOLS / Variable Sequence\nfill 0 editor_layer\nfill 1 2", true},
+        {"TOOLS / Random Scale\nfill 0 2\nfill 1 3", true},
+        {"TOOLS / Random Rotation\nfill 0 10", true},
+        {"GLOBAL / Name Level\nfill 1 renamed", false},
+    };
+    for (const auto& [dialog, changesItems] : cases) {
+        const EdItemList selection = Multi().selectedObjects;
+        ASSERT_TRUE(game.Play(fmt::format("menu {}\ndialog preview", dialog)));
+        EXPECT_NE(PhysEditor::ExportLevelAsXml(), before) << dialog;
+        ASSERT_TRUE(game.Play("dialog no\nexpect editor.panel == true\nexpect editor.undo == 0"));
+        EXPECT_EQ(PhysEditor::ExportLevelAsXml(), before) << dialog;
+        EXPECT_EQ(PlacesIn(PhysEditor::GetAllObjectsList(), Multi().selectedObjects), places) << dialog;
+        if (!changesItems) EXPECT_EQ(Multi().selectedObjects, selection) << dialog;
+    }
 }
 
 TEST_F(ObjectModes, ToolsPassOverMissingDefinitionsAndMaterials) {

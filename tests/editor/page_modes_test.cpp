@@ -120,11 +120,38 @@ TEST_F(PageEditor, MenusArrangeTheSelection) {
         {"Griddify\nfill 2 -3\ndialog preview\nexpect editor.dialog == true\ndialog no", before},
     };
     for (const auto& [commands, places] : cases) {
+        Mode().selectedObjects.clear();  // No leaves the selection, which the clicks would take away again
         ASSERT_TRUE(game.Play(fmt::format("{}menu ALIGN / {}", selectAll, commands)));
         EXPECT_EQ(Places(), places) << commands;
         ASSERT_TRUE(game.Play("press u"));
         EXPECT_EQ(Places(), before) << commands;
     }
+}
+
+// No takes back what the dialog's previews did, and leaves the selection as it was before the dialog, in its order
+// (which Space sorts), with its panel.
+TEST_F(PageEditor, NoInADialogKeepsTheSelectionAsItWas) {
+    const std::vector<Point> before = Places();
+    ASSERT_TRUE(game.Play("click 200 330\nclick 300 300\nclick 100 400"));
+    for (const char* dialog : {"Space X\nfill 0 70", "Space Y\nfill 0 70", "Griddify\nfill 0 40\nfill 2 2"}) {
+        ASSERT_TRUE(game.Play(fmt::format("menu ALIGN / {}\ndialog preview", dialog)));
+        EXPECT_NE(Places(), before) << dialog;
+        ASSERT_TRUE(game.Play("dialog no\nexpect editor.panel == true"));
+        EXPECT_EQ(Places(), before) << dialog;
+        EXPECT_EQ(Selection(), "cab") << dialog;
+    }
+    ASSERT_TRUE(game.Play("expect editor.undo == 0"));
+
+    // The same holds for the nodes of a component being edited, which the undo does not reach.
+    auto& nodes = Named("c").component->GetInstances();
+    nodes.push_back(nodes[0]->Clone());
+    Mode().selectedObjects.clear();
+    ASSERT_TRUE(game.Play("click 200 330\npress e\nrun 1\npress a\nmenu ALIGN / Space X\nfill 0 70\ndialog preview"));
+    ASSERT_EQ(Mode().selectedObjects.size(), 2u);
+    EXPECT_EQ(nodes[1]->x, 70);
+    ASSERT_TRUE(game.Play("dialog no\nexpect editor.panel == true"));
+    EXPECT_EQ(nodes[1]->x, 0);
+    EXPECT_EQ(Mode().selectedObjects, (UIX_InstanceList{nodes[0], nodes[1]}));
 }
 
 TEST_F(PageEditor, ThePanelAndTheToolsChangeEverySelectedInstance) {

@@ -706,6 +706,30 @@ TEST_F(Shell, NamesKeptEditsTooLargeToTakeBackAndOffersOnlyTheOthers) {
     EXPECT_EQ(Levels::list[0]->name, "first");
 }
 
+// Edits kept in more elements than the editor holds the records of, here of help screens, are kept, but the end says
+// that the editor cannot take them back, and the next opening names them rather than offer them.
+TEST_F(Shell, NamesKeptEditsOfTooManyElementsToTakeBack) {
+    const auto kept = KeptLevels();
+    Levels::list[0]->helpscreenFrames.assign(Levels::mostElements, 1);
+    App::exiting.Dispatch();
+    const std::string tooMany = "elements, more than the 2,000,000 that a file of levels may hold";
+    EXPECT_TRUE(ErrorLogged(fmt::format(
+        "Kept the unsaved edits of Levels.xml in {}, but the editor cannot take them back: it holds", kept.string())));
+    EXPECT_TRUE(ErrorLogged(tooMany));
+    // The file is counted in pieces, the text whole.
+    EXPECT_EQ(Levels::UnreadableFile(kept), Levels::UnreadableText(ReadFile(kept).value_or("")));
+
+    Levels::LoadLevels();
+    UnsavedEdits::savedDigests.clear();
+    ASSERT_TRUE(game.Play("press space\npress space\nrun 2\nexpect editor.dialog == false"));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::AllOf(
+                    testing::HasSubstr(fmt::format("{} holds unsaved edits of Levels.xml in", kept.string())),
+                    testing::HasSubstr("but the editor cannot take them back: it holds"),
+                    testing::HasSubstr(tooMany + "; delete it to throw them away"))));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
 // Kept edits that were never taken back, here too large to take back, are not lost when the game ends with new edits
 // of the same file: they stay beside the new ones, which the next opening offers, and the console names them.
 TEST_F(Shell, KeepsEarlierEditsThatWereNeverTakenBackBesideNewOnes) {
@@ -751,6 +775,22 @@ TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "The game will not read {} again: it holds 129 MB, more than the 128 MB that a file of levels "
                     "may hold",
+                    path.string()))));
+
+    // And so is a file of more elements than the game holds the records of.
+    const auto elements = [](size_t count) {
+        std::string text = "<data>";
+        for (size_t i = 1; i < count; ++i) text += "<a/>";
+        return text + "</data>";
+    };
+    EdConsole::lineList.clear();
+    PhysEditor::SaveFile(ExternalData::levelsSaveName, elements(Levels::mostElements));
+    EXPECT_THAT(EdConsole::lineList, testing::Not(testing::Contains(testing::HasSubstr("will not read"))));
+    PhysEditor::SaveFile(ExternalData::levelsSaveName, elements(Levels::mostElements + 1));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "The game will not read {} again: it holds 2,000,001 elements, more than the 2,000,000 that a "
+                    "file of levels may hold",
                     path.string()))));
 }
 

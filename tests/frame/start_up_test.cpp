@@ -55,5 +55,42 @@ TEST(StartUp, RefusesALevelsFileTooLargeToHold) {
     }
 }
 
+// So is one of more elements or values than their records could be held for, however small each is. Every element
+// counts, nested or not, and no closing tag does; every attribute counts, and every parameter within one.
+TEST(StartUp, RefusesALevelsFileOfMoreRecordsThanCouldBeHeld) {
+    const auto repeated = [](std::string_view head, std::string_view row, size_t rows, std::string_view tail) {
+        std::string text(head);
+        text.reserve(head.size() + row.size() * rows + tail.size());
+        for (size_t i = 0; i < rows; ++i) text += row;
+        return text + std::string(tail);
+    };
+    const auto objects = [&](size_t rows) {
+        return repeated(R"(<data><level id="k" name="kept">)", "<obj/>", rows, "</level></data>");
+    };
+    const auto parameters = [&](size_t count) {
+        return repeated(R"(<data><level id="k" name="kept"><obj params=")", "p=,", count, R"("/></level></data>)");
+    };
+    const struct {
+        std::string atTheBound, overIt;
+        const char* refusal;
+    } cases[] = {
+        {objects(Levels::mostElements - 2), objects(Levels::mostElements - 1),
+         "it holds 2,000,001 elements, more than the 2,000,000 that a file of levels may hold"},
+        {parameters(Levels::mostValues - 3), parameters(Levels::mostValues - 2),
+         "it holds 10,000,001 values, more than the 10,000,000 that a file of levels may hold"},
+    };
+    for (const auto& [atTheBound, overIt, refusal] : cases) {
+        EXPECT_EQ(Levels::UnreadableText(atTheBound), "") << refusal;
+        const TempDir data;
+        const auto path = data.Path() / "Levels.xml";
+        ASSERT_FALSE(WriteFile(path, overIt));
+        EXPECT_THAT(
+            [&data] {
+                RunningGame game({"--data", data.Path().string()});
+            },
+            testing::ThrowsMessage<FatalError>(testing::StrEq(fmt::format("{}: {}", path.string(), refusal))));
+    }
+}
+
 }  // namespace
 }  // namespace quendral

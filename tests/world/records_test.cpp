@@ -1,4 +1,8 @@
 // Parameters, definitions, levels and joints as records and as text.
+#include <fmt/format.h>
+
+#include <chrono>
+
 #include "platform/storage/byte_buffer.h"
 #include "world/definitions/phys_obj_material.h"
 #include "world/loaded_world.h"
@@ -47,6 +51,20 @@ TEST_F(Parameters, ListsKeepTheFirstPlaceAndTheLastValue) {
     list.ValuesFromString("a,c=5");
     EXPECT_EQ(list.ToString(), "a=true,b=-1.9");
     EXPECT_EQ(list.GetValueInt("b"), -1);
+}
+
+// A file may give an object any number of parameters: 200,000 of them, in under 2 MB, once took 100 s to read, as
+// each looked for its name along those before it. The clock only bounds the test.
+TEST_F(Parameters, AListOfManyParametersReadsInOnePass) {
+    constexpr int count = 200'000;
+    std::string text;
+    for (int i = 0; i < count; ++i) text += fmt::format("p{}={},", i, i);
+    const auto started = std::chrono::steady_clock::now();
+    const ObjParameters list = ListOf(text + "p7=again");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    ASSERT_EQ(list.list.size(), size_t{count});
+    EXPECT_EQ(list.list[7].Text(), "again");
+    EXPECT_EQ(list.list.back().Text(), std::to_string(count - 1));
 }
 
 TEST_F(Parameters, AMultiSelectionMarksDisagreementAndNeverWritesTheMarkIntoAField) {

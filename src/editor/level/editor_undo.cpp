@@ -63,6 +63,11 @@ void EditorUndo::DoUndo() {
     EditorModes::ForgetSelections();
 }
 
+// The freezers may go on sharing with the snapshot's copies, which hold what the items still hold.
+void EditorUndo::DropSnapshot() {
+    if (!undoList.empty()) undoList.pop_back();
+}
+
 void EditorUndo::ClearUndo() {
     undoList.clear();
     freezers = {};

@@ -25,6 +25,8 @@ public:
     static void UndoTakeSnapshot();
     // Replaces every item of the level, closes the parameter panel and calls every mode's AfterUndo.
     static void DoUndo();
+    // Forgets the last snapshot, of a change that left the level's items as they were: they and every selection stay.
+    static void DropSnapshot();
     // Call when another UI page becomes current: a snapshot must never land in anything but its source.
     static void ClearUndo();
 

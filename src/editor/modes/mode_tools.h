@@ -2,11 +2,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/core/numbers.h"
 
 namespace quendral {
 
@@ -26,6 +30,30 @@ std::string ScrollPosText();
 
 // The neighbour of an index in the direction's sign, wrapping at both ends. An empty list leaves it alone.
 int StepIndex(int index, int direction, int count);
+
+// Where the selected items stand in the list of all items that they come from, in the order of the selection. An undo
+// puts copies in the items' place, and AtPlaces finds the same items again among them.
+template <typename Item>
+std::vector<int> PlacesIn(const std::vector<std::shared_ptr<Item>>& all,
+                          const std::vector<std::shared_ptr<Item>>& selection) {
+    std::unordered_map<const Item*, int> places;
+    for (int i = 0; i < Count(all); ++i) places.emplace(all[i].get(), i);
+    std::vector<int> found;
+    for (const auto& item : selection) {
+        if (const auto place = places.find(item.get()); place != places.end()) found.push_back(place->second);
+    }
+    return found;
+}
+
+template <typename Item>
+std::vector<std::shared_ptr<Item>> AtPlaces(const std::vector<std::shared_ptr<Item>>& all,
+                                            const std::vector<int>& places) {
+    std::vector<std::shared_ptr<Item>> items;
+    for (const int place : places) {
+        if (place < Count(all)) items.push_back(all[place]);
+    }
+    return items;
+}
 
 // Makes one undo step of a change that goes on while keys are held, from the press to the release, rather than one a
 // tick.

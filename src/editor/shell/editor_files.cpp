@@ -133,11 +133,6 @@ LevelItems WithSetAside(const Level& level) {
     return items;
 }
 
-int IndexOf(const Level& level) {
-    return static_cast<int>(std::ranges::find(Levels::list, &level, &std::shared_ptr<Level>::get) -
-                            Levels::list.begin());
-}
-
 template <typename List, typename Writer>
 std::string DataFile(const List& records, Writer write) {
     std::string text = "<data>\n\n";
@@ -164,9 +159,8 @@ void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view cont
         // The file stays as written, but neither --data nor the kept edits would read it again.
         const bool bounded =
             suggestedName == ExternalData::levelsSaveName || suggestedName == ExternalData::templatesSaveName;
-        if (bounded && contents.size() > Levels::largestFile) {
-            EdConsole::AddWarning(
-                fmt::format("The game will not read {} again: {}", path.string(), Levels::TooLargeToRead(path)));
+        if (const std::string reason = bounded ? Levels::UnreadableText(contents) : ""; !reason.empty()) {
+            EdConsole::AddWarning(fmt::format("The game will not read {} again: {}", path.string(), reason));
         }
     }
     if (result == FileDialog::Result::Failed) {
@@ -186,7 +180,7 @@ std::string EditorFiles::ExportLevelAsXmlInner(const Level& level) {
     std::string text = fmt::format("<level{}{}{}{}{}{} >\n", Attr("id", level.id), Attr("name", level.name),
                                    Attr("displayname", level.displayName), Attr("category", level.category),
                                    Attr("desc", level.description), Attr("bg", level.bgFrame));
-    text += Levels::GetGameSpecificLevelDataXML(IndexOf(level)) + "\n";
+    text += Levels::GetGameSpecificLevelDataXML(level) + "\n";
     text += fmt::format("<backgroundlevel{} />\n", Attr("id", level.backgroundLevelID));
     for (const int frame : level.helpscreenFrames) text += fmt::format("\t<helpscreen{} />\n", Attr("frame", frame));
     return text + ItemRows(WithSetAside(level), Form::Short) + MapRows(level) + "</level>\n";

@@ -74,7 +74,8 @@ void GlobalMenu::NameLevel() {
                                      const LevelNames typed{answer.resultString0, answer.resultString1,
                                                             answer.resultString2, answer.resultString3};
                                      (refused ? before : typed).ApplyTo(*PhysEditor::GetCurrentLevel());
-                                     if (refused) PhysEditor::DoUndo();
+                                     // The names are no items, and the selection stays.
+                                     if (refused) PhysEditor::DropSnapshot();
                                  });
 }
 

@@ -223,9 +223,9 @@ void KeepUnsavedEdits() {
                 fmt::format("Could not keep the unsaved edits of {} in {}: {}", name, path.string(), error.message()));
             continue;
         }
-        if (text.size() > Levels::largestFile) {
+        if (const std::string reason = Levels::UnreadableText(text); !reason.empty()) {
             Log::Error(fmt::format("Kept the unsaved edits of {} in {}, but the editor cannot take them back: {}", name,
-                                   path.string(), Levels::TooLargeToRead(path)));
+                                   path.string(), reason));
         } else {
             Log::Info(fmt::format("Kept the unsaved edits of {} in {}", name, path.string()));
         }
@@ -236,9 +236,12 @@ void KeepUnsavedEdits() {
 XmlDocument ReadKeptFile(const std::filesystem::path& path) {
     std::error_code error;
     const auto bytes = ReadFile(path, Levels::largestFile, error);
-    if (auto document = bytes ? XmlDocument::TryParse(*bytes) : XmlDocument{}) return document;
-    const std::string reason = error == std::errc::file_too_large ? ": " + Levels::TooLargeToRead(path) : "";
-    EdConsole::AddError(fmt::format("Could not read {}{}; it is left where it is", path.string(), reason));
+    const std::string reason = error == std::errc::file_too_large ? Levels::TooLargeToRead(path)
+                               : bytes                            ? Levels::UnreadableText(*bytes)
+                                                                  : "";
+    if (auto document = bytes && reason.empty() ? XmlDocument::TryParse(*bytes) : XmlDocument{}) return document;
+    EdConsole::AddError(
+        fmt::format("Could not read {}{}; it is left where it is", path.string(), reason.empty() ? "" : ": " + reason));
     return {};
 }
 
@@ -266,9 +269,8 @@ void Answer(const std::vector<Offered>& offered, bool takeBack) {
 
 // Why the editor could not take back what the kept file holds, after a comma; nothing when it could.
 std::string TooLargeToTakeBack(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) <= Levels::largestFile || error) return "";
-    return ", nor could take them back: " + Levels::TooLargeToRead(path);
+    const std::string reason = Levels::UnreadableFile(path);
+    return reason.empty() ? "" : ", nor could take them back: " + reason;
 }
 
 // Names the kept files that the question does not offer: earlier edits of this game's files, kept beside later ones,
@@ -344,11 +346,11 @@ void UnsavedEdits::OfferKeptEdits() {
         const auto [madeOn, keptAt, held] = ReadKeptFrom(*path);
         auto [name, folder] = DescribeOrigin(madeOn, file.packedName);
         const std::string when = keptAt.empty() ? "earlier" : keptAt;
-        if (std::error_code error; std::filesystem::file_size(*path, error) > Levels::largestFile && !error) {
+        if (const std::string reason = Levels::UnreadableFile(*path); !reason.empty()) {
             EdConsole::AddWarning(fmt::format(
                 "{} holds unsaved edits of {} in {}, kept {}, but the editor cannot take them back: {}; delete it to "
                 "throw them away",
-                path->string(), name, folder, when, Levels::TooLargeToRead(*path)));
+                path->string(), name, folder, when, reason));
             continue;
         }
         offered.push_back({&file, *path});

@@ -61,6 +61,10 @@ std::string NotANumber(std::string_view text) {
     return std::isfinite(TypedNumber(text)) ? "" : fmt::format("\"{}\" is no number", text);
 }
 
+double WithinAWholeTurn(double degrees) {
+    return std::abs(degrees) <= wholeTurn ? degrees : std::fmod(degrees, wholeTurn);
+}
+
 std::string NotAnAngle(std::string_view text) {
     const double degrees = TypedNumber(text);
     if (std::abs(degrees) <= wholeTurn) return "";

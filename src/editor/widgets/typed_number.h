@@ -14,6 +14,9 @@ double TypedNumber(std::string_view text);
 // Whether the text reads as a number only in the typed form, not by the rules of the data files.
 bool IsHexadecimalOnly(std::string_view text);
 
+// The same turn, the same way round, within a whole turn either way: 370 degrees is 10, and -370 is -10.
+double WithinAWholeTurn(double degrees);
+
 struct LevelTimeRule;
 
 // What a field's own range rules out, worded for the console, or "" for a number that it can hold. `text` is what was

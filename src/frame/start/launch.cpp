@@ -73,6 +73,8 @@ bool ReplaceDataFile(const fs::path& file, std::string_view packedName) {
     if (!bytes && error == std::errc::file_too_large && HoldsLevels(packedName))
         throw FatalError(fmt::format("{}: {}", file.string(), Levels::TooLargeToRead(file)));
     if (!bytes) throw FatalError(fmt::format("{}: cannot be read", file.string()));
+    if (const std::string reason = HoldsLevels(packedName) ? Levels::UnreadableText(*bytes) : ""; !reason.empty())
+        throw FatalError(fmt::format("{}: {}", file.string(), reason));
     // A file that does not parse is refused now, before a window opens for nothing.
     if (packedName.ends_with(".xml")) XmlDocument::Parse(*bytes, file.string());
     Package::Put(std::string(packedName), std::move(*bytes), file);

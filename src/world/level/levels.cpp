@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <utility>
 
 #include "frame/utils.h"
@@ -60,12 +62,76 @@ std::string Levels::OverBudget(const LevelItems& items) {
     return reason;
 }
 
-std::string Levels::TooLargeToRead(const std::filesystem::path& file) {
+namespace {
+
+// "it holds 129 MB, more than the 128 MB that ..." when the size is known.
+std::string TooLarge(std::optional<std::uintmax_t> bytes) {
     constexpr double megabyte = 1 << 20;
+    return fmt::format("it holds {}more than the {:.0f} MB that a file of levels may hold",
+                       bytes ? fmt::format("{:.0f} MB, ", std::ceil(static_cast<double>(*bytes) / megabyte)) : "",
+                       Levels::largestFile / megabyte);
+}
+
+// As 2,000,000.
+std::string Grouped(size_t count) {
+    std::string digits = std::to_string(count);
+    for (int at = Count(digits) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
+// Each '<' opens a tag, and each that a '/' follows closes one. Comments and the declaration count as elements too,
+// which errs only towards refusing. Each '=' gives a value: an attribute, or a parameter within one. The text may come
+// in pieces.
+struct RecordCount {
+    void Add(std::string_view text) {
+        for (const char c : text) {
+            if (c == '<') ++elements;
+            if (c == '/' && last == '<') --elements;
+            if (c == '=') ++values;
+            last = c;
+        }
+    }
+
+    std::string TooMany() const {
+        const auto over = [](size_t count, size_t most, std::string_view what) {
+            if (count <= most) return std::string();
+            return fmt::format("it holds {} {}, more than the {} that a file of levels may hold", Grouped(count), what,
+                               Grouped(most));
+        };
+        const std::string reason = over(elements, Levels::mostElements, "elements");
+        return reason.empty() ? over(values, Levels::mostValues, "values") : reason;
+    }
+
+    size_t elements = 0;
+    size_t values = 0;
+    char last = 0;
+};
+
+}  // namespace
+
+std::string Levels::TooLargeToRead(const std::filesystem::path& file) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    return fmt::format("it holds {}more than the {:.0f} MB that a file of levels may hold",
-                       error ? "" : fmt::format("{:.0f} MB, ", std::ceil(bytes / megabyte)), largestFile / megabyte);
+    return TooLarge(error ? std::nullopt : std::optional(bytes));
+}
+
+std::string Levels::UnreadableText(std::string_view text) {
+    if (text.size() > largestFile) return TooLarge(text.size());
+    RecordCount records;
+    records.Add(text);
+    return records.TooMany();
+}
+
+std::string Levels::UnreadableFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) > largestFile && !error) return TooLargeToRead(file);
+    std::ifstream stream(file, std::ios::binary);
+    std::string piece(size_t{1} << 20, '\0');
+    RecordCount records;
+    while (stream.read(piece.data(), static_cast<std::streamsize>(piece.size())) || stream.gcount() > 0) {
+        records.Add(std::string_view(piece).substr(0, static_cast<size_t>(stream.gcount())));
+    }
+    return records.TooMany();
 }
 
 void Levels::SetAsideBeyondBudget(Level& level) {
@@ -171,11 +237,8 @@ std::shared_ptr<EdObj> Levels::CreateLevelObjInstanceAt(std::string_view typeNam
     return object;
 }
 
-std::string Levels::GetGameSpecificLevelDataXML(int index) {
-    const Level* level = GetLevel(index);
-    if (level == nullptr) return "";
-    return "\t<marrowby" + XmlHelper::Attr("gold", level->goldKicks) + XmlHelper::Attr("fail", level->failKicks) +
-           " />";
+std::string Levels::GetGameSpecificLevelDataXML(const Level& level) {
+    return "\t<marrowby" + XmlHelper::Attr("gold", level.goldKicks) + XmlHelper::Attr("fail", level.failKicks) + " />";
 }
 
 void Levels::ResetAllEditorBDs() {

@@ -72,6 +72,18 @@ public:
     static constexpr size_t largestFile = size_t{128} << 20;
     // Says why a file that ReadFile found larger than that was not read.
     static std::string TooLargeToRead(const std::filesystem::path& file);
+    // The most elements that such a file may hold besides, since each becomes a record: 128 MB of the smallest rows
+    // would take 10 GB as objects (450 bytes each) and 36 GB as lines (1.9 KB each, with their materials' parameters),
+    // by the measure of files of 8 MB; at this bound they take 0.9 and 3.7 GB. This is twice the largest level that the
+    // editor is checked on, a million objects, as the bound of bytes is about twice its file.
+    static constexpr size_t mostElements = 2'000'000;
+    // And the most values, attributes and the parameters within them: an object's parameter takes about 370 bytes, so
+    // a single list of 128 MB would take 9 GB. The shipped levels give under five to an element.
+    static constexpr size_t mostValues = 10'000'000;
+    // Why a file of levels or templates with that text, or that file, would not be read, by its size or by its count
+    // of elements or values, or "" when it would be. The file is read through only when its size passes.
+    static std::string UnreadableText(std::string_view text);
+    static std::string UnreadableFile(const std::filesystem::path& file);
 
     // Why the items are over the budget, or "" when they are within it.
     static std::string OverBudget(const LevelItems& items);
@@ -83,7 +95,7 @@ public:
     // All of a level's objects in its own order, with those that play set aside.
     static std::vector<std::shared_ptr<EdObj>> AllInstances(const Level& level);
 
-    static std::string GetGameSpecificLevelDataXML(int index);
+    static std::string GetGameSpecificLevelDataXML(const Level& level);
     static void ResetAllEditorBDs();
 
     static inline std::vector<std::shared_ptr<Level>> list;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "frame/utils.h"
 #include "platform/core/text.h"
@@ -174,7 +175,17 @@ void ObjParameters::CreateAllFromString(std::string_view text) {
     Utils::GetParams(text);
     list.clear();
     const ParsedParamList parsed = Utils::paramLists;
-    for (size_t i = 0; i < parsed->names.size(); ++i) AddOrSet(parsed->names[i], parsed->values[i]);
+    // A name that comes again sets the entry that it first made, found by its name rather than along the list, so that
+    // a list of many thousands of parameters reads in one pass.
+    std::unordered_map<std::string_view, size_t> places;
+    for (size_t i = 0; i < parsed->names.size(); ++i) {
+        const std::string& name = parsed->names[i];
+        if (const auto [place, added] = places.try_emplace(name, list.size()); added) {
+            Add(name, parsed->values[i]);
+        } else {
+            list[place->second].value = parsed->values[i] ? parsed->values[i] : ObjectParameters::GetDefault(name);
+        }
+    }
 }
 
 void ObjParameters::AddMultiParameters(const ObjParameters* other) {

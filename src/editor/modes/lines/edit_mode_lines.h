@@ -41,7 +41,8 @@ public:
 
     // line_tools.cpp: what an answer of the Gen Along Line dialog does. It keeps the line when no object is placed,
     // whatever the answer, even one that the dialog's rules refuse.
-    void ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result);
+    // The line and point that were selected as the dialog opened, which No selects again.
+    void ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result, int lineIndex, int pointIndex);
 
     int currentLineIndex = -1;
     int currentPointIndex = -1;

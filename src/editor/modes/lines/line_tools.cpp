@@ -99,7 +99,9 @@ void EditMode_Lines::ButtonClicked_GenAlongLine() {
     EdModalDialog::StartAdjuster("Generate Along Line", "Object", genAlongLine_ObjectName, "Spacing",
                                  NumberToText(genAlongLine_Spacing), "Rotation Offset",
                                  NumberToText(genAlongLine_RotationOffset), "", "",
-                                 [this](const auto& result) { ButtonClicked_GenAlongLine_Result(result); });
+                                 [this, line = currentLineIndex, point = currentPointIndex](const auto& result) {
+                                     ButtonClicked_GenAlongLine_Result(result, line, point);
+                                 });
     EdModalDialog::RequireNumbers({1, 2});
     EdModalDialog::Refuse([](const EdModalDialogResult& result) {
         const std::string reason = NotAboveZero("spacing", result.resultString1);
@@ -107,9 +109,15 @@ void EditMode_Lines::ButtonClicked_GenAlongLine() {
     });
 }
 
-void EditMode_Lines::ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result) {
+void EditMode_Lines::ButtonClicked_GenAlongLine_Result(const EdModalDialogResult& result, int lineIndex,
+                                                       int pointIndex) {
     for (const auto& object : std::exchange(previewedObjects, {})) PhysEditor::DeleteObject(object.get());
-    if (!result.yes && !result.preview) return PhysEditor::DoUndo();
+    if (!result.yes && !result.preview) {
+        PhysEditor::DoUndo();
+        currentLineIndex = lineIndex;
+        currentPointIndex = pointIndex;
+        return AddLineParameterListBoxOrClear();
+    }
 
     EdLine* line = GetCurrentLine();
     if (line == nullptr || line->GetNumPoints() < 2) return;

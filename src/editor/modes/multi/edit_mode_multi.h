@@ -95,9 +95,12 @@ private:
 
     // In multi_tools.cpp.
     void ButtonClicked_VariableSequence();
-    void ButtonClicked_VariableSequence_Result(const EdModalDialogResult& result);
+    void ButtonClicked_VariableSequence_Result(const EdModalDialogResult& result, const std::vector<int>& selection);
     void OpenRandomDialog(RandomRange& range);
-    void ApplyRandomDialog(RandomRange& range, const EdModalDialogResult& result);
+    void ApplyRandomDialog(RandomRange& range, const EdModalDialogResult& result, const std::vector<int>& selection);
+    // No takes back what the dialog's previews did, and selects again what was selected as it opened (its places in
+    // GetAllObjectsList then).
+    bool TakeBackIfRefused(const EdModalDialogResult& result, const std::vector<int>& selection);
     std::vector<std::string> GetSelectedLibClasses() const;
     void SelectAllWithSameLibClass();
     void RandomiseSelectedObjectsUsingLibClass();

@@ -21,13 +21,6 @@ namespace {
 constexpr std::string_view gameLayer = "game_layer";
 constexpr std::string_view editorLayer = "editor_layer";
 
-// No takes back the previews, through the snapshot that was taken when the dialog opened.
-bool UndoIfRefused(const EdModalDialogResult& result) {
-    if (result.yes || result.preview) return false;
-    PhysEditor::DoUndo();
-    return true;
-}
-
 bool HasLibClass(const EdObj& object, std::string_view libraryClass) {
     const PhysObj* definition = Game::objectDefs.FindByName(object.typeName);
     return definition != nullptr && definition->libraryClass == libraryClass;
@@ -63,12 +56,21 @@ void SetDefaultGameLayer(EditableObjectBase& item) {
 
 }  // namespace
 
+// The snapshot taken as the dialog opens is what No goes back to.
+bool EditMode_Multi::TakeBackIfRefused(const EdModalDialogResult& result, const std::vector<int>& selection) {
+    if (result.yes || result.preview) return false;
+    PhysEditor::DoUndo();
+    Select(AtPlaces(PhysEditor::GetAllObjectsList(), selection));
+    return true;
+}
+
 void EditMode_Multi::ButtonClicked_VariableSequence() {
     PhysEditor::UndoTakeSnapshot();
     EdModalDialog::StartAdjuster(
         "Variable Sequence", "Variable Name", variableSequence_varName, "First Number",
         NumberToText(variableSequence_startIndex), "Number Skip", NumberToText(variableSequence_skip), "", "",
-        [this](const EdModalDialogResult& result) { ButtonClicked_VariableSequence_Result(result); });
+        [this, selection = PlacesIn(PhysEditor::GetAllObjectsList(), selectedObjects)](
+            const EdModalDialogResult& result) { ButtonClicked_VariableSequence_Result(result, selection); });
     EdModalDialog::RequireInts({1, 2});
     EdModalDialog::Refuse([this](const EdModalDialogResult& result) -> std::string {
         const std::string& name = result.resultString0;
@@ -81,8 +83,9 @@ void EditMode_Multi::ButtonClicked_VariableSequence() {
     });
 }
 
-void EditMode_Multi::ButtonClicked_VariableSequence_Result(const EdModalDialogResult& result) {
-    if (UndoIfRefused(result)) return;
+void EditMode_Multi::ButtonClicked_VariableSequence_Result(const EdModalDialogResult& result,
+                                                           const std::vector<int>& selection) {
+    if (TakeBackIfRefused(result, selection)) return;
     variableSequence_varName = result.resultString0;
     variableSequence_startIndex = result.resultInt1;
     variableSequence_skip = result.resultInt2;
@@ -102,7 +105,8 @@ void EditMode_Multi::OpenRandomDialog(RandomRange& range) {
     range.hasPreviewed = false;
     EdModalDialog::StartAdjuster(
         range.title, "Minimum", NumberToText(range.min), "Maximum", NumberToText(range.max), "", "", "", "",
-        [this, &range](const EdModalDialogResult& result) { ApplyRandomDialog(range, result); });
+        [this, &range, selection = PlacesIn(PhysEditor::GetAllObjectsList(), selectedObjects)](
+            const EdModalDialogResult& result) { ApplyRandomDialog(range, result, selection); });
     EdModalDialog::RequireNumbers({0, 1});
     EdModalDialog::Refuse([&range](const EdModalDialogResult& result) {
         for (const std::string& typed : {result.resultString, result.resultString1}) {
@@ -112,8 +116,9 @@ void EditMode_Multi::OpenRandomDialog(RandomRange& range) {
     });
 }
 
-void EditMode_Multi::ApplyRandomDialog(RandomRange& range, const EdModalDialogResult& result) {
-    if (UndoIfRefused(result)) return;
+void EditMode_Multi::ApplyRandomDialog(RandomRange& range, const EdModalDialogResult& result,
+                                       const std::vector<int>& selection) {
+    if (TakeBackIfRefused(result, selection)) return;
     if (result.yes && range.hasPreviewed) return;  // what was previewed is what is wanted
 
     range.hasPreviewed = result.preview;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/level/frozen_items.h"
@@ -13,6 +14,7 @@ namespace quendral {
 
 class ButtonMenu;
 class ObjParameters;
+struct EdModalDialogResult;
 struct ObjParameter;
 
 // Whether the copy holds everything that the instance's Clone would copy.
@@ -96,6 +98,15 @@ private:
     void SpaceFromTwoItems(Axis axis);
     void AskSpacing(Axis axis);
     void AskGrid();
+    // The selection as an arranging dialog opened: its places in GetInstances, and where each of its instances stood.
+    struct SelectionBefore {
+        std::vector<int> places;
+        std::vector<std::pair<std::shared_ptr<UIX_Instance>, Point>> positions;
+    };
+    SelectionBefore KeepSelection() const;
+    // No takes back every preview and selects again what was selected. The snapshot from before the dialog puts back
+    // the page's instances, but not the nodes of a component being edited, which are put back where they stood.
+    bool Accepted(const EdModalDialogResult& result, const SelectionBefore& before);
     void LayOutGrid();
     void SetTransonOrder();
     void SetInstanceNameSequence();

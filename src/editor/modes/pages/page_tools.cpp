@@ -22,12 +22,6 @@ void SortAlong(UIX_InstanceList& instances, double UIX_Placement::*axis) {
     std::ranges::stable_sort(instances, {}, [axis](const auto& instance) { return (*instance).*axis; });
 }
 
-// No takes back every preview, with the snapshot from before the dialog.
-bool Accepted(const EdModalDialogResult& result) {
-    if (!result.yes && !result.preview) PhysEditor::DoUndo();
-    return result.yes || result.preview;
-}
-
 }  // namespace
 
 void EditMode_UI::AddMenus() {
@@ -58,6 +52,24 @@ void EditMode_UI::AddAxisButtons(ButtonMenu& menu, Axis axis) {
 }
 
 // Takes the undo snapshot if there is anything to arrange.
+EditMode_UI::SelectionBefore EditMode_UI::KeepSelection() const {
+    SelectionBefore before{PlacesIn(GetInstances(), selectedObjects), {}};
+    for (const auto& instance : selectedObjects)
+        before.positions.emplace_back(instance, Point{instance->x, instance->y});
+    return before;
+}
+
+bool EditMode_UI::Accepted(const EdModalDialogResult& result, const SelectionBefore& before) {
+    if (result.yes || result.preview) return true;
+    for (const auto& [instance, position] : before.positions) {
+        instance->x = position.x;
+        instance->y = position.y;
+    }
+    PhysEditor::DoUndo();
+    Select(AtPlaces(GetInstances(), before.places));
+    return false;
+}
+
 bool EditMode_UI::BeginArranging() const {
     if (selectedObjects.size() < 2) return false;
     PhysEditor::UndoTakeSnapshot();
@@ -99,8 +111,9 @@ void EditMode_UI::AskSpacing(Axis axis) {
     int& spacing = horizontal ? currentSpaceX : currentSpaceY;
     EdModalDialog::StartAdjuster(horizontal ? "Space Selected Items Horizontally" : "Space Selected Items Vertically",
                                  horizontal ? "X Spacing" : "Y Spacing", std::to_string(spacing), "", "", "", "", "",
-                                 "", [this, axis, &spacing](const EdModalDialogResult& result) {
-                                     if (!Accepted(result) || selectedObjects.size() < 2) return;
+                                 "",
+                                 [this, axis, &spacing, before = KeepSelection()](const EdModalDialogResult& result) {
+                                     if (!Accepted(result, before) || selectedObjects.size() < 2) return;
                                      spacing = result.resultInt;
                                      Space(axis, spacing);
                                      SetSelectedParameters();
@@ -112,8 +125,9 @@ void EditMode_UI::AskGrid() {
     PhysEditor::UndoTakeSnapshot();
     EdModalDialog::StartAdjuster("Grid current selection", "X Spacing", std::to_string(currentSpaceX), "Y Spacing",
                                  std::to_string(currentSpaceY), "Num Horizontal Items",
-                                 std::to_string(currentGridWidth), "", "", [this](const EdModalDialogResult& result) {
-                                     if (!Accepted(result) || selectedObjects.size() < 2) return;
+                                 std::to_string(currentGridWidth), "", "",
+                                 [this, before = KeepSelection()](const EdModalDialogResult& result) {
+                                     if (!Accepted(result, before) || selectedObjects.size() < 2) return;
                                      currentSpaceX = result.resultInt;
                                      currentSpaceY = result.resultInt1;
                                      currentGridWidth = result.resultInt2;

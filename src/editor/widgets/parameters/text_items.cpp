@@ -25,6 +25,7 @@ using Type = DisplayEvent::Type;
 constexpr double hoverLineWidth = 3;
 constexpr double hoverLineGap = 3;
 constexpr std::string_view objectScale = "obj_scale";
+constexpr std::string_view objectTurn = "obj_rot";
 
 bool IsPicking() {
     return PhysEditor::editMode == PhysEditor::editMode_PickLineForLink ||
@@ -98,10 +99,12 @@ double EditParam_EditItem_Number::StepSize() const {
 }
 
 // An object's scale is above 0, or it is drawn turned over and larger, and not so large that no view could hold its
-// picture. A level's times are what play takes, which replaces any other.
+// picture. Its turn is at most a whole turn either way, as the dialogs' turns are: beyond that a turn shows nothing
+// new, and one as large as 1e20 keeps no whole degree. A level's times are what play takes, which replaces any other.
 bool EditParam_EditItem_Number::RefusesRuledOut(std::string_view typed) {
     std::string reason = NotANumber(typed);
     if (reason.empty() && Name() == objectScale) reason = NotAScale(typed);
+    if (reason.empty() && Name() == objectTurn) reason = NotAnAngle(typed);
     if (const LevelTimeRule* rule = LevelTimeRuleOf(Name()); reason.empty() && rule != nullptr) {
         reason = NotALevelTime(*rule, typed);
     }
@@ -114,6 +117,8 @@ bool EditParam_EditItem_Number::RefusesRuledOut(std::string_view typed) {
 void EditParam_EditItem_Number::Step(double change) {
     const std::string typed = TypedValue();
     double value = TypedNumber(typed) + change;
+    // The buttons turn an object on round past a whole turn, and bring one turned further by the keys back within it.
+    if (Name() == objectTurn && change != 0) value = WithinAWholeTurn(value);
     // Enter steps by nothing, and then the console names what was typed, as it does for text that is no number.
     if (RefusesRuledOut(change == 0 || !std::isfinite(value) ? typed : NumberToText(value))) return;
     if (kind->number_useRangeMin && value < kind->number_min) value = kind->number_min;
