@@ -125,7 +125,9 @@ TEST_F(ObjectModes, NoInADialogKeepsTheSelectionAsItWas) {
         ASSERT_TRUE(game.Play("dialog no\nexpect editor.panel == true\nexpect editor.undo == 0"));
         EXPECT_EQ(PhysEditor::ExportLevelAsXml(), before) << dialog;
         EXPECT_EQ(PlacesIn(PhysEditor::GetAllObjectsList(), Multi().selectedObjects), places) << dialog;
-        if (!changesItems) EXPECT_EQ(Multi().selectedObjects, selection) << dialog;
+        if (!changesItems) {
+            EXPECT_EQ(Multi().selectedObjects, selection) << dialog;
+        }
     }
 }
 
