@@ -93,7 +93,11 @@ bool IsCrushable(const GameObj& object) {
 }
 
 void Open(GameObj& object) {
-    if (IsBarrier(object) && !object.switchFlag) object.switchFunction(object);
+    if (IsBarrier(object)) {
+        if (!object.switchFlag) object.switchFunction(object);
+        // A pad that works it would switch it again, shutting it on a car whose way crosses the pad.
+        object.logicLink0 = nullptr;
+    }
     if (IsRockPile(object)) object.onHitExplosionFunction(object, nullptr);
     if (IsCrushable(object)) object.onHitFunction(object, Heavy());
 }
