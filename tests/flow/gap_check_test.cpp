@@ -203,7 +203,7 @@ TEST(GapCheck, FindsACarHeldInABayThatThreeBodiesCloseAndNamesTheThree) {
     const std::string bay =
         "the bay of 37.0 deep 40.0 at -136 -126 between poly_wall line bay_west at -165 -158 and "
         "poly_wall line bay_east at -108 -155, closed by poly_wall line bay_back at -136 -186\n";
-    EXPECT_THAT(report, HasSubstr("\nbay 37.0 deep 40.0 at -136 -126 (the scout's width, the scout's width by its "
+    EXPECT_THAT(report, HasSubstr("bay 37.0 deep 40.0 at -136 -126 (the scout's width, the scout's width by its "
                                   "depth) between poly_wall line bay_west at -165 -158 and poly_wall line bay_east at "
                                   "-108 -155, closed by poly_wall line bay_back at -136 -186: "));
     const std::string script = ScriptAfter(report, "by " + bay, 1);
@@ -215,6 +215,52 @@ TEST(GapCheck, FindsACarHeldInABayThatThreeBodiesCloseAndNamesTheThree) {
                                                     "expect cars.0.y < -110");
     EXPECT_TRUE(replayed) << script << said;
 }
+
+// A cut in the west wall of the fixture's bay, from y -30 up, and whether the bay is then listed.
+struct SideOpening {
+    double opening = 0;  // units
+    bool listed = false;
+};
+
+void PrintTo(const SideOpening& side, std::ostream* out) {
+    *out << side.opening;
+}
+
+class BaySides : public testing::TestWithParam<SideOpening> {};
+
+// Ground that three walls close is a bay only while its sides are closed from its mouth to its back: an opening in
+// the west wall that the scout gets into, from the low end of its width band on, makes it open ground. The scout
+// stands shut out of reach, so that nothing is driven.
+TEST_P(BaySides, ListTheBayOnlyWhileNoOpeningLetsACarIn) {
+    const SideOpening& side = GetParam();
+    std::string text = ReadLevels("tests/fixtures/bay_sides");
+    const std::string wall = R"(<points a="-20,-100, 0,-100, 0,0, -20,0" />)";
+    const size_t at = text.find(wall);
+    ASSERT_NE(at, std::string::npos);
+    if (side.opening > 0) {
+        text.replace(at, wall.size(),
+                     fmt::format(R"(<points a="-20,-30, 0,-30, 0,0, -20,0" /></line><line type="0" )"
+                                 R"(params="line_material=poly_wall,game_layer=FloorPoly_layer_walls">)"
+                                 R"(<points a="-20,-100, 0,-100, 0,{0}, -20,{0}" />)",
+                                 -30 - side.opening));
+    }
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1 near 30 0");
+    const auto bay = HasSubstr(
+        "bay 60.0 deep 84.0 at 30 0 (the scout's length by its depth) between poly_wall line "
+        "bay_west");
+    if (side.listed) {
+        EXPECT_THAT(report, bay);
+    } else {
+        EXPECT_THAT(report, testing::Not(bay));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GapCheck, BaySides,
+                         testing::Values(SideOpening{0, true}, SideOpening{28, true}, SideOpening{33, true},
+                                         SideOpening{36, false}, SideOpening{40, false}));
 
 TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
     SKIP_UNDER_SANITIZERS();

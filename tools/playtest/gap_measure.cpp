@@ -26,6 +26,11 @@ constexpr double clearStep = 4;  // units between the points of a gap's line tha
 constexpr double bayDepths = 2;
 constexpr double bayProbes[] = {0.5, 0.1, 0.3, 0.7, 0.9};
 constexpr double mouthRoom = 20;  // units: a gap this near a bay's mouth, in the same bands, gets the drives of both
+// A bay's sides are looked at sideways from the line between its mouth's middle and its back, at every sideStep units
+// in from the mouth: a stretch of a side along which nothing stands within the mouth's half width and the narrowest
+// car's length is an opening, and one as long as the low end of that car's width band lets a car out, or wedges it
+// there between the bodies at the opening's ends, which is a gap of its own.
+constexpr double sideStep = 2;
 
 // The solid that the ray from the point meets first within that length, along the unit direction, and how far.
 std::optional<std::pair<int, double>> FirstHit(const std::vector<Solid>& solids, Point start, Point direction,
@@ -88,7 +93,11 @@ bool IsCrushable(const GameObj& object) {
 }
 
 void Open(GameObj& object) {
-    if (IsBarrier(object) && !object.switchFlag) object.switchFunction(object);
+    if (IsBarrier(object)) {
+        if (!object.switchFlag) object.switchFunction(object);
+        // A pad that works it would switch it again, shutting it on a car whose way crosses the pad.
+        object.logicLink0 = nullptr;
+    }
     if (IsRockPile(object)) object.onHitExplosionFunction(object, nullptr);
     if (IsCrushable(object)) object.onHitFunction(object, Heavy());
 }
@@ -389,7 +398,35 @@ std::optional<Gap> Measure::Behind(const Gap& line, double side, double deepest)
             bay.depth = hit->second;
         }
     }
+    if (!SidesClosed(bay, inward)) return std::nullopt;
     return bay;
+}
+
+// Whether neither side of the bay has an opening between its mouth and its back that the narrowest car gets into. The
+// line from the mouth's middle to the back is clear, since the middle probe met nothing before the back.
+bool Measure::SidesClosed(const Gap& bay, Point inward) const {
+    double narrowest = std::numeric_limits<double>::max();
+    double shortest = std::numeric_limits<double>::max();
+    for (const Vehicle& vehicle : vehicles) {
+        if (vehicle.width < narrowest) {
+            narrowest = vehicle.width;
+            shortest = vehicle.length;
+        }
+    }
+    const double opening = WidthBand({narrowest, shortest}).low;
+    const double look = bay.Width() / 2 + shortest;
+    const Point across = (bay.to - bay.from) * (1 / bay.Width());
+    for (const Point out : {across * -1, across}) {
+        double open = 0;  // how far in from the last place where a body stood beside the line
+        for (double in = 0; in < bay.depth; in += sideStep) {
+            if (FirstHit(solids, bay.Middle() + inward * in, out, look)) {
+                open = 0;
+            } else if ((open += sideStep) >= opening) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool Measure::Clear(const Solid& solid, Point a, Point b) {

@@ -125,6 +125,7 @@ private:
     std::vector<Gap> Corridor(const std::vector<Gap>& crossings) const;
     // The ground behind one of the lines that a third solid closes, if any: a bay at the line, its depth unjudged.
     std::optional<Gap> Behind(const Gap& line, double side, double deepest) const;
+    bool SidesClosed(const Gap& bay, Point inward) const;
     std::vector<Gap> Bays(const std::vector<Gap>& crossings, double deepest) const;
 
     std::vector<Vehicle> vehicles;

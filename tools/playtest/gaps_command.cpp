@@ -81,8 +81,9 @@ constexpr double nearSlants[] = {0, 0.2, -0.2, 0.5, -0.5, 0.8, -0.8, 1.05, -1.05
 // comes only along the corner's faces, at a slant to the gap, and a round corner lets it slide on into the narrows: so
 // from each side that the fan drives it also comes from short run-ups at slants that run along the faces.
 constexpr double cornerSlants[] = {0.8, -0.8, 1.05, -1.05};
-constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to the way's end
-constexpr double wayInSlack = 2;   // units: a gap is the way in through a mouth whose middle lies this near its own
+constexpr double mouthLegRadius = 8;  // units: a way's point on an opening's line is driven to this near
+constexpr double shortOfWay = 20;     // units beyond a leg's end within which the car must come to the way's end
+constexpr double wayInSlack = 2;      // units: a gap is the way in through a mouth whose middle lies this near its own
 
 // Whether the segment comes within that distance of the box.
 bool SegmentNearBox(Point a, Point b, Point least, Point most, double within) {
@@ -115,7 +116,7 @@ struct Drive {
     int gap = 0;
     int slot = 0;
     std::vector<Opening> openings;
-    std::vector<std::pair<int, Point>> asides;  // the other cars that stand in the dash's way, and where they go first
+    std::vector<std::pair<int, Point>> asides;  // the other cars that stand in the drive's way, and where they go first
     std::vector<Point> way;
     Point start;
     Point target;
@@ -176,11 +177,17 @@ public:
             fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[held->slot], held->at.x,
                        held->at.y, how, Blame(drive, held->slot), team.Log());
         }
+        int shortOfTheirWay = 0;
+        for (const auto& [gap, count] : fellShort) {
+            shortOfTheirWay += count;
+            fmt::print("level {}: {} of the {} drives at {} fell short of their way\n", level, count,
+                       std::ranges::count(drives, gap, &Drive::gap), Describe(gaps[gap]));
+        }
         fmt::print(
             "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives ({} shoves), {} hold a car, {} "
             "reached get no drive, {} short of their fan, {} drives fell short of their way\n",
             level, gaps.size(), inPart, drives.size(), std::ranges::count_if(drives, &Drive::HasRam), outcome.held,
-            outcome.untried, shortFans, fellShort);
+            outcome.untried, shortFans, shortOfTheirWay);
         std::fflush(stdout);
         return outcome;
     }
@@ -520,13 +527,19 @@ private:
         return openings;
     }
 
-    // Where each other car that stands in the run-up or the dash goes first, as a player parks it out of the way.
+    // Where each other car that stands in the way, the run-up or the dash goes first, as a player parks it out of the
+    // way: a car that the way passes closely would knock the driven car off it, often onto a body beside it.
     std::vector<std::pair<int, Point>> Asides(const Drive& drive) const {
         const Vehicle& driven = *std::ranges::find(measure->Vehicles(), drive.slot, &Vehicle::slot);
-        const Point corridor[] = {drive.way.empty() ? drive.start : drive.way.back(), drive.start, drive.target};
+        std::vector<Point> corridor{GameVars::voskelGOs[drive.slot]->Position()};
+        corridor.insert(corridor.end(), drive.way.begin(), drive.way.end());
+        corridor.push_back(drive.start);
+        corridor.push_back(drive.target);
         const auto apart = [&corridor](Point point) {
-            return std::min((NearestOnSegment(point, corridor[0], corridor[1]) - point).Length(),
-                            (NearestOnSegment(point, corridor[1], corridor[2]) - point).Length());
+            double nearest = std::numeric_limits<double>::max();
+            for (size_t at = 0; at + 1 < corridor.size(); ++at)
+                nearest = std::min(nearest, (NearestOnSegment(point, corridor[at], corridor[at + 1]) - point).Length());
+            return nearest;
         };
         std::vector<std::pair<int, Point>> asides;
         for (const Vehicle& other : measure->Vehicles()) {
@@ -658,6 +671,13 @@ private:
                       drives);
     }
 
+    // How near each point of a way the car must come before it drives on: along an opening's line it keeps to the
+    // line, since the runner's driver cuts a leg's end by up to 0.6 of its radius, which would take its corner
+    // onto a body of a mouth only a little wider than the car.
+    double WayRadius(int slot, Point turn) const {
+        return reaches.at(slot).OnAMouthLine(turn) ? mouthLegRadius : legRadius;
+    }
+
     // A car that nothing frees, and where it stands.
     struct Held {
         int slot = 0;
@@ -682,16 +702,20 @@ private:
             team.Note(lines);
         }
         for (const auto& [other, place] : drive.asides) team.MoveTo(other, place);
+        bool fellShortOfItsWay = false;
         // Along the way to the line-up point, to the start of the run-up and through the gap, and a second to settle.
-        const auto driveIn = [this](int slot, const std::vector<Point>& way, Point start, Point target,
-                                    bool backwards) {
+        const auto driveIn = [this, &drive, &fellShortOfItsWay](int slot, const std::vector<Point>& way, Point start,
+                                                                Point target, bool backwards) {
             team.SwapTo(slot);
             for (const Point turn : way) {
-                team.Drive(turn, false, wayLeg);
+                team.Drive(turn, false, wayLeg, WayRadius(slot, turn));
                 if (!LevelIsInPlay()) return false;
             }
             const Point reached = GameVars::voskelGOs[slot]->Position();
-            if (!way.empty() && (reached - way.back()).Length() > legRadius + shortOfWay) ++fellShort;
+            if (!way.empty() && (reached - way.back()).Length() > legRadius + shortOfWay && !fellShortOfItsWay) {
+                fellShortOfItsWay = true;
+                ++fellShort[drive.gap];
+            }
             team.Drive(start, backwards, lineUpLeg, lineUpRadius);
             team.Drive(target, backwards, dashLeg, lineUpRadius);
             team.Note(fmt::format("run {}\n", settle));
@@ -740,7 +764,9 @@ private:
     std::vector<std::string> names;  // of the solids, by their index
     std::map<int, Reach> reaches;    // of each car, from its start
     int untried = 0;
-    int fellShort = 0;  // drives whose car did not come to the end of its way, so that they tried less than planned
+    // Of each gap, the drives whose car, or one of whose two cars in a shove, did not come to the end of its way, so
+    // that they tried less than planned.
+    std::map<int, int> fellShort;
     int shortFans = 0;  // gaps in the part that a car is driven at from one side only, or not by the fan
     int inPart = 0;     // gaps in the part checked
     bool throughOwn =
