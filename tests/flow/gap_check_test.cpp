@@ -308,9 +308,9 @@ TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort
 }
 
 // Lighthouse Keys with the quay's wall turning a round corner and the quay's barrels 39.5 from the round: the straight
-// run-up through the gap lies behind the wall on both sides, and the fan's slants leave the scout short of the wall's
-// faces. Driven along the wall from a short run-up, it slides into the narrows between the barrels and the round, and
-// is held for good.
+// run-up through the gap lies behind the wall on both sides, so the gap gets drives along the wall's faces from short
+// run-ups too, and the scout that comes along the wall slides in between the barrels and the round and is held for
+// good, its side on the round.
 TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
     SKIP_UNDER_SANITIZERS();
     RunningGame game({"--data", "tests/fixtures/quay_round_corner"});
@@ -323,10 +323,10 @@ TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
     const std::string script = ScriptAfter(report, "by the gap of " + gap, 1);
     ASSERT_FALSE(script.empty()) << report;
 
-    // Driven again from the level's start, the scout stays in the narrows through 20 s of every key.
+    // Driven again from the level's start, the scout stays in the corner through 20 s of every key.
     const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
-                                                    "expect cars.0.x > 1525\nexpect cars.0.x < 1575\n"
-                                                    "expect cars.0.y > -195\nexpect cars.0.y < -145");
+                                                    "expect cars.0.x > 1597\nexpect cars.0.x < 1621\n"
+                                                    "expect cars.0.y > -117\nexpect cars.0.y < -93");
     EXPECT_TRUE(replayed) << script << said;
 }
 
