@@ -180,6 +180,22 @@ std::string TwentySecondsOfKeys() {
     return keys + "hold\n";
 }
 
+// Where a held car must stay: the least and most of its middle's x and y.
+struct Stays {
+    double left, right, top, bottom;
+};
+
+// The script drives the car in from the level's start again; it must then stay where it was held through 20 s of every
+// key.
+void ExpectHeldThroughEveryKey(RunningGame& game, const std::string& script, int car, Stays box) {
+    const auto [replayed, said] =
+        Capture(game, script + TwentySecondsOfKeys() +
+                          fmt::format("expect cars.{0}.x > {1}\nexpect cars.{0}.x < {2}\nexpect cars.{0}.y > {3}\n"
+                                      "expect cars.{0}.y < {4}",
+                                      car, box.left, box.right, box.top, box.bottom));
+    EXPECT_TRUE(replayed) << script << said;
+}
+
 TEST(GapCheck, TakesNoLineThroughEitherOfItsOwnTwoBodies) {
     SKIP_UNDER_SANITIZERS();
     // Two crates 45 apart: the gap between their faces, and no line from one into the far side of the other, though
@@ -210,10 +226,7 @@ TEST(GapCheck, FindsACarHeldInABayThatThreeBodiesCloseAndNamesTheThree) {
     ASSERT_FALSE(script.empty()) << report;
 
     // Driven in from the level's start, the scout stays there through 20 s of every key.
-    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
-                                                    "expect cars.0.x > -150\nexpect cars.0.x < -125\n"
-                                                    "expect cars.0.y < -110");
-    EXPECT_TRUE(replayed) << script << said;
+    ExpectHeldThroughEveryKey(game, script, 0, {-150, -125, -1000, -110});
 }
 
 // A cut in the west wall of the fixture's bay, from y -30 up, and whether the bay is then listed.
@@ -275,10 +288,7 @@ TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
         1);
     ASSERT_FALSE(script.empty()) << report;
     // Driven again from the level's start, the scout stays held through all that a player tries.
-    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
-                                                    "expect cars.0.x > 1125\nexpect cars.0.x < 1155\n"
-                                                    "expect cars.0.y > 340\nexpect cars.0.y < 380");
-    EXPECT_TRUE(replayed) << script << said;
+    ExpectHeldThroughEveryKey(game, script, 0, {1125, 1155, 340, 380});
 
     // The mouth itself is listed as the scout's way in, with its drives.
     const auto [mouth, atMouth] = Capture(game, "gaps 1 near 1140 270");
@@ -324,10 +334,7 @@ TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
     ASSERT_FALSE(script.empty()) << report;
 
     // Driven again from the level's start, the scout stays in the corner through 20 s of every key.
-    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
-                                                    "expect cars.0.x > 1597\nexpect cars.0.x < 1621\n"
-                                                    "expect cars.0.y > -117\nexpect cars.0.y < -93");
-    EXPECT_TRUE(replayed) << script << said;
+    ExpectHeldThroughEveryKey(game, script, 0, {1597, 1621, -117, -93});
 }
 
 // The gap check of the fixture's gap below the radar truck's width, with the heavy on the level or taken out.
@@ -369,10 +376,7 @@ TEST(GapCheck, RamsACarAgainIntoAGapBelowItsWidthUntilItIsHeldThere) {
     ASSERT_FALSE(script.empty()) << report;
 
     // Driven again from the level's start, the truck stays between the boulders through 20 s of every key.
-    const auto [replayed, said] = Capture(game, script + TwentySecondsOfKeys() +
-                                                    "expect cars.0.x > 60\nexpect cars.0.x < 80\n"
-                                                    "expect cars.0.y > 230\nexpect cars.0.y < 262");
-    EXPECT_TRUE(replayed) << script << said;
+    ExpectHeldThroughEveryKey(game, script, 0, {60, 80, 230, 262});
 }
 
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
@@ -415,12 +419,8 @@ TEST_P(CornerShoves, HoldTheCarAndPrintADriveThatKeepsItThere) {
     const std::string script = ScriptAfter(report, line, 1);
     ASSERT_FALSE(script.empty()) << report;
 
-    const std::string car = fmt::format("cars.{}", corner.car);
-    const auto [replayed, said] =
-        Capture(game, script + TwentySecondsOfKeys() +
-                          fmt::format("expect {0}.x > {1}\nexpect {0}.x < {2}\nexpect {0}.y > {3}\nexpect {0}.y < {4}",
-                                      car, corner.x - 12, corner.x + 12, corner.y - 12, corner.y + 12));
-    EXPECT_TRUE(replayed) << script << said;
+    ExpectHeldThroughEveryKey(game, script, corner.car,
+                              {corner.x - 12.0, corner.x + 12.0, corner.y - 12.0, corner.y + 12.0});
 }
 
 INSTANTIATE_TEST_SUITE_P(
