@@ -81,9 +81,8 @@ constexpr double nearSlants[] = {0, 0.2, -0.2, 0.5, -0.5, 0.8, -0.8, 1.05, -1.05
 // comes only along the corner's faces, at a slant to the gap, and a round corner lets it slide on into the narrows: so
 // from each side that the fan drives it also comes from short run-ups at slants that run along the faces.
 constexpr double cornerSlants[] = {0.8, -0.8, 1.05, -1.05};
-constexpr double mouthLegRadius = 8;  // units: a way's point on an opening's line is driven to this near
-constexpr double shortOfWay = 20;     // units beyond a leg's end within which the car must come to the way's end
-constexpr double wayInSlack = 2;      // units: a gap is the way in through a mouth whose middle lies this near its own
+constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to the way's end
+constexpr double wayInSlack = 2;   // units: a gap is the way in through a mouth whose middle lies this near its own
 
 // Whether the segment comes within that distance of the box.
 bool SegmentNearBox(Point a, Point b, Point least, Point most, double within) {
@@ -671,13 +670,6 @@ private:
                       drives);
     }
 
-    // How near each point of a way the car must come before it drives on: along an opening's line it keeps to the
-    // line, since the runner's driver cuts a leg's end by up to 0.6 of its radius, which would take its corner
-    // onto a body of a mouth only a little wider than the car.
-    double WayRadius(int slot, Point turn) const {
-        return reaches.at(slot).OnAMouthLine(turn) ? mouthLegRadius : legRadius;
-    }
-
     // A car that nothing frees, and where it stands.
     struct Held {
         int slot = 0;
@@ -708,7 +700,7 @@ private:
                                                                 Point target, bool backwards) {
             team.SwapTo(slot);
             for (const Point turn : way) {
-                team.Drive(turn, false, wayLeg, WayRadius(slot, turn));
+                team.Drive(turn, false, wayLeg, legRadius);
                 if (!LevelIsInPlay()) return false;
             }
             const Point reached = GameVars::voskelGOs[slot]->Position();

@@ -30,8 +30,6 @@ constexpr double mouthStep = 4;     // units between the places of the car tried
 constexpr double mouthDepth = 240;  // units from a mouth's middle within which the car comes to room on each side
 constexpr double lineUpRun = 60;    // units before a mouth's end where the car lines up with it, room allowing
 constexpr double mouthSlants[] = {0, 0.15, -0.15, 0.3, -0.3};
-// Units from a mouth's line within which a way's point lies on it, as the way's points are rounded to whole units.
-constexpr double onLine = 1.5;
 constexpr double rayGap = 4;  // units between the rays across the car's width, fewer than the thinnest post
 
 struct Cell {
@@ -438,16 +436,6 @@ public:
         return Rounded(std::move(way));
     }
 
-    // Whether the point lies on the line of a mouth that the car passes, as a way through it runs.
-    bool OnALine(Point point) const {
-        return std::ranges::any_of(mouths, [point](const Mouth& mouth) {
-            const Point off = point - mouth.middle;
-            const double along = Dot(off, mouth.heading);
-            return (mouth.entry[0] || mouth.entry[1]) && std::abs(Cross(mouth.heading, off)) <= onLine &&
-                   along >= mouth.sides[0].along - onLine && along <= mouth.sides[1].along + onLine;
-        });
-    }
-
     // The mouths that lead to ground that the car reaches through them alone, by the nearest points of their bodies.
     std::vector<std::pair<Point, Point>> WaysIn() const {
         std::vector<std::pair<Point, Point>> ways;
@@ -585,10 +573,6 @@ std::vector<Point> Reach::WayTo(Point target, double within) const {
     if (place && (!cell || place->second < cell->second)) return grid->mouths.WayTo(place->first);
     if (!cell) return {};
     return grid->mouths.WayTo(cell->first);
-}
-
-bool Reach::OnAMouthLine(Point point) const {
-    return grid && grid->mouths.OnALine(point);
 }
 
 std::vector<std::pair<Point, Point>> Reach::WaysIn() const {

@@ -33,9 +33,6 @@ public:
     // FindWay gives them. Empty when there is none, or the vehicle stood where it is already.
     std::vector<Point> WayTo(Point target, double within) const;
 
-    // Whether the point lies on the line that a way through an opening follows, lined up with it.
-    bool OnAMouthLine(Point point) const;
-
     // The openings too narrow for FindWay's rules through which the vehicle reaches ground that it reaches no other
     // way, by the nearest points of their two bodies.
     std::vector<std::pair<Point, Point>> WaysIn() const;
