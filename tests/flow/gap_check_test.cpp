@@ -357,7 +357,7 @@ TEST(GapCheck, ShovesACarIntoAGapBelowItsWidthWhereAnotherCarCanRamIt) {
     const auto [result, report] = ShoveGap(true);
     EXPECT_TRUE(result) << report;
     EXPECT_THAT(report, HasSubstr("gap 38.0 at 250 -200 (below the radar's width, for a shove) between scenery_barrels "
-                                  "at 206 -200 and scenery_tyres at 294 -200: 6 drives (6 shoves)\n"));
+                                  "at 206 -200 and scenery_tyres at 294 -200: 14 drives (14 shoves)\n"));
 }
 
 // Rockfall Quarry with two boulders 38 apart at the cliff's foot south of the start: the radar truck parked at the gap
@@ -377,6 +377,23 @@ TEST(GapCheck, RamsACarAgainIntoAGapBelowItsWidthUntilItIsHeldThere) {
 
     // Driven again from the level's start, the truck stays between the boulders through 20 s of every key.
     ExpectHeldThroughEveryKey(game, script, 0, {60, 80, 230, 262});
+}
+
+// Runway 27 without its scout, with barrels and tyres 38 apart on the open apron: the heavy's three rams press the
+// radar truck in between them only a few units off the gap's middle, so the check drives them there too, and finds it
+// held.
+TEST(GapCheck, RamsAgainAFewUnitsOffTheMiddleOfAGapBelowTheWidth) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/apron_barrels"});
+    const auto [result, report] = Capture(game, "gaps 1 near 256 120");
+    ASSERT_FALSE(result) << report;
+    const std::string line =
+        "the radar is held at 256 120, rammed in by the heavy 3 times, by the gap of 38.0 at 256 "
+        "120 between scenery_barrels at 212 120 and scenery_tyres at 300 120\n";
+    EXPECT_THAT(report, HasSubstr(line));
+    const std::string script = ScriptAfter(report, line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {244, 268, 108, 132});
 }
 
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.

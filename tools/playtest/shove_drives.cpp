@@ -29,6 +29,9 @@ constexpr double startRoom = 20;  // units: a run-up starts at a reachable place
 // the drives into 37 to 39 between two large rocks, and in 6 % of the drives into 38 between two barrel stacks (see
 // docs/level_design.md); one ram never does.
 constexpr int ramsAgain = 2;
+// Units across the gap from its middle at which those shoves are driven, both cars alike: whether the rams press the
+// car in turns on a few units, as the table of the guide to levels was measured.
+constexpr double againOffsets[] = {0, 3, -3, 6, -6};
 constexpr int scoutSlot = 0;
 constexpr int radarSlot = 1;
 
@@ -67,7 +70,7 @@ bool BesideParkedCar(const Measure& measure, const Gap& gap) {
 }
 
 // The same shoves with their ram driven again, nose first: at a gap below the car's width band, where one ram only
-// lodges it at the mouth.
+// lodges it at the mouth. PlanShoves drives each of them at the middle and at againOffsets across it.
 std::vector<Shove> RamsAgain(const std::vector<Shove>& shoves) {
     std::vector<Shove> again;
     for (const Shove& shove : shoves) {
@@ -134,7 +137,15 @@ std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit&
         if (car.shoved) {
             const std::vector<Shove> again =
                 RamsAgain({shoves.begin() + static_cast<std::ptrdiff_t>(before), shoves.end()});
-            shoves.insert(shoves.end(), again.begin(), again.end());
+            for (const double off : againOffsets) {
+                for (Shove shove : again) {
+                    for (Run* run : {&shove.shoved, &shove.ram}) {
+                        run->start = run->start + across * off;
+                        run->target = run->target + across * off;
+                    }
+                    shoves.push_back(shove);
+                }
+            }
         }
     }
     return shoves;

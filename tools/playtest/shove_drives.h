@@ -43,7 +43,8 @@ std::vector<int> RammersOf(int slot, const std::map<int, Reach>& reaches, Point 
 // reaches it, from either side and for each of its rammers there, the car parked slowly at the gap's middle, nose
 // first and tail first, straight and, at a gap of its length band, nearly along the gap; each rammed straight along
 // the line through the middle by that rammer, nose first and tail first, and, at a gap below the car's width band,
-// also rammed again and again (RamsAgain). The heavy is not shoved into a gap beside a parked car, which it crushes.
+// also rammed again and again (RamsAgain), at the middle and 3 and 6 to either side. The heavy is not shoved into a gap
+// beside a parked car, which it crushes.
 std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
                               const std::map<int, Reach>& reaches);
 
