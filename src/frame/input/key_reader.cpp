@@ -32,17 +32,12 @@ void KeyReader::Disable() {
 void KeyReader::UpdateOncePerFrame() {
     if (!active) return;
     tables.reported = {};
-    if (tables.waitingCount > 0) {
+    if (!tables.waiting.empty()) {
         tables.reported = tables.waiting.front();
-        std::shift_left(tables.waiting.begin(), tables.waiting.begin() + tables.waitingCount, 1);
-        --tables.waitingCount;
+        tables.waiting.pop_front();
     }
     tables.hidden = {};
-    for (const Presses& later : Waiting()) tables.hidden |= later.keys;
-}
-
-std::span<KeyReader::Presses> KeyReader::Waiting() {
-    return {tables.waiting.data(), static_cast<size_t>(tables.waitingCount)};
+    for (const Presses& later : tables.waiting) tables.hidden |= later.keys;
 }
 
 bool KeyReader::IsRead(int code) {
@@ -62,12 +57,16 @@ void KeyReader::ClearKey(int code) {
     if (code < 0 || code >= keyCount) return;
     tables.cleared[code] = tables.down[code];
     tables.hidden[code] = false;
-    for (Presses& presses : Waiting()) {
+    for (Presses& presses : tables.waiting) {
         presses.keys[code] = false;
         presses.downAtThem[code] = false;
     }
     tables.reported.keys[code] = false;
     tables.reported.downAtThem[code] = false;
+}
+
+KeyReader::Keys& KeyReader::HeldAt(const InputEvent& event) {
+    return tables.held[static_cast<size_t>(event.keyPlace)];
 }
 
 KeyReader::Keys KeyReader::Modifiers(const Keys& keys) {
@@ -76,27 +75,35 @@ KeyReader::Keys KeyReader::Modifiers(const Keys& keys) {
     return modifiers;
 }
 
-// The presses that one made with these keys down joins: the last that wait, when they were made with the same
-// modifiers down, or else new ones after them.
-KeyReader::Presses& KeyReader::PressesMadeWith(const Keys& downNow) {
-    const auto waiting = Waiting();
-    const bool agrees = !waiting.empty() && Modifiers(waiting.back().downAtThem) == Modifiers(downNow);
-    if (!agrees && tables.waitingCount < mostWaiting) tables.waiting[tables.waitingCount++] = {};
-    return tables.waiting[tables.waitingCount - 1];
+// The presses that a press of the key, made with these keys down, joins: the last that wait, when they were made with
+// the same modifiers down and hold no press of the key yet, or else new ones after them.
+KeyReader::Presses& KeyReader::PressesOf(int code, const Keys& downNow) {
+    auto& waiting = tables.waiting;
+    const bool joins =
+        !waiting.empty() && !waiting.back().keys[code] && Modifiers(waiting.back().downAtThem) == Modifiers(downNow);
+    if (!joins) waiting.emplace_back();
+    return waiting.back();
 }
 
 void KeyReader::OnKeyDown(const InputEvent& event) {
-    // The keyboard repeats the key-down of a held key; only the first one is a press.
-    if (!IsRead(event.keyCode) || tables.down[event.keyCode]) return;
+    if (!IsRead(event.keyCode)) return;
+    // The keyboard repeats the key-down of a held key; only the first one is a press. Nor is a key that gives a code
+    // already down, such as the second Ctrl.
+    Keys& held = HeldAt(event);
+    if (held[event.keyCode]) return;
+    held[event.keyCode] = true;
+    if (tables.down[event.keyCode]) return;
     tables.down[event.keyCode] = true;
     const Keys downNow = tables.down & ~tables.cleared;
-    Presses& presses = PressesMadeWith(downNow);
+    Presses& presses = PressesOf(event.keyCode, downNow);
     presses.keys[event.keyCode] = true;
     presses.downAtThem |= downNow;
 }
 
 void KeyReader::OnKeyUp(const InputEvent& event) {
     if (!IsRead(event.keyCode)) return;
+    HeldAt(event)[event.keyCode] = false;
+    if (std::ranges::any_of(tables.held, [&event](const Keys& held) { return held[event.keyCode]; })) return;
     tables.down[event.keyCode] = false;
     tables.cleared[event.keyCode] = false;
 }

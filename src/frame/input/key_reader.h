@@ -2,14 +2,14 @@
 
 #include <array>
 #include <bitset>
-#include <span>
+#include <deque>
 
+#include "platform/input/input_event.h"
 #include "platform/input/key_codes.h"
 
 namespace quendral {
 
 class Stage;
-struct InputEvent;
 
 // The keyboard, for polling. Reading consumes nothing.
 class KeyReader : public KeyCodes {
@@ -24,11 +24,14 @@ public:
 
     // Down from its key-down to its key-up, and also during the one update that reports a press made while it was
     // down (its own press included), however soon it was released: Ctrl+Tab reads the same whether Ctrl went up before
-    // that update or after it, and a tap that fell between two updates is down during the next one. An update reports
-    // presses in the order they came, and only presses made with the same Ctrl and Shift down, so that a press reads
-    // the modifiers that were down at its moment and no others: a press made with other modifiers down than one that
-    // still waits for its update waits for the next update, and its key counts as up until then. So Tab after a Ctrl
-    // tap is a plain Tab, and Tab then Ctrl is no Ctrl+Tab, however soon they fall.
+    // that update or after it, and a tap that fell between two updates is down during the next one. A code that two
+    // keys give (the left and right Ctrl, or Shift) is down while either of them is.
+    //
+    // An update reports presses in the order they came, and only presses made with the same Ctrl and Shift down, so
+    // that a press reads the modifiers that were down at its moment and no others. A press made with other modifiers
+    // down than those that still wait for their update, or a second press of a key whose press still waits, waits for
+    // the next update, and its key counts as up until then. So Tab after a Ctrl tap is a plain Tab, Tab then Ctrl is no
+    // Ctrl+Tab, and a key tapped twice is pressed in two updates, however soon they fall and however many presses wait.
     static bool Down(int code);
 
     // True during the one update that reports a key's first key-down, also when the key was released again before
@@ -43,9 +46,7 @@ public:
 
 private:
     static constexpr int keyCount = 256;
-    // Groups of presses that wait for their updates at once. Only a game frozen through many taps of Ctrl or Shift
-    // between other keys fills them; a later press then joins the last group.
-    static constexpr int mostWaiting = 16;
+    static constexpr int placeCount = static_cast<int>(InputEvent::KeyPlace::Keypad) + 1;
 
     using Keys = std::bitset<keyCount>;
     // Presses that one update reports, made with the same modifiers down.
@@ -54,18 +55,20 @@ private:
         Keys downAtThem;  // every key down when one of them went down, themselves included
     };
     struct Tables {
-        Keys down;     // from a first key-down to its key-up
-        Keys cleared;  // down, but counted as up
+        std::array<Keys, placeCount> held;  // each key of a code by its place, from its key-down to its key-up
+        Keys down;                          // while any key of the code is held
+        Keys cleared;                       // down, but counted as up
         Presses reported;
         Keys hidden;  // keys whose press a later update reports
-        std::array<Presses, mostWaiting> waiting;
-        int waitingCount = 0;
+        // One group for each update to come, the first for the next, each begun by a press that it still holds for
+        // its update: they grow only with presses that come faster than the updates.
+        std::deque<Presses> waiting;
     };
 
-    static std::span<Presses> Waiting();
     static bool IsRead(int code);
+    static Keys& HeldAt(const InputEvent& event);
     static Keys Modifiers(const Keys& keys);
-    static Presses& PressesMadeWith(const Keys& downNow);
+    static Presses& PressesOf(int code, const Keys& downNow);
     static void OnKeyDown(const InputEvent& event);
     static void OnKeyUp(const InputEvent& event);
 

@@ -24,7 +24,9 @@ struct InputEvent {
     Type type = Type::MouseMove;
     double x = 0;  // pointer events: pixels of the device screen
     double y = 0;
-    int keyCode = 0;     // one of key_codes.h
+    int keyCode = 0;  // one of key_codes.h
+    // Which of the keys that give one code it was: the left or right Ctrl or Shift, the keypad's Enter.
+    enum class KeyPlace { Main, Left, Right, Keypad } keyPlace = KeyPlace::Main;
     int wheelDelta = 0;  // notches; positive is away from the user
     int touchId = 0;
     std::string text;  // UTF-8

@@ -82,11 +82,29 @@ InputEvent MakeEvent(Type type, double x = 0, double y = 0, int modifiers = SDL_
             .ctrlKey = (modifiers & KMOD_CTRL) != 0};
 }
 
+// Keys that share a code each keep their own place, so that letting one go leaves the code down while the other is.
+InputEvent::KeyPlace KeyPlace(SDL_Keycode symbol) {
+    using Place = InputEvent::KeyPlace;
+    switch (symbol) {
+        case SDLK_LSHIFT:
+        case SDLK_LCTRL:
+            return Place::Left;
+        case SDLK_RSHIFT:
+        case SDLK_RCTRL:
+            return Place::Right;
+        case SDLK_KP_ENTER:
+            return Place::Keypad;
+        default:
+            return Place::Main;
+    }
+}
+
 std::optional<InputEvent> Key(Type type, const SDL_Keysym& key) {
     const auto code = KeyCode(key);
     if (!code) return std::nullopt;
     InputEvent input = MakeEvent(type, 0, 0, key.mod);
     input.keyCode = *code;
+    input.keyPlace = KeyPlace(key.sym);
     return input;
 }
 
