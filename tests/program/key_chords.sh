@@ -33,7 +33,8 @@ frozen() {
     kill -CONT "$game"
     for line in "${lines[@]}"; do
         wait_for_line "Removed every"
-        [[ $(matched_line) == "$line"* ]] || fail "$what: removal $((++count)) said \"$(matched_line)\", not \"$line\""
+        ((++count))
+        [[ $(matched_line) == "$line"* ]] || fail "$what: removal $count said \"$(matched_line)\", not \"$line\""
     done
     log=$(log_of)
     from=${read_to[$log]}
