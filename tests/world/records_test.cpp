@@ -41,10 +41,17 @@ TEST_F(Parameters, TheFirstRegistrationGivesTheDefaultAndTheLastTheRange) {
     EXPECT_EQ(EdLine().objParameters->GetParam("line_material"), "");
 }
 
+// A short list is searched along and a long one through a table of its names, which must read alike.
 TEST_F(Parameters, ListsKeepTheFirstPlaceAndTheLastValue) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"a=1,b=2,a=3,", "a=3,b=2"}, {"general_timer,odd", "general_timer=1,odd=null"}, {"", ""}};
-    for (const auto& [text, written] : cases) EXPECT_EQ(ListOf(text).ToString(), written);
+    std::string before;
+    for (int i = 0; i < 40; ++i) before += fmt::format("f{}={},", i, i);
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(ListOf(text).ToString(), written);
+        const std::string longList = ListOf(before + text).ToString();
+        EXPECT_EQ(longList, before.substr(0, before.size() - (written.empty() ? 1 : 0)) + written) << text;
+    }
 
     ObjParameters list = ListOf("a=1,b=-1.9");
     list.Add("hidden", "x", true);

@@ -57,8 +57,9 @@ bool Project(Sprite& sprite, GameObj_Base& object, bool useScroll, double opacit
 }
 
 void Draw(const Sprite& sprite, const GameObj_Base& object) {
-    // With no bitmap to draw into and no renderer taking draws, the frame's placement would go nowhere.
-    if (object.bd == nullptr && !s3d::CanDraw()) return;
+    // In frames that submit nothing, the placement of a frame with no bitmap to draw into would go nowhere. This runs
+    // for every sprite, so the flag that is almost always clear is read first.
+    if (s3d::unseen && object.bd == nullptr) return;
     const auto [x, y] = sprite.position;
     DisplayObjFrame& frame = *sprite.frame;
     if (sprite.IsPlain() && object.xflip) {

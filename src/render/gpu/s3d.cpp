@@ -67,10 +67,6 @@ void s3d::SetVisible(bool visible) {
     Gpu::SetVisible(visible);
 }
 
-bool s3d::CanDraw() {
-    return isInitialised && !pauseRender && !unseen;
-}
-
 void s3d::StartRender() {
     if (!CanDraw()) return;
     Gpu::BeginFrame();

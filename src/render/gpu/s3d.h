@@ -55,7 +55,8 @@ public:
     // Binds the current texture, uploading it first if need be.
     static void SetCurrentTexture();
 
-    static bool CanDraw();
+    // Asked at every draw, so it is a read of the flags below rather than a call.
+    static bool CanDraw() { return isInitialised && !pauseRender && !unseen; }
     static unsigned nextPowerOfTwo(unsigned v);
 
     static inline bool isInitialised = false;

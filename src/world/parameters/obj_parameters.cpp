@@ -175,9 +175,16 @@ void ObjParameters::CreateAllFromString(std::string_view text) {
     Utils::GetParams(text);
     list.clear();
     const ParsedParamList parsed = Utils::paramLists;
-    // A name that comes again sets the entry that it first made, found by its name rather than along the list, so that
-    // a list of many thousands of parameters reads in one pass.
+    // A name that comes again sets the entry that it first made. Almost every list holds a few parameters, and is
+    // searched along; a long one finds its names in a table, so that a list of many thousands reads in one pass.
+    constexpr size_t longList = 32;
+    list.reserve(parsed->names.size());
+    if (parsed->names.size() <= longList) {
+        for (size_t i = 0; i < parsed->names.size(); ++i) AddOrSet(parsed->names[i], parsed->values[i]);
+        return;
+    }
     std::unordered_map<std::string_view, size_t> places;
+    places.reserve(parsed->names.size());
     for (size_t i = 0; i < parsed->names.size(); ++i) {
         const std::string& name = parsed->names[i];
         if (const auto [place, added] = places.try_emplace(name, list.size()); added) {
