@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/modes/objects/edit_mode_adjust.h"
+#include "editor/modes/pages/edit_mode_ui.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
@@ -149,6 +150,7 @@ void KeepEditorDefaults() {
     Keep(PhysEditor::scrollX, PhysEditor::scrollY, PhysEditor::zoom, PhysEditor::linZoom, PhysEditor::gridMode_active,
          PhysEditor::mx, PhysEditor::my, PhysEditor::sx, PhysEditor::sy, PhysEditor::mxs, PhysEditor::mys,
          PhysEditor::mxs_nogrid, PhysEditor::mys_nogrid);
+    Keep(EditMode_UI::pageless);
     Keep(EditMode_Adjust::doRandomXflipsWhenPlacingRandom, EdConsole::lineList, EdConsole::fullText, EdConsole::showAll,
          EdConsole::mc, EditParams::objParameters, EditParams::parameterChangedCallback, EditParams::listBoxContainer,
          EditorLayers::layers, EdModalDialog::mc, EdModalDialog::box);
