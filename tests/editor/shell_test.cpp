@@ -809,6 +809,25 @@ TEST_F(Shell, SaysWhenKeptEditsAreTooLargeToTakeBack) {
                                 kept.string())));
 }
 
+// F8 looks no level up for each level that it writes, which along the list of 40,000 levels took seconds: it looks at
+// as many as with the fixture's three.
+TEST_F(Shell, SavesManyLevelsWithoutLookingEachUp) {
+    App::SetExportFolder(Storage::Folder() / "saved");
+    const auto lookedAtBySaving = [this] {
+        const size_t before = Levels::levelsLookedAt;
+        EXPECT_TRUE(game.Play("press f8"));
+        return Levels::levelsLookedAt - before;
+    };
+    const size_t few = lookedAtBySaving();
+    while (Levels::list.size() < 40'000) {
+        auto& level = *Levels::list.emplace_back(std::make_shared<Level>());
+        level.id = level.name = fmt::format("added {}", Levels::list.size());
+    }
+    EXPECT_EQ(lookedAtBySaving(), few);
+    EXPECT_THAT(ReadFile(Storage::Folder() / "saved" / "Levels_Data.xml").value_or(""),
+                testing::HasSubstr(R"(<level id="added 40000")"));
+}
+
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
 TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
     const auto folder = Storage::Folder() / "saved";

@@ -254,7 +254,7 @@ void KeepPlayDefaults() {
          UI::trans_completeFunction);
     Keep(GameLayers::layers, GameLayers::nameDictionary);
     Keep(PolyMaterials::list);
-    Keep(Levels::list, Levels::currentIndex, Levels::templates);
+    Keep(Levels::list, Levels::currentIndex, Levels::templates, Levels::levelsLookedAt);
     Keep(ObjectParameters::objparamList);
     Keep(PolyDefs::instanceParams, PolyDefs::instanceParamsDefaults);
     Keep(Collision::closestX, Collision::closestY, Collision::closestInfiniteX, Collision::closestInfiniteY,

@@ -269,27 +269,41 @@ Level* Levels::GetCurrentBackgroundLevel() {
     return level != nullptr && !level->backgroundLevelID.empty() ? GetLevelById(level->backgroundLevelID) : nullptr;
 }
 
+namespace {
+
+// The index of the first level whose field holds the value, or -1, counting the levels looked at.
+int FindLevel(std::string Level::*field, std::string_view value) {
+    const auto found = std::ranges::find(Levels::list, value,
+                                         [field](const auto& level) -> const std::string& { return *level.*field; });
+    Levels::levelsLookedAt += static_cast<size_t>(found - Levels::list.begin()) + (found != Levels::list.end());
+    return found != Levels::list.end() ? static_cast<int>(found - Levels::list.begin()) : -1;
+}
+
+}  // namespace
+
 Level* Levels::GetLevel(int index) {
+    ++levelsLookedAt;
     return ItemAt(list, index);
 }
 
 Level* Levels::GetLevelById(std::string_view id) {
-    return FindSharedBy(list, &Level::id, id);
+    return ItemAt(list, FindLevel(&Level::id, id));
 }
 
 Level* Levels::GetLevelByName(std::string_view name) {
-    return FindSharedBy(list, &Level::name, name);
+    return ItemAt(list, FindLevel(&Level::name, name));
 }
 
 int Levels::GetLevelIndexById(std::string_view id) {
-    return IndexBy(list, &Level::id, id);
+    return std::max(FindLevel(&Level::id, id), 0);
 }
 
 int Levels::GetLevelIndexByName(std::string_view name) {
-    return IndexBy(list, &Level::name, name);
+    return std::max(FindLevel(&Level::name, name), 0);
 }
 
 void Levels::SetCurrentByName(std::string_view name) {
+    levelsLookedAt += list.size();
     for (int i = 0; i < Count(list); ++i) {
         if (list[i]->name == name) currentIndex = i;
     }

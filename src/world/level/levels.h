@@ -106,6 +106,10 @@ public:
     static std::string GetGameSpecificLevelDataXML(const Level& level);
     static void ResetAllEditorBDs();
 
+    // Each look-up above adds the levels that it looked at: one by index, and by id or name each up to the one found,
+    // or all. Work done for every level should look none of them up, which a test of many levels sees by this count.
+    static inline size_t levelsLookedAt = 0;
+
     static inline std::vector<std::shared_ptr<Level>> list;
     static inline int currentIndex = 0;
     static inline std::vector<std::shared_ptr<LayoutTemplate>> templates;
