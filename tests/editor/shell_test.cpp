@@ -828,6 +828,103 @@ TEST_F(Shell, SavesManyLevelsWithoutLookingEachUp) {
                 testing::HasSubstr(R"(<level id="added 40000")"));
 }
 
+// The notice of levels past what the game reads back, or "".
+std::string UnreadableNotice() {
+    const auto field = PhysEditor::infoMC->ChildText("unreadable");
+    return field ? field->Text() : "";
+}
+
+// An edit that takes the levels past the elements that the game reads back is said at once, by a notice over the view
+// and a line on the console that say what to do, and what F8 would write is what the notice counts. U takes the edit
+// back, and the notice with it.
+TEST_F(Shell, SaysAtOnceWhenAnEditTakesTheLevelsPastWhatTheGameReadsBack) {
+    ASSERT_TRUE(game.Play("editmode multi\nrun 1"));
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements - PhysEditor::ElementsOfLevels(), 1);
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_EQ(UnreadableNotice(), "") << "at the bound";
+    ASSERT_TRUE(game.Play("press a\npress d\nrun 1"));
+    // Four objects, a line and two joints.
+    const size_t over = Levels::mostElements + 7;
+    EXPECT_EQ(PhysEditor::ElementsOfLevels(), over);
+    EXPECT_EQ(Levels::CountRecords(PhysEditor::GetAllLevelsAsXml()).elements, over);
+    const std::string reason = fmt::format(
+        "it holds {} elements, more than the 2,000,000 that a file of levels may hold", fmt::group_digits(over));
+    EXPECT_THAT(UnreadableNotice(), testing::AllOf(testing::StartsWith("Past what the game reads back: " + reason),
+                                                   testing::HasSubstr("F8 would save a file that the game refuses"),
+                                                   testing::HasSubstr("U takes back the last edit")));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr("The levels are past what the game reads back: " + reason)));
+    ASSERT_TRUE(game.Play("press u\nrun 1"));
+    EXPECT_EQ(UnreadableNotice(), "");
+}
+
+// A level over play's budget in levels past that bound: the budget's line does not claim that F8 saves it all.
+TEST_F(Shell, SaysOfALevelOverTheBudgetInLevelsPastTheBoundThatF8CannotSaveThemReadably) {
+    TheLevel().instances.resize(Levels::mostLevelObjects + 1, TheLevel().instances[0]);
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::AllOf(
+                    testing::HasSubstr("objects, over 10000: play leaves out what lies beyond, and the levels are past "
+                                       "what the game reads back: see the notice"),
+                    testing::Not(testing::HasSubstr("F8 saves it all")))));
+}
+
+// What only writing measures, the bytes and values, is said by the notice once F8 has written them, until a save
+// within the bounds.
+TEST_F(Shell, SaysUntilTheNextSaveThatTheLastWroteMoreThanTheGameReadsBack) {
+    App::SetExportFolder(Storage::Folder() / "saved");
+    // Each & is written as five characters.
+    TheLevel().description = std::string(Levels::largestFile / 5 + 1, '&');
+    ASSERT_TRUE(game.Play("press f8\nrun 1"));
+    EXPECT_THAT(UnreadableNotice(),
+                testing::StartsWith("Past what the game reads back: as last saved, it holds 129 MB, more than the 128 "
+                                    "MB that a file of levels may hold."));
+    TheLevel().description.clear();
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_NE(UnreadableNotice(), "");
+    ASSERT_TRUE(game.Play("press f8\nrun 1"));
+    EXPECT_EQ(UnreadableNotice(), "");
+}
+
+// Past the bound, closing the window asks first, naming what the end would keep and why the editor could not take it
+// back: No stays, and Yes or a second close ends the game. Within it, a close ends the game at once.
+void ExpectTheCloseAsked() {
+    ASSERT_FALSE(App::IsQuitting());
+    ASSERT_TRUE(EdModalDialog::IsOpen());
+    EXPECT_THAT(EdModalDialog::box->ChildText("titleText")->Text(),
+                testing::AllOf(testing::StartsWith("The unsaved edits of Levels.xml are kept as the game ends, but the "
+                                                   "editor could not take them back: it holds 2,0"),
+                               testing::HasSubstr("elements, more than the 2,000,000 that a file of levels may hold"),
+                               testing::HasSubstr("Close all the same? No goes back to the editor")));
+}
+
+TEST_F(Shell, ClosesAtOnceWithEditsWithinTheBound) {
+    TheLevel().name = "renamed";
+    App::RequestClose();
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(Shell, AsksBeforeAClosingKeepsEditsPastWhatTheEditorTakesBackAndClosesOnASecond) {
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    App::RequestClose();
+    ExpectTheCloseAsked();
+    ASSERT_TRUE(game.Play("dialog no"));
+    EXPECT_FALSE(App::IsQuitting());
+    App::RequestClose();
+    ExpectTheCloseAsked();
+    App::RequestClose();
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(Shell, AsksBeforeAClosingKeepsEditsPastWhatTheEditorTakesBackAndClosesOnYes) {
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    App::RequestClose();
+    ExpectTheCloseAsked();
+    ASSERT_TRUE(game.Play("dialog yes"));
+    EXPECT_TRUE(App::IsQuitting());
+}
+
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
 TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
     const auto folder = Storage::Folder() / "saved";

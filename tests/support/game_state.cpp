@@ -135,7 +135,7 @@ void KeepEmpty(T&... statics) {
 // The editor keeps its modes, panels and view from its first opening on.
 void KeepEditorDefaults() {
     KeepEmpty(PhysEditor::modeObjects, PhysEditor::menuBar, UnsavedEdits::savedDigests, UnsavedEdits::heldDigests);
-    Keep(UnsavedEdits::offerPending);
+    Keep(UnsavedEdits::offerPending, PhysEditor::unreadableSave);
     Keep(PhysEditor::editMode, PhysEditor::oldEditMode, PhysEditor::currentModeObject, PhysEditor::editModeObj_Library,
          PhysEditor::editModeObj_Placement, PhysEditor::editModeObj_Adjust, PhysEditor::editModeObj_Markers,
          PhysEditor::editModeObj_Lines, PhysEditor::editModeObj_Map, PhysEditor::editModeObj_Joints,
@@ -285,7 +285,7 @@ void KeepDefaults() {
          ScreenSize::fullScreenScaleXOffset, ScreenSize::fullScreenScaleYOffset, ScreenSize::visibleW,
          ScreenSize::visibleH);
     Keep(Audio::muteSFX, Audio::muteMusic, Audio::playingLocalFile, Http::timeLimit, DisplayQuality::low);
-    KeepEmpty(App::activated, App::deactivated, App::exiting, SoundOutput::requested);
+    KeepEmpty(App::activated, App::deactivated, App::exiting, App::holdClose, SoundOutput::requested);
     Keep(Gpu::state);
     Keep(s3d::isInitialised, s3d::selectedProfile, s3d::pauseRender, s3d::unseen, s3d::usePostProcess,
          s3d::recordTextureUsage, s3d::enableErrorChecking, s3d::useRingOfBuffers, s3d::useFastMemory,

@@ -165,7 +165,9 @@ void EditorFiles::DoSave() {
 
 void EditorFiles::SaveLevels() {
     EditorModes::ClearEditorMode();
-    SaveFile(ExternalData::levelsSaveName, GetAllLevelsAsXml());
+    const std::string text = GetAllLevelsAsXml();
+    unreadableSave = Levels::UnreadableText(text);
+    SaveFile(ExternalData::levelsSaveName, text);
 }
 
 void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view contents) {
@@ -187,6 +189,22 @@ void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view cont
 
 std::string EditorFiles::GetAllLevelsAsXml() {
     return DataFile(Levels::list, ExportLevelAsXmlInner);
+}
+
+size_t EditorFiles::ElementsOfLevels() {
+    size_t elements = 1;
+    for (const auto& level : Levels::list) {
+        elements += 1 + level->helpscreenFrames.size() + level->instances.size() + level->instancesBeyondBudget.size() +
+                    level->joints.size() + level->lines.size() + level->linesBeyondBudget.size();
+        // Both lists hold a LevelInfo that play took back from beyond the budget.
+        if (level->playsSetAsideInfo) --elements;
+    }
+    return elements;
+}
+
+std::string EditorFiles::UnreadableLevels() {
+    const std::string reason = Levels::TooManyRecords({.elements = ElementsOfLevels()});
+    return reason.empty() && !unreadableSave.empty() ? "as last saved, " + unreadableSave : reason;
 }
 
 std::string EditorFiles::ExportLevelAsXml() {

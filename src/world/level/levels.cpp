@@ -100,16 +100,6 @@ public:
 
     Levels::Records Counted() const { return {elements, values}; }
 
-    std::string TooMany() const {
-        const auto over = [](size_t count, size_t most, std::string_view what) {
-            if (count <= most) return std::string();
-            return fmt::format("it holds {} {}, more than the {} that a file of levels may hold", Grouped(count), what,
-                               Grouped(most));
-        };
-        const std::string reason = over(elements, Levels::mostElements, "elements");
-        return reason.empty() ? over(values, Levels::mostValues, "values") : reason;
-    }
-
 private:
     enum class State { Text, Name, Tag, Quoted, Closing, Declaration };
 
@@ -212,11 +202,21 @@ Levels::Records Levels::CountRecords(std::string_view text) {
     return records.Counted();
 }
 
+std::string Levels::TooManyRecords(Records records) {
+    const auto over = [](size_t count, size_t most, std::string_view what) {
+        if (count <= most) return std::string();
+        return fmt::format("it holds {} {}, more than the {} that a file of levels may hold", Grouped(count), what,
+                           Grouped(most));
+    };
+    const std::string reason = over(records.elements, mostElements, "elements");
+    return reason.empty() ? over(records.values, mostValues, "values") : reason;
+}
+
 std::string Levels::UnreadableText(std::string_view text) {
     if (text.size() > largestFile) return TooLarge(text.size());
     RecordCount records;
     records.Add(text);
-    return records.TooMany();
+    return TooManyRecords(records.Counted());
 }
 
 std::string Levels::UnreadableFile(const std::filesystem::path& file) {
@@ -228,7 +228,7 @@ std::string Levels::UnreadableFile(const std::filesystem::path& file) {
     while (stream.read(piece.data(), static_cast<std::streamsize>(piece.size())) || stream.gcount() > 0) {
         records.Add(std::string_view(piece).substr(0, static_cast<size_t>(stream.gcount())));
     }
-    return records.TooMany();
+    return TooManyRecords(records.Counted());
 }
 
 void Levels::SetAsideBeyondBudget(Level& level) {

@@ -88,6 +88,9 @@ public:
         size_t values = 0;
     };
     static Records CountRecords(std::string_view text);
+    // Why a file of that many would not be read, as "it holds ..., more than the ... that a file of levels may hold",
+    // or "" when it would be.
+    static std::string TooManyRecords(Records records);
     // Why a file of levels or templates with that text, or that file, would not be read, by its size or by its count
     // of elements or values, or "" when it would be. The file is read through only when its size passes.
     static std::string UnreadableText(std::string_view text);
