@@ -7,6 +7,7 @@
 #include "platform/app/app.h"
 #include "platform/storage/files.h"
 #include "platform/storage/xml.h"
+#include "support/game_state.h"
 #include "support/running_game.h"
 #include "ui/pages/uix.h"
 
@@ -222,6 +223,29 @@ TEST_F(PageEditor, PlacesFromTheLibraryAndSavesWhatReadsBack) {
     UIX::LoadLayout(XmlDocument::Parse(saved).Root());
     EXPECT_EQ(UIX::ToXML(), saved);
     EXPECT_EQ(UIX::GetPageDefByName("second")->instances.at(0)->GetText(), "\"Q\" & <A>");
+}
+
+// A layout without pages keeps its edits on a page of no file, which GetInstances reads back. The reset between tests
+// empties it, so a later test's pageless layout starts with nothing on it.
+TEST(PagelessLayout, StartsEveryTestWithNothingOnIt) {
+    using Pasted = std::pair<size_t, size_t>;
+    const auto pasteOntoAPagelessLayout = [] {
+        RunningGame game({"--developer", "--data", "tests/fixtures/straight"});
+        EXPECT_TRUE(game.Play("press space\nrun 2\nexpect editor.mode == ui"));
+        UIX::LoadLayout(XmlDocument::Parse(R"(<data><page name="first">
+            <instance component="box" params="uix_instancename=a" pos="300,300,0" scale="1,1" alpha="1"/></page>
+            <component name="box" type="normal"><collision type="rectangle" values="-20,-20,20,20"/></component>
+            </data>)")
+                            .Root());
+        EXPECT_TRUE(game.Play("click 300 300\npress c"));
+        UIX::LoadLayout(XmlDocument::Parse(R"(<data><component name="box" type="normal"/></data>)").Root());
+        const size_t before = PhysEditor::editModeObj_UI->GetInstances().size();
+        EXPECT_TRUE(game.Play("press v"));
+        return Pasted{before, PhysEditor::editModeObj_UI->GetInstances().size()};
+    };
+    EXPECT_EQ(pasteOntoAPagelessLayout(), Pasted(0, 1));
+    ResetGameState();
+    EXPECT_EQ(pasteOntoAPagelessLayout(), Pasted(0, 1)) << "the last test's paste is still there";
 }
 
 }  // namespace

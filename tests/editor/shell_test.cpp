@@ -269,9 +269,11 @@ TEST_F(Shell, WritesALevelRowByRow) {
     PhysEditor::SetCurrentLevel(1);
     const auto line = std::make_shared<EdLine>();
     for (int i = 0; i < 11; ++i) line->AddPoint(i, -0.5);
+    line->objParameters->AddOrSet("line_material", "poly_grass");
     TheLevel().lines = {line};
+    TheLevel().bgFrame = 3;
     // What the reader would take by default is left out: the crate's game layer is its definition's, the second's id,
-    // scale, flip and layer are its own.
+    // scale, flip and layer are its own, and of the line and the level only the material and the backdrop differ.
     const std::string defaults = Game::objectDefs.FindByName("scenery_crate")->GetInstanceParamsAsString();
     TheLevel().instances = {Levels::CreateLevelObjInstanceAt("gone", 1, 2.5, 90, 1, "", "size=3"),
                             Levels::CreateLevelObjInstanceAt("scenery_crate", 0, 0, 0, 1, "", defaults),
@@ -281,21 +283,19 @@ TEST_F(Shell, WritesALevelRowByRow) {
     TheLevel().map.assign(600, 7);
     TheLevel().helpscreenFrames = {4};
     EXPECT_EQ(PhysEditor::ExportLevelAsXml(),
-              fmt::format("<level id=\"b\" name=\"second\" displayname=\"{}\" category=\"0\" desc=\"{}\" bg=\"{}\" >\n"
+              fmt::format("<level id=\"b\" name=\"second\" displayname=\"{}\" bg=\"3\" >\n"
                           "\t<marrowby gold=\"0\" fail=\"0\" />\n<backgroundlevel id=\"\" />\n"
                           "\t<helpscreen frame=\"4\" />\n"
                           "\t<obj type=\"gone\" x=\"1\" y=\"2.5\" rot=\"90\" params=\"size=3\" />\n"
                           "\t<objgroup name=\"camp\">\n\t\t<obj type=\"scenery_crate\" x=\"0\" y=\"0\" />\n"
                           "\t\t<obj id=\"b\" type=\"scenery_crate\" x=\"-3\" y=\"4\" scale=\"0.5\" xflip=\"true\" "
                           "params=\"game_layer=Floor_Mid\" />\n\t</objgroup>\n"
-                          "\t<joints>\n\t</joints>\n<line type=\"0\" id=\"\" params=\"{}\" >\n"
+                          "\t<joints>\n\t</joints>\n<line params=\"line_material=poly_grass\" >\n"
                           "<points a=\"0,-0.5, 1,-0.5, 2,-0.5, 3,-0.5, 4,-0.5, 5,-0.5, 6,-0.5, 7,-0.5, 8,-0.5, "
                           "9,-0.5\" />\n<points a=\"10,-0.5\" />\n</line>\n"
                           "<map minx=\"0\" maxx=\"0\" miny=\"0\" maxy=\"0\" cellw=\"{}\" cellh=\"{}\" >\n"
                           "<mapdata a=\"{}\"/>\n<mapdata a=\"\"/>\n</map>\n</level>\n",
-                          TheLevel().displayName, TheLevel().description, TheLevel().bgFrame,
-                          line->GetParameterListForExport(), TheLevel().mapCellW, TheLevel().mapCellH,
-                          std::string(600, '7')));
+                          TheLevel().displayName, TheLevel().mapCellW, TheLevel().mapCellH, std::string(600, '7')));
 }
 
 TEST_F(Shell, EditsSurviveSavingAndLoading) {
@@ -809,6 +809,122 @@ TEST_F(Shell, SaysWhenKeptEditsAreTooLargeToTakeBack) {
                                 kept.string())));
 }
 
+// F8 looks no level up for each level that it writes, which along the list of 40,000 levels took seconds: it looks at
+// as many as with the fixture's three.
+TEST_F(Shell, SavesManyLevelsWithoutLookingEachUp) {
+    App::SetExportFolder(Storage::Folder() / "saved");
+    const auto lookedAtBySaving = [this] {
+        const size_t before = Levels::levelsLookedAt;
+        EXPECT_TRUE(game.Play("press f8"));
+        return Levels::levelsLookedAt - before;
+    };
+    const size_t few = lookedAtBySaving();
+    while (Levels::list.size() < 40'000) {
+        auto& level = *Levels::list.emplace_back(std::make_shared<Level>());
+        level.id = level.name = fmt::format("added {}", Levels::list.size());
+    }
+    EXPECT_EQ(lookedAtBySaving(), few);
+    EXPECT_THAT(ReadFile(Storage::Folder() / "saved" / "Levels_Data.xml").value_or(""),
+                testing::HasSubstr(R"(<level id="added 40000")"));
+}
+
+// The notice of levels past what the game reads back, or "".
+std::string UnreadableNotice() {
+    const auto field = PhysEditor::infoMC->ChildText("unreadable");
+    return field ? field->Text() : "";
+}
+
+// An edit that takes the levels past the elements that the game reads back is said at once, by a notice over the view
+// and a line on the console that say what to do, and what F8 would write is what the notice counts. U takes the edit
+// back, and the notice with it.
+TEST_F(Shell, SaysAtOnceWhenAnEditTakesTheLevelsPastWhatTheGameReadsBack) {
+    ASSERT_TRUE(game.Play("editmode multi\nrun 1"));
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements - PhysEditor::ElementsOfLevels(), 1);
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_EQ(UnreadableNotice(), "") << "at the bound";
+    ASSERT_TRUE(game.Play("press a\npress d\nrun 1"));
+    // Four objects, a line and two joints.
+    const size_t over = Levels::mostElements + 7;
+    EXPECT_EQ(PhysEditor::ElementsOfLevels(), over);
+    EXPECT_EQ(Levels::CountRecords(PhysEditor::GetAllLevelsAsXml()).elements, over);
+    const std::string reason = fmt::format(
+        "it holds {} elements, more than the 2,000,000 that a file of levels may hold", fmt::group_digits(over));
+    EXPECT_THAT(UnreadableNotice(), testing::AllOf(testing::StartsWith("Past what the game reads back: " + reason),
+                                                   testing::HasSubstr("F8 would save a file that the game refuses"),
+                                                   testing::HasSubstr("U takes back the last edit")));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr("The levels are past what the game reads back: " + reason)));
+    ASSERT_TRUE(game.Play("press u\nrun 1"));
+    EXPECT_EQ(UnreadableNotice(), "");
+}
+
+// A level over play's budget in levels past that bound: the budget's line does not claim that F8 saves it all.
+TEST_F(Shell, SaysOfALevelOverTheBudgetInLevelsPastTheBoundThatF8CannotSaveThemReadably) {
+    TheLevel().instances.resize(Levels::mostLevelObjects + 1, TheLevel().instances[0]);
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::AllOf(
+                    testing::HasSubstr("objects, over 10000: play leaves out what lies beyond, and the levels are past "
+                                       "what the game reads back: see the notice"),
+                    testing::Not(testing::HasSubstr("F8 saves it all")))));
+}
+
+// What only writing measures, the bytes and values, is said by the notice once F8 has written them, until a save
+// within the bounds.
+TEST_F(Shell, SaysUntilTheNextSaveThatTheLastWroteMoreThanTheGameReadsBack) {
+    App::SetExportFolder(Storage::Folder() / "saved");
+    // Each & is written as five characters.
+    TheLevel().description = std::string(Levels::largestFile / 5 + 1, '&');
+    ASSERT_TRUE(game.Play("press f8\nrun 1"));
+    EXPECT_THAT(UnreadableNotice(),
+                testing::StartsWith("Past what the game reads back: as last saved, it holds 129 MB, more than the 128 "
+                                    "MB that a file of levels may hold."));
+    TheLevel().description.clear();
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_NE(UnreadableNotice(), "");
+    ASSERT_TRUE(game.Play("press f8\nrun 1"));
+    EXPECT_EQ(UnreadableNotice(), "");
+}
+
+// Past the bound, closing the window asks first, naming what the end would keep and why the editor could not take it
+// back: No stays, and Yes or a second close ends the game. Within it, a close ends the game at once.
+void ExpectTheCloseAsked() {
+    ASSERT_FALSE(App::IsQuitting());
+    ASSERT_TRUE(EdModalDialog::IsOpen());
+    EXPECT_THAT(EdModalDialog::box->ChildText("titleText")->Text(),
+                testing::AllOf(testing::StartsWith("The unsaved edits of Levels.xml are kept as the game ends, but the "
+                                                   "editor could not take them back: it holds 2,0"),
+                               testing::HasSubstr("elements, more than the 2,000,000 that a file of levels may hold"),
+                               testing::HasSubstr("Close all the same? No goes back to the editor")));
+}
+
+TEST_F(Shell, ClosesAtOnceWithEditsWithinTheBound) {
+    TheLevel().name = "renamed";
+    App::RequestClose();
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(Shell, AsksBeforeAClosingKeepsEditsPastWhatTheEditorTakesBackAndClosesOnASecond) {
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    App::RequestClose();
+    ExpectTheCloseAsked();
+    ASSERT_TRUE(game.Play("dialog no"));
+    EXPECT_FALSE(App::IsQuitting());
+    App::RequestClose();
+    ExpectTheCloseAsked();
+    App::RequestClose();
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(Shell, AsksBeforeAClosingKeepsEditsPastWhatTheEditorTakesBackAndClosesOnYes) {
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    App::RequestClose();
+    ExpectTheCloseAsked();
+    ASSERT_TRUE(game.Play("dialog yes"));
+    EXPECT_TRUE(App::IsQuitting());
+}
+
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.
 TEST_F(Shell, SeesAKeyPressedAndReleasedWithinOneFrame) {
     const auto folder = Storage::Folder() / "saved";
@@ -830,6 +946,50 @@ TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {
     EXPECT_TRUE(ObjectsOfEveryLevel() == objects) << "each object stays in its place in its level's list";
     EXPECT_TRUE(PhysEditor::GetAllLevelsAsXml() == levels);
     EXPECT_TRUE(PhysEditor::GetAllTemplatesAsXml() == templates);
+}
+
+// A file of levels that the game reads, saved unchanged, is read again. Here the shipped levels, written by hand in a
+// shorter form than the editor's, are brought to exactly the bound of elements with help screens: the editor writes
+// groups, rows and headers of its own, which count for nothing, and none of what a record leaves out by default.
+TEST(ShippedData, ReadsAgainWhatItSavesUnchangedOfAFileAtTheBound) {
+    std::string levels = ReadFile("data/Levels.xml").value_or("");
+    const size_t screens = Levels::mostElements - Levels::CountRecords(levels).elements;
+    std::string added;
+    added.reserve(screens * 24);
+    for (size_t i = 0; i < screens; ++i) added += R"(<helpscreen frame="1"/>)";
+    levels.insert(levels.find('>', levels.find("<level ")) + 1, added);
+    ASSERT_EQ(Levels::UnreadableText(levels), "");
+    ASSERT_NE(Levels::UnreadableText(levels + "<a/>"), "");
+    const TempDir data;
+    ASSERT_FALSE(WriteFile(data.Path() / "Levels.xml", levels));
+    RunningGame game({"--data", data.Path().string()});
+    const std::string saved = PhysEditor::GetAllLevelsAsXml();
+    EXPECT_EQ(Levels::UnreadableText(saved), "");
+    EXPECT_LE(Levels::CountRecords(saved).values, Levels::CountRecords(levels).values);
+}
+
+// Nor does a sparse file count more once saved: one group of objects of many classes, a line of many points in one
+// row and without its type, id or parameters, a joint without an id, a map in one row, and a level without the
+// category, description and backdrop that the reader takes by default.
+TEST(ShippedData, CountsNoMoreOnceSavedThanASparseFileRead) {
+    RunningGame game;
+    std::string objects;
+    for (const char* type : {"scenery_crate", "FlagPickup", "scenery_tent", "LevelInfo", "scenery_barrels"})
+        objects += fmt::format(R"(<obj type="{}" x="1" y="2" />)", type);
+    std::string points;
+    for (int i = 0; i < 25; ++i) points += fmt::format("{}{},{}", i == 0 ? "" : ", ", i, i % 3);
+    const std::string sparse =
+        fmt::format(R"(<data><level id="s" name="sparse" displayname="Sparse"><objgroup name="objects">{}</objgroup>)"
+                    R"(<joints><joint type="logic" objid0="a" objid1="b" /></joints><line><points a="{}" /></line>)"
+                    R"(<map maxx="4" maxy="4"><mapdata a="{}" /></map></level></data>)",
+                    objects, points, std::string(700, '1'));
+    LoadLevels(sparse);
+    const std::string saved = PhysEditor::GetAllLevelsAsXml();
+    const auto before = Levels::CountRecords(sparse);
+    const auto after = Levels::CountRecords(saved);
+    EXPECT_EQ(after.elements, before.elements) << saved;
+    EXPECT_LE(after.values, before.values) << saved;
+    EXPECT_EQ(Levels::list[0]->lines[0]->points.size(), 25U);
 }
 
 TEST(ClosedEditor, NeedsTheDeveloperSettingButStillGivesIds) {

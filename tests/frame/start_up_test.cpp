@@ -92,5 +92,29 @@ TEST(StartUp, RefusesALevelsFileOfMoreRecordsThanCouldBeHeld) {
     }
 }
 
+// What is counted: every element that opens a record, known or not, and a declaration or comment; every value of one,
+// quoted parameters included. The editor's groups, rows and headers count for nothing, and neither do as many of their
+// values as the editor writes in them; a '<' or '>' within quotes opens and closes nothing.
+TEST(StartUp, CountsTheRecordsThatALevelsFileIsReadInto) {
+    const struct {
+        const char* text;
+        size_t elements, values;
+    } cases[] = {
+        {R"(<?xml version="1.0"?><data><level id="1"><obj type="a" params="p=1,q=2"/></level></data>)", 4, 6},
+        {R"(<data><level><objgroup name="c"><obj/></objgroup><joints></joints></level></data>)", 3, 0},
+        {R"(<data><level><line><points a="0,0"/><points a="1,1"/></line></level></data>)", 3, 0},
+        {R"(<data><level><map minx="1" maxx="2" miny="3" maxy="4" cellw="5" cellh="6"><mapdata a="1"/></map>)"
+         R"(<backgroundlevel id="x"/><marrowby gold="1" fail="2"/></level></data>)",
+         2, 0},
+        {R"(<data><objgroup name="c" extra="1"/><points a="1" b="2" c="3"/></data>)", 1, 3},
+        {R"(<data><obj params="<map a=1,b=2>" /><obj name='<joints x="1">'/><objgroup/></data>)", 3, 5},
+        {R"(<data><obj/><unknown_wrapper_of_a_long_name a="1"/><!-- <obj a="1"> --></data>)", 4, 2},
+    };
+    for (const auto& [text, elements, values] : cases) {
+        const auto counted = Levels::CountRecords(text);
+        EXPECT_EQ(std::pair(counted.elements, counted.values), std::pair(elements, values)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace quendral

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/modes/objects/edit_mode_adjust.h"
+#include "editor/modes/pages/edit_mode_ui.h"
 #include "editor/shell/phys_editor.h"
 #include "editor/shell/unsaved_edits.h"
 #include "editor/widgets/ed_console.h"
@@ -134,7 +135,7 @@ void KeepEmpty(T&... statics) {
 // The editor keeps its modes, panels and view from its first opening on.
 void KeepEditorDefaults() {
     KeepEmpty(PhysEditor::modeObjects, PhysEditor::menuBar, UnsavedEdits::savedDigests, UnsavedEdits::heldDigests);
-    Keep(UnsavedEdits::offerPending);
+    Keep(UnsavedEdits::offerPending, PhysEditor::unreadableSave);
     Keep(PhysEditor::editMode, PhysEditor::oldEditMode, PhysEditor::currentModeObject, PhysEditor::editModeObj_Library,
          PhysEditor::editModeObj_Placement, PhysEditor::editModeObj_Adjust, PhysEditor::editModeObj_Markers,
          PhysEditor::editModeObj_Lines, PhysEditor::editModeObj_Map, PhysEditor::editModeObj_Joints,
@@ -149,6 +150,7 @@ void KeepEditorDefaults() {
     Keep(PhysEditor::scrollX, PhysEditor::scrollY, PhysEditor::zoom, PhysEditor::linZoom, PhysEditor::gridMode_active,
          PhysEditor::mx, PhysEditor::my, PhysEditor::sx, PhysEditor::sy, PhysEditor::mxs, PhysEditor::mys,
          PhysEditor::mxs_nogrid, PhysEditor::mys_nogrid);
+    Keep(EditMode_UI::pageless);
     Keep(EditMode_Adjust::doRandomXflipsWhenPlacingRandom, EdConsole::lineList, EdConsole::fullText, EdConsole::showAll,
          EdConsole::mc, EditParams::objParameters, EditParams::parameterChangedCallback, EditParams::listBoxContainer,
          EditorLayers::layers, EdModalDialog::mc, EdModalDialog::box);
@@ -252,7 +254,7 @@ void KeepPlayDefaults() {
          UI::trans_completeFunction);
     Keep(GameLayers::layers, GameLayers::nameDictionary);
     Keep(PolyMaterials::list);
-    Keep(Levels::list, Levels::currentIndex, Levels::templates);
+    Keep(Levels::list, Levels::currentIndex, Levels::templates, Levels::levelsLookedAt);
     Keep(ObjectParameters::objparamList);
     Keep(PolyDefs::instanceParams, PolyDefs::instanceParamsDefaults);
     Keep(Collision::closestX, Collision::closestY, Collision::closestInfiniteX, Collision::closestInfiniteY,
@@ -283,7 +285,7 @@ void KeepDefaults() {
          ScreenSize::fullScreenScaleXOffset, ScreenSize::fullScreenScaleYOffset, ScreenSize::visibleW,
          ScreenSize::visibleH);
     Keep(Audio::muteSFX, Audio::muteMusic, Audio::playingLocalFile, Http::timeLimit, DisplayQuality::low);
-    KeepEmpty(App::activated, App::deactivated, App::exiting, SoundOutput::requested);
+    KeepEmpty(App::activated, App::deactivated, App::exiting, App::holdClose, SoundOutput::requested);
     Keep(Gpu::state);
     Keep(s3d::isInitialised, s3d::selectedProfile, s3d::pauseRender, s3d::unseen, s3d::usePostProcess,
          s3d::recordTextureUsage, s3d::enableErrorChecking, s3d::useRingOfBuffers, s3d::useFastMemory,

@@ -68,6 +68,7 @@ constexpr Command commands[] = {
     {"run", 1, 1, [](Runner& runner, const Arguments& arguments) { runner.Run(arguments.Int(0)); }},
     {"minimise", 0, 0, [](Runner&, const Arguments&) { App::SetMinimised(true); }},
     {"restore", 0, 0, [](Runner&, const Arguments&) { App::SetMinimised(false); }},
+    {"close", 0, 0, [](Runner&, const Arguments&) { App::RequestClose(); }},
     {"level", 1, 1, StartLevel},
     {"screen", 1, 1, [](Runner&, const Arguments& arguments) { ShowScreen(arguments.Word(0)); }},
     {"objective", 2, 2, SetObjective},

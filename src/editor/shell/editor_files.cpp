@@ -14,6 +14,7 @@
 #include "world/definitions/phys_objs.h"
 #include "world/level/levels.h"
 #include "world/parameters/object_parameters.h"
+#include "world/parameters/poly_defs.h"
 
 namespace quendral {
 namespace {
@@ -50,16 +51,22 @@ std::string ObjectRow(const EdObj& object, std::string_view indent, const std::s
     return row + " />\n";
 }
 
+// Those of the named parameters that differ from their defaults.
+std::string BesideDefaults(const EditableObjectBase& item, const std::vector<std::string>& names,
+                           const std::vector<std::string>& defaults) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& value = item.objParameters->GetParam(names[i]);
+        if (value != defaults[i]) AppendParam(text, names[i], value);
+    }
+    return text;
+}
+
 // A grouped object is read with its definition's defaults first, so in the short form only the parameters that differ
 // from them are written.
 std::string GroupedParameters(const EdObj& object, const PhysObj& definition, Form form) {
     if (form == Form::Full) return object.GetParameterListForExport();
-    std::string text;
-    for (size_t i = 0; i < definition.instanceParams.size(); ++i) {
-        const std::string& value = object.objParameters->GetParam(definition.instanceParams[i]);
-        if (value != definition.instanceParamsDefaults[i]) AppendParam(text, definition.instanceParams[i], value);
-    }
-    return text;
+    return BesideDefaults(object, definition.instanceParams, definition.instanceParamsDefaults);
 }
 
 // In the level's own order, which is its drawing order within a layer and the order in which play's budget sets
@@ -91,9 +98,19 @@ std::string ObjectRows(const EdObjList& objects, Form form) {
     return text;
 }
 
-std::string LineRows(const EdLine& line) {
-    std::string text = fmt::format("<line{}{}{} >\n", Attr("type", line.type), Attr("id", line.id),
-                                   Attr("params", line.GetParameterListForExport()));
+// The short form leaves out a type of 0, an empty id and each parameter that is its default, as a line is read with
+// them.
+std::string LineRows(const EdLine& line, Form form) {
+    std::string text = "<line";
+    if (form == Form::Full) {
+        text += Attr("type", line.type) + Attr("id", line.id) + Attr("params", line.GetParameterListForExport());
+    } else {
+        const std::string parameters = BesideDefaults(line, PolyDefs::instanceParams, PolyDefs::instanceParamsDefaults);
+        if (line.type != 0) text += Attr("type", line.type);
+        if (!line.id.empty()) text += Attr("id", line.id);
+        if (!parameters.empty()) text += Attr("params", parameters);
+    }
+    text += " >\n";
     for (size_t first = 0; first < line.points.size(); first += pointsPerRow) {
         std::string row;
         for (size_t i = first; i < std::min(first + pointsPerRow, line.points.size()); ++i) {
@@ -107,9 +124,9 @@ std::string LineRows(const EdLine& line) {
 
 std::string ItemRows(const LevelItems& items, Form form) {
     std::string text = ObjectRows(items.instances, form) + "\t<joints>\n";
-    for (const auto& joint : items.joints) text += joint->GetExportXMLString() + "\n";
+    for (const auto& joint : items.joints) text += joint->GetExportXMLString(form == Form::Short) + "\n";
     text += "\t</joints>\n";
-    for (const auto& line : items.lines) text += LineRows(*line);
+    for (const auto& line : items.lines) text += LineRows(*line, form);
     return text;
 }
 
@@ -148,7 +165,9 @@ void EditorFiles::DoSave() {
 
 void EditorFiles::SaveLevels() {
     EditorModes::ClearEditorMode();
-    SaveFile(ExternalData::levelsSaveName, GetAllLevelsAsXml());
+    const std::string text = GetAllLevelsAsXml();
+    unreadableSave = Levels::UnreadableText(text);
+    SaveFile(ExternalData::levelsSaveName, text);
 }
 
 void EditorFiles::SaveFile(std::string_view suggestedName, std::string_view contents) {
@@ -172,14 +191,34 @@ std::string EditorFiles::GetAllLevelsAsXml() {
     return DataFile(Levels::list, ExportLevelAsXmlInner);
 }
 
+size_t EditorFiles::ElementsOfLevels() {
+    size_t elements = 1;
+    for (const auto& level : Levels::list) {
+        elements += 1 + level->helpscreenFrames.size() + level->instances.size() + level->instancesBeyondBudget.size() +
+                    level->joints.size() + level->lines.size() + level->linesBeyondBudget.size();
+        // Both lists hold a LevelInfo that play took back from beyond the budget.
+        if (level->playsSetAsideInfo) --elements;
+    }
+    return elements;
+}
+
+std::string EditorFiles::UnreadableLevels() {
+    const std::string reason = Levels::TooManyRecords({.elements = ElementsOfLevels()});
+    return reason.empty() && !unreadableSave.empty() ? "as last saved, " + unreadableSave : reason;
+}
+
 std::string EditorFiles::ExportLevelAsXml() {
     return ExportLevelAsXmlInner(*EditorLevel::GetCurrentLevel());
 }
 
 std::string EditorFiles::ExportLevelAsXmlInner(const Level& level) {
-    std::string text = fmt::format("<level{}{}{}{}{}{} >\n", Attr("id", level.id), Attr("name", level.name),
-                                   Attr("displayname", level.displayName), Attr("category", level.category),
-                                   Attr("desc", level.description), Attr("bg", level.bgFrame));
+    // A category of 0, no description and the first backdrop are what the reader takes by default.
+    std::string text =
+        "<level" + Attr("id", level.id) + Attr("name", level.name) + Attr("displayname", level.displayName);
+    if (level.category != 0) text += Attr("category", level.category);
+    if (!level.description.empty()) text += Attr("desc", level.description);
+    if (level.bgFrame != 1) text += Attr("bg", level.bgFrame);
+    text += " >\n";
     text += Levels::GetGameSpecificLevelDataXML(level) + "\n";
     text += fmt::format("<backgroundlevel{} />\n", Attr("id", level.backgroundLevelID));
     for (const int frame : level.helpscreenFrames) text += fmt::format("\t<helpscreen{} />\n", Attr("frame", frame));

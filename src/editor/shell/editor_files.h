@@ -19,6 +19,13 @@ public:
     static void SaveFile(std::string_view suggestedName, std::string_view contents);
 
     static std::string GetAllLevelsAsXml();
+    // The elements that the levels file would hold, by the measure of the bound of reading, counted from the items
+    // without writing them: a level, each of its help screens, objects, joints and lines, and the file's root.
+    static size_t ElementsOfLevels();
+    // Why the levels, saved now, could not be read back, or "": by their elements as they stand, and by the values
+    // and bytes of the last save, which only writing them measures, until the next save.
+    static std::string UnreadableLevels();
+    static inline std::string unreadableSave;
     static std::string ExportLevelAsXml();
     static std::string ExportLevelAsXmlInner(const Level& level);
     static std::string GetAllTemplatesAsXml();

@@ -31,9 +31,10 @@ constexpr int panelLeft = Defs::editor_x + 10;
 constexpr int panelFoot = Defs::displayarea_h - 20;
 constexpr int cursorTextOffset = 10;
 constexpr int memorySampleTicks = 60;  // asking the heap is slow
-// Over the view's foot, where the parameter panel and the console can't cover it.
-constexpr int budgetNoticeLeft = 10;
-constexpr int budgetNoticeTop = Defs::displayarea_h - 48;
+// Over the view's foot, where the parameter panel and the console can't cover them.
+constexpr int noticeLeft = 10;
+constexpr int noticeFoot = Defs::displayarea_h - 8;
+constexpr int noticeGap = 4;
 constexpr std::uint32_t warningColour = 0xffb040;
 constexpr std::uint32_t noticeBackground = 0x161b22;
 
@@ -112,6 +113,32 @@ bool ShowsTheLevel(int mode) {
     return std::ranges::count(elsewhere, mode) == 0;
 }
 
+// Over the view's foot, one above the other: play's budget of the level, which leaves out what lies beyond while the
+// files keep it all, and the bound of what the game reads back of the levels file.
+void AddNotices(const Level& level) {
+    int top = noticeFoot;
+    const auto add = [&top](std::string_view name, const std::string& text) {
+        const auto field = MakeLabel(name, "");
+        field->x = noticeLeft;
+        field->boxWidth = infoWidth;
+        field->wordWrap = true;
+        field->SetText(text);
+        field->boxHeight = field->TextHeight() + 2 * TextField::gutter;
+        top -= ToInt(field->boxHeight) + noticeGap;
+        field->y = top;
+        field->format.color = warningColour;
+        field->background = true;
+        field->backgroundColor = noticeBackground;
+        EditorHud::infoMC->AddChild(field);
+    };
+    if (const std::string reason = Levels::OverBudget(level); !reason.empty()) {
+        add("budget", fmt::format("Over the budget of play, which leaves out what lies beyond:\n{}", reason));
+    }
+    if (const std::string reason = EditorFiles::UnreadableLevels(); !reason.empty()) {
+        add("unreadable", fmt::format("Past what the game reads back: {}.\n{}.", reason, EditorHud::unreadableAdvice));
+    }
+}
+
 }  // namespace
 
 std::string_view EditorHud::CurrentModeName() {
@@ -145,15 +172,7 @@ void EditorHud::RenderPanel_Editor() {
     AddInfoText("level", panelLeft, panelFoot,
                 fmt::format("Level: {}   [ {} ]", EditorLevel::currentLevel, IdAndName(level.id, level.name)));
     AddInfoText("keys", 1150, 0, keyHelp, "right");
-    // Play leaves out what lies beyond the budget, while the files keep it all.
-    if (const std::string reason = Levels::OverBudget(level); !reason.empty() && ShowsTheLevel(EditorModes::editMode)) {
-        AddInfoText("budget", budgetNoticeLeft, budgetNoticeTop,
-                    fmt::format("Over the budget of play, which leaves out what lies beyond:\n{}", reason));
-        const auto notice = infoMC->ChildText("budget");
-        notice->format.color = warningColour;
-        notice->background = true;
-        notice->backgroundColor = noticeBackground;
-    }
+    if (ShowsTheLevel(EditorModes::editMode)) AddNotices(level);
     constexpr int top = 12;
     const int step =
         AddInfoText("mode", panelLeft, top, fmt::format("Editor: Mode = {}{}", CurrentModeName(), mode.GetHudDetail()));

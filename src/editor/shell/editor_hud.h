@@ -31,6 +31,11 @@ public:
                              std::function<void(const std::string&)> onEnter);
     static void RemoveTextEntry();
 
+    // What the notice and the console say to do when the levels are past what the game reads back.
+    static constexpr std::string_view unreadableAdvice =
+        "F8 would save a file that the game refuses, and edits kept as the game ends could not be taken back: U "
+        "takes back the last edit; delete items until the notice goes";
+
     static inline std::shared_ptr<Clip> infoMC;
     static inline std::shared_ptr<TextField> cursorTF;
     static inline std::shared_ptr<Clip> entryMC;

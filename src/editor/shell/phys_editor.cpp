@@ -112,8 +112,21 @@ void WarnOfBudget() {
         return;
     }
     if (std::exchange(levelOverBudget, level).lock() == level) return;
+    EdConsole::AddWarning(fmt::format("This level has {}: play leaves out what lies beyond, {}", reason,
+                                      PhysEditor::UnreadableLevels().empty()
+                                          ? "but F8 saves it all"
+                                          : "and the levels are past what the game reads back: see the notice"));
+}
+
+// Whether the console last said that the levels are past what the game reads back, while they stay so.
+bool saidUnreadable = false;
+
+// Says so once when the levels are opened past the bound of reading, or an edit takes them past it.
+void WarnOfReadingBack() {
+    const std::string reason = PhysEditor::UnreadableLevels();
+    if (std::exchange(saidUnreadable, !reason.empty()) || reason.empty()) return;
     EdConsole::AddWarning(
-        fmt::format("This level has {}: play leaves out what lies beyond, but F8 saves it all", reason));
+        fmt::format("The levels are past what the game reads back: {}. {}", reason, EditorHud::unreadableAdvice));
 }
 
 void Leave() {
@@ -154,6 +167,7 @@ void PhysEditor::InitEditor(double x, double y) {
     if (firstTime) InitEditorOnce();
 
     updateTimer = 0;
+    saidUnreadable = false;
     ResetView(x, y);
     ClearUndo();
     BuildDisplay();
@@ -227,6 +241,7 @@ void PhysEditor::UpdateEditor() {
     CursorText_SetPos(ToInt(MouseControl::x), ToInt(MouseControl::y));
     Lines_GetCurrentPointUnderCursor(mxs, mys);
     WarnOfBudget();
+    WarnOfReadingBack();
     UnsavedEdits::OfferKeptEdits();
 
     ReadViewKeys();

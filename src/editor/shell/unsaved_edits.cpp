@@ -194,11 +194,15 @@ bool KeepAside(const EditedFile& file) {
     return true;
 }
 
+bool HoldsUnsavedEdits(const EditedFile& file) {
+    const auto saved = UnsavedEdits::savedDigests.find(file.fileName);
+    return saved != UnsavedEdits::savedDigests.end() && file.digest() != saved->second;
+}
+
 // When the game ends.
 void KeepUnsavedEdits() {
     for (const auto& file : files) {
-        const auto saved = UnsavedEdits::savedDigests.find(file.fileName);
-        if (saved == UnsavedEdits::savedDigests.end() || file.digest() == saved->second) continue;
+        if (!HoldsUnsavedEdits(file)) continue;
         const auto path = KeptPath(file);
         const std::string name = EditedName(MadeOn(file));
         if (SaveData::IsStorageHeldElsewhere()) {
@@ -329,6 +333,29 @@ void UnsavedEdits::EditorOpened() {
         heldDigests[std::string(file.fileName)] = HeldDigest(file);
     }
     App::exiting.Add(KeepUnsavedEdits);
+    App::holdClose = HoldClose;
+}
+
+bool UnsavedEdits::HoldClose() {
+    if (!PhysEditor::IsOpen() || EdModalDialog::IsOpen() || SaveData::IsStorageHeldElsewhere()) return false;
+    std::string why;
+    for (const auto& file : files) {
+        if (!HoldsUnsavedEdits(file)) continue;
+        if (const std::string reason = Levels::UnreadableText(KeptText(file, file.text())); !reason.empty()) {
+            why += fmt::format(
+                "The unsaved edits of {} are kept as the game ends, but the editor could not take "
+                "them back: {}. ",
+                EditedName(MadeOn(file)), reason);
+        }
+    }
+    if (why.empty()) return false;
+    EdModalDialog::Ask(why +
+                           "Close all the same? No goes back to the editor, where U takes back the last edit: "
+                           "delete items until the notice at the foot of the view goes, and save with F8.",
+                       [](const EdModalDialogResult& result) {
+                           if (result.yes) App::Quit();
+                       });
+    return true;
 }
 
 void UnsavedEdits::OfferKeptEdits() {

@@ -110,7 +110,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 void PollWindow(const Window& window) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) {
-            App::Quit();
+            App::RequestClose();
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window);
         } else if (auto input = TranslateInput(event, window.Size())) {
@@ -224,6 +224,10 @@ void App::Tick() {
 
 void App::Quit(int status) {
     TheState().exitStatus = status;
+}
+
+void App::RequestClose() {
+    if (!holdClose || !holdClose()) Quit();
 }
 
 void App::MarkFailed() {

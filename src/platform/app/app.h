@@ -36,6 +36,10 @@ public:
     static void Tick();
 
     static void Quit(int status = 0);
+    // What the window's close button, or the desktop's request to end, does: it quits unless holdClose, asked first,
+    // holds the game open to say why, as the editor does with edits that it could not take back.
+    static void RequestClose();
+    static inline std::function<bool()> holdClose;
     // The program goes on, but will end with a failure status.
     static void MarkFailed();
     static bool IsQuitting();

@@ -127,18 +127,22 @@ void EdJoint::FromXml(const XmlNode& element) {
     objParameters->ValuesFromString(XmlHelper::GetAttrString(element.Attribute("params")));
 }
 
-std::string EdJoint::GetExportXMLString() const {
+std::string EdJoint::GetExportXMLString(bool shortForm) const {
     const StoredType* stored = FindStoredType(&StoredType::type, type);
     if (stored == nullptr) return "";
 
-    std::string text = "\t\t<joint" + XmlHelper::Attr("type", stored->name) + XmlHelper::Attr("id", id) +
+    const auto attr = [shortForm](std::string_view name, const auto& value, bool isDefault) {
+        return shortForm && isDefault ? std::string() : XmlHelper::Attr(name, value);
+    };
+    const std::string parameters = objParameters->ToString();
+    std::string text = "\t\t<joint" + XmlHelper::Attr("type", stored->name) + attr("id", id, id.empty()) +
                        XmlHelper::Attr("objid0", obj0Name) + XmlHelper::Attr("objid1", obj1Name);
     for (const Anchor& anchor : stored->anchors) {
         if (anchor.point == nullptr) continue;
         const Point point = this->*anchor.point;
-        text += XmlHelper::Attr(anchor.xAttribute, point.x) + XmlHelper::Attr(anchor.yAttribute, point.y);
+        text += attr(anchor.xAttribute, point.x, point.x == 0) + attr(anchor.yAttribute, point.y, point.y == 0);
     }
-    return text + XmlHelper::Attr("params", objParameters->ToString()) + " />";
+    return text + attr("params", parameters, parameters.empty()) + " />";
 }
 
 }  // namespace quendral

@@ -40,9 +40,10 @@ public:
     void RotateBy(double centreX, double centreY, double radians) override;
     Point GetCentreHandle() const override;
 
-    // The joint's element in the levels file. The text is empty for the types that no file holds.
+    // The joint's element in the levels file. The text is empty for the types that no file holds. The short form
+    // leaves out what the reader takes by default: an empty id or parameter list, and a coordinate of 0.
     void FromXml(const XmlNode& element);
-    std::string GetExportXMLString() const;
+    std::string GetExportXMLString(bool shortForm = false) const;
 
     // Defined in editor/items. UpdateLinkages points both ends at the copies of their items, where there are any.
     void Render() override;

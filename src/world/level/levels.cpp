@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -79,32 +80,112 @@ std::string Grouped(size_t count) {
     return digits;
 }
 
-// Each '<' opens a tag, and each that a '/' follows closes one. Comments and the declaration count as elements too,
-// which errs only towards refusing. Each '=' gives a value: an attribute, or a parameter within one. The text may come
-// in pieces.
-struct RecordCount {
+// What a file of levels or templates is read into: each element that opens a record (a level, an object, a line, a
+// joint, a help screen, and any element not known, which errs only towards refusing, as do comments and the
+// declaration), and each value of one: an attribute, or a parameter within one. No closing tag counts.
+//
+// The elements that only hold or split what their record reads are left out, with the values that the editor itself
+// writes in them: an object group and its class, the list of joints, the map and its extent, a row of points or of
+// cells, and the level's background and kicks. The editor lays these out in its own way, a group for each run of one
+// class and ten points to a row, so counting them would let a file that it saves unchanged count more than the file
+// that it read. They are bounded by the size of the file alone: the smallest takes six bytes and its parsed node 64, so
+// a file at the bound of bytes holds at most 1.4 GB of them while it is read.
+//
+// A '<' or a '>' within a quoted value is text, as the parser takes it. The text may come in pieces.
+class RecordCount {
+public:
     void Add(std::string_view text) {
-        for (const char c : text) {
-            if (c == '<') ++elements;
-            if (c == '/' && last == '<') --elements;
-            if (c == '=') ++values;
-            last = c;
+        for (const char c : text) Take(c);
+    }
+
+    Levels::Records Counted() const { return {elements, values}; }
+
+private:
+    enum class State { Text, Name, Tag, Quoted, Closing, Declaration };
+
+    // The values of each that the editor writes: more than those count.
+    static int WrapperValues(std::string_view name) {
+        static constexpr std::pair<std::string_view, int> wrappers[] = {
+            {"objgroup", 1}, {"joints", 0},          {"map", 6},      {"mapdata", 1},
+            {"points", 1},   {"backgroundlevel", 1}, {"marrowby", 2},
+        };
+        for (const auto& [wrapper, values] : wrappers) {
+            if (name == wrapper) return values;
+        }
+        return -1;
+    }
+
+    static bool EndsName(char c) { return c == '/' || c == '>' || std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+    void Value() {
+        if (freeValues > 0) {
+            --freeValues;
+        } else {
+            ++values;
         }
     }
 
-    std::string TooMany() const {
-        const auto over = [](size_t count, size_t most, std::string_view what) {
-            if (count <= most) return std::string();
-            return fmt::format("it holds {} {}, more than the {} that a file of levels may hold", Grouped(count), what,
-                               Grouped(most));
-        };
-        const std::string reason = over(elements, Levels::mostElements, "elements");
-        return reason.empty() ? over(values, Levels::mostValues, "values") : reason;
+    void Take(char c) {
+        switch (state) {
+            case State::Text:
+                if (c == '<') {
+                    state = State::Name;
+                    name.clear();
+                } else if (c == '=') {
+                    ++values;
+                }
+                return;
+            case State::Name:
+                if (name.empty() && c == '/') {
+                    state = State::Closing;
+                    return;
+                }
+                if (name.empty() && (c == '!' || c == '?')) {
+                    ++elements;
+                    state = State::Declaration;
+                    return;
+                }
+                if (!EndsName(c)) {
+                    // No wrapper has a longer name.
+                    if (name.size() <= longestWrapper) name += c;
+                    return;
+                }
+                freeValues = name.size() <= longestWrapper ? WrapperValues(name) : -1;
+                if (freeValues < 0) ++elements;
+                state = c == '>' ? State::Text : State::Tag;
+                return;
+            case State::Tag:
+                if (c == '=') Value();
+                if (c == '"' || c == '\'') {
+                    quote = c;
+                    state = State::Quoted;
+                }
+                if (c == '>') state = State::Text;
+                return;
+            case State::Quoted:
+                if (c == '=') Value();
+                if (c == quote) state = State::Tag;
+                return;
+            case State::Closing:
+                if (c == '>') state = State::Text;
+                return;
+            case State::Declaration:
+                // Ends at its first '>', whatever it holds, so that what follows is counted rather than taken for a
+                // quote.
+                if (c == '=') ++values;
+                if (c == '>') state = State::Text;
+                return;
+        }
     }
+
+    static constexpr size_t longestWrapper = 15;
 
     size_t elements = 0;
     size_t values = 0;
-    char last = 0;
+    State state = State::Text;
+    std::string name;
+    int freeValues = -1;
+    char quote = 0;
 };
 
 }  // namespace
@@ -115,11 +196,27 @@ std::string Levels::TooLargeToRead(const std::filesystem::path& file) {
     return TooLarge(error ? std::nullopt : std::optional(bytes));
 }
 
+Levels::Records Levels::CountRecords(std::string_view text) {
+    RecordCount records;
+    records.Add(text);
+    return records.Counted();
+}
+
+std::string Levels::TooManyRecords(Records records) {
+    const auto over = [](size_t count, size_t most, std::string_view what) {
+        if (count <= most) return std::string();
+        return fmt::format("it holds {} {}, more than the {} that a file of levels may hold", Grouped(count), what,
+                           Grouped(most));
+    };
+    const std::string reason = over(records.elements, mostElements, "elements");
+    return reason.empty() ? over(records.values, mostValues, "values") : reason;
+}
+
 std::string Levels::UnreadableText(std::string_view text) {
     if (text.size() > largestFile) return TooLarge(text.size());
     RecordCount records;
     records.Add(text);
-    return records.TooMany();
+    return TooManyRecords(records.Counted());
 }
 
 std::string Levels::UnreadableFile(const std::filesystem::path& file) {
@@ -131,7 +228,7 @@ std::string Levels::UnreadableFile(const std::filesystem::path& file) {
     while (stream.read(piece.data(), static_cast<std::streamsize>(piece.size())) || stream.gcount() > 0) {
         records.Add(std::string_view(piece).substr(0, static_cast<size_t>(stream.gcount())));
     }
-    return records.TooMany();
+    return TooManyRecords(records.Counted());
 }
 
 void Levels::SetAsideBeyondBudget(Level& level) {
@@ -172,27 +269,41 @@ Level* Levels::GetCurrentBackgroundLevel() {
     return level != nullptr && !level->backgroundLevelID.empty() ? GetLevelById(level->backgroundLevelID) : nullptr;
 }
 
+namespace {
+
+// The index of the first level whose field holds the value, or -1, counting the levels looked at.
+int FindLevel(std::string Level::*field, std::string_view value) {
+    const auto found = std::ranges::find(Levels::list, value,
+                                         [field](const auto& level) -> const std::string& { return *level.*field; });
+    Levels::levelsLookedAt += static_cast<size_t>(found - Levels::list.begin()) + (found != Levels::list.end());
+    return found != Levels::list.end() ? static_cast<int>(found - Levels::list.begin()) : -1;
+}
+
+}  // namespace
+
 Level* Levels::GetLevel(int index) {
+    ++levelsLookedAt;
     return ItemAt(list, index);
 }
 
 Level* Levels::GetLevelById(std::string_view id) {
-    return FindSharedBy(list, &Level::id, id);
+    return ItemAt(list, FindLevel(&Level::id, id));
 }
 
 Level* Levels::GetLevelByName(std::string_view name) {
-    return FindSharedBy(list, &Level::name, name);
+    return ItemAt(list, FindLevel(&Level::name, name));
 }
 
 int Levels::GetLevelIndexById(std::string_view id) {
-    return IndexBy(list, &Level::id, id);
+    return std::max(FindLevel(&Level::id, id), 0);
 }
 
 int Levels::GetLevelIndexByName(std::string_view name) {
-    return IndexBy(list, &Level::name, name);
+    return std::max(FindLevel(&Level::name, name), 0);
 }
 
 void Levels::SetCurrentByName(std::string_view name) {
+    levelsLookedAt += list.size();
     for (int i = 0; i < Count(list); ++i) {
         if (list[i]->name == name) currentIndex = i;
     }

@@ -80,6 +80,17 @@ public:
     // And the most values, attributes and the parameters within them: an object's parameter takes about 370 bytes, so
     // a single list of 128 MB would take 9 GB. The shipped levels give under five to an element.
     static constexpr size_t mostValues = 10'000'000;
+    // What a file of levels or templates with that text is read into, by the measure of those bounds: the elements
+    // that open a record and their values. The editor's own groups, rows and headers are left out, so that a file
+    // which it saves unchanged counts no more than the one it read.
+    struct Records {
+        size_t elements = 0;
+        size_t values = 0;
+    };
+    static Records CountRecords(std::string_view text);
+    // Why a file of that many would not be read, as "it holds ..., more than the ... that a file of levels may hold",
+    // or "" when it would be.
+    static std::string TooManyRecords(Records records);
     // Why a file of levels or templates with that text, or that file, would not be read, by its size or by its count
     // of elements or values, or "" when it would be. The file is read through only when its size passes.
     static std::string UnreadableText(std::string_view text);
@@ -97,6 +108,10 @@ public:
 
     static std::string GetGameSpecificLevelDataXML(const Level& level);
     static void ResetAllEditorBDs();
+
+    // Each look-up above adds the levels that it looked at: one by index, and by id or name each up to the one found,
+    // or all. Work done for every level should look none of them up, which a test of many levels sees by this count.
+    static inline size_t levelsLookedAt = 0;
 
     static inline std::vector<std::shared_ptr<Level>> list;
     static inline int currentIndex = 0;

@@ -8,6 +8,7 @@
 #include "editor/level/frozen_items.h"
 #include "editor/modes/mode_tools.h"
 #include "editor/shell/edit_mode_base.h"
+#include "ui/pages/uix_page_def.h"
 #include "ui/pages/uix_page_instance.h"
 
 namespace quendral {
@@ -46,6 +47,8 @@ public:
     void CreatePlacementInstanceFromLibraryComponent(const UIX_Component& component);
     UIX_PageDef& GetPageDef() const;
     UIX_InstanceList& GetInstances() const;  // the page's, or the edited component's
+    // Where a layout without pages keeps the edits made on it, which no file holds.
+    static inline UIX_PageDef pageless;
 
     UIX_InstanceList selectedObjects;  // in the order of their selecting
     std::shared_ptr<UIX_Instance> currentEditInstance;

@@ -48,9 +48,7 @@ bool IsOrContains(const UIX_Component* outer, const UIX_Component* inner, std::s
 
 UIX_PageDef& EditMode_UI::GetPageDef() const {
     if (const auto page = UIX::GetPageDefByIndex(currentPageIndex)) return *page;
-    // A layout without pages has nowhere to keep an edit.
-    static UIX_PageDef nowhere;
-    return nowhere;
+    return pageless;
 }
 
 UIX_InstanceList& EditMode_UI::GetInstances() const {
