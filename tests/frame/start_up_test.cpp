@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "flow/game.h"
 #include "frame/external_data.h"
 #include "frame/main.h"
@@ -98,22 +100,26 @@ TEST(StartUp, RefusesALevelsFileOfMoreRecordsThanCouldBeHeld) {
 TEST(StartUp, CountsTheRecordsThatALevelsFileIsReadInto) {
     const struct {
         const char* text;
-        size_t elements, values;
+        size_t elements, values, layout;
     } cases[] = {
-        {R"(<?xml version="1.0"?><data><level id="1"><obj type="a" params="p=1,q=2"/></level></data>)", 4, 6},
-        {R"(<data><level><objgroup name="c"><obj/></objgroup><joints></joints></level></data>)", 3, 0},
-        {R"(<data><level><line><points a="0,0"/><points a="1,1"/></line></level></data>)", 3, 0},
+        {R"(<?xml version="1.0"?><data><level id="1"><obj type="a" params="p=1,q=2"/></level></data>)", 4, 6, 0},
+        {R"(<data><level><objgroup name="c"><obj/></objgroup><joints></joints></level></data>)", 3, 0, 2},
+        {R"(<data><level><line><points a="0,0"/><points a="1,1"/></line></level></data>)", 3, 0, 2},
         {R"(<data><level><map minx="1" maxx="2" miny="3" maxy="4" cellw="5" cellh="6"><mapdata a="1"/></map>)"
          R"(<backgroundlevel id="x"/><marrowby gold="1" fail="2"/></level></data>)",
-         2, 0},
-        {R"(<data><objgroup name="c" extra="1"/><points a="1" b="2" c="3"/></data>)", 1, 3},
-        {R"(<data><obj params="<map a=1,b=2>" /><obj name='<joints x="1">'/><objgroup/></data>)", 3, 5},
-        {R"(<data><obj/><unknown_wrapper_of_a_long_name a="1"/><!-- <obj a="1"> --></data>)", 4, 2},
+         2, 0, 4},
+        {R"(<data><objgroup name="c" extra="1"/><points a="1" b="2" c="3"/></data>)", 1, 3, 2},
+        {R"(<data><obj params="<map a=1,b=2>" /><obj name='<joints x="1">'/><objgroup/></data>)", 3, 5, 1},
+        {R"(<data><obj/><unknown_wrapper_of_a_long_name a="1"/><!-- <obj a="1"> --></data>)", 4, 2, 0},
     };
-    for (const auto& [text, elements, values] : cases) {
+    for (const auto& [text, elements, values, layout] : cases) {
         const auto counted = Levels::CountRecords(text);
-        EXPECT_EQ(std::pair(counted.elements, counted.values), std::pair(elements, values)) << text;
+        EXPECT_EQ(std::tuple(counted.elements, counted.values, counted.layout), std::tuple(elements, values, layout))
+            << text;
     }
+    // Groups and rows alone are bounded too, so that a file of nothing else is refused before it is parsed.
+    EXPECT_EQ(Levels::TooManyRecords({0, 0, Levels::mostLayout}), "");
+    EXPECT_NE(Levels::TooManyRecords({0, 0, Levels::mostLayout + 1}), "");
 }
 
 }  // namespace

@@ -88,8 +88,7 @@ std::string Grouped(size_t count) {
 // writes in them: an object group and its class, the list of joints, the map and its extent, a row of points or of
 // cells, and the level's background and kicks. The editor lays these out in its own way, a group for each run of one
 // class and ten points to a row, so counting them would let a file that it saves unchanged count more than the file
-// that it read. They are bounded by the size of the file alone: the smallest takes six bytes and its parsed node 64, so
-// a file at the bound of bytes holds at most 1.4 GB of them while it is read.
+// that it read. They are counted apart, against a bound of their own.
 //
 // A '<' or a '>' within a quoted value is text, as the parser takes it. The text may come in pieces.
 class RecordCount {
@@ -98,7 +97,7 @@ public:
         for (const char c : text) Take(c);
     }
 
-    Levels::Records Counted() const { return {elements, values}; }
+    Levels::Records Counted() const { return {elements, values, layout}; }
 
 private:
     enum class State { Text, Name, Tag, Quoted, Closing, Declaration };
@@ -151,7 +150,11 @@ private:
                     return;
                 }
                 freeValues = name.size() <= longestWrapper ? WrapperValues(name) : -1;
-                if (freeValues < 0) ++elements;
+                if (freeValues < 0) {
+                    ++elements;
+                } else {
+                    ++layout;
+                }
                 state = c == '>' ? State::Text : State::Tag;
                 return;
             case State::Tag:
@@ -182,6 +185,7 @@ private:
 
     size_t elements = 0;
     size_t values = 0;
+    size_t layout = 0;
     State state = State::Text;
     std::string name;
     int freeValues = -1;
@@ -208,8 +212,9 @@ std::string Levels::TooManyRecords(Records records) {
         return fmt::format("it holds {} {}, more than the {} that a file of levels may hold", Grouped(count), what,
                            Grouped(most));
     };
-    const std::string reason = over(records.elements, mostElements, "elements");
-    return reason.empty() ? over(records.values, mostValues, "values") : reason;
+    std::string reason = over(records.elements, mostElements, "elements");
+    if (reason.empty()) reason = over(records.values, mostValues, "values");
+    return reason.empty() ? over(records.layout, mostLayout, "groups and rows") : reason;
 }
 
 std::string Levels::UnreadableText(std::string_view text) {

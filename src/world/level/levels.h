@@ -80,12 +80,17 @@ public:
     // And the most values, attributes and the parameters within them: an object's parameter takes about 370 bytes, so
     // a single list of 128 MB would take 9 GB. The shipped levels give under five to an element.
     static constexpr size_t mostValues = 10'000'000;
+    // And the most of the editor's own groups, rows and headers, which are counted apart: six to a record, more than
+    // the editor writes of any file that passes the other bounds (five for a level, one for each run of objects and
+    // one for each ten corners of a line), so that a file of nothing else is still refused before it is parsed.
+    static constexpr size_t mostLayout = 6 * mostElements;
     // What a file of levels or templates with that text is read into, by the measure of those bounds: the elements
     // that open a record and their values. The editor's own groups, rows and headers are left out, so that a file
     // which it saves unchanged counts no more than the one it read.
     struct Records {
         size_t elements = 0;
         size_t values = 0;
+        size_t layout = 0;  // the editor's groups, rows and headers
     };
     static Records CountRecords(std::string_view text);
     // Why a file of that many would not be read, as "it holds ..., more than the ... that a file of levels may hold",
