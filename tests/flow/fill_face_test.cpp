@@ -13,6 +13,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -303,6 +304,16 @@ public:
 
     int FillCount() const { return static_cast<int>(fills.size()); }
 
+    // How far the prop of that id stands out in the pictures, if the level has such a prop.
+    std::optional<Sight::Contrast> ContrastOf(std::string_view id) {
+        for (int index = 0; index < static_cast<int>(solids.size()); ++index) {
+            const GameObj* owner = BodyOwner(solids[index].body);
+            if (owner != nullptr && LineOf(solids[index].body, *Levels::GetCurrent()) == nullptr && owner->id == id)
+                return Contrast(index);
+        }
+        return std::nullopt;
+    }
+
     // The points of the fills' faces that a car drives up to, bare or not, as the last BareStretches counted them.
     int ReachedPoints() const { return reachedPoints; }
 
@@ -439,6 +450,28 @@ TEST(Fills, EveryFaceThatACarMeetsHasAVisibleBodyBesideIt) {
         }
     }
     EXPECT_GT(fills, 0) << "the levels were read without their fills";
+}
+
+// Two marks that stood out hardly more than the bound, or less, where the face beside them was seen for other reasons:
+// level 3's barrel half under a crown by the bush west of the command tent (1.8), and level 15's sandbags by the lamp,
+// whose east end lay under the lamp's own picture (12.8 at night). Each now stands where it reads, with room to spare
+// by day and at night, so that a small change of the place does not leave the face with a mark that nobody sees.
+TEST(Fills, TheMarksThatOnceStoodOutTooLittleReadWithRoomToSpare) {
+    struct Mark {
+        int level;
+        const char* id;
+    };
+    constexpr double roomToSpare = 20;
+    RunningGame game({}, true);
+    for (const Mark mark : {Mark{3, "show_fill_tent_and_wood_1"}, Mark{15, "show_fill_lamp_and_camouflage_net_1"}}) {
+        ASSERT_TRUE(game.Play(fmt::format("level {}", mark.level)));
+        MakeAllScenery();
+        FillFaces faces(mark.level);
+        const std::optional<Sight::Contrast> contrast = faces.ContrastOf(mark.id);
+        ASSERT_TRUE(contrast) << "level " << mark.level << " has no " << mark.id;
+        EXPECT_GE(contrast->Least(), roomToSpare)
+            << "level " << mark.level << ": " << mark.id << " stands out by " << contrast->Text();
+    }
 }
 
 // The barrels that stood to show the face of the fill between the lamp and the camouflage net, as a player hardly saw
