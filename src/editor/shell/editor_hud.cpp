@@ -114,7 +114,7 @@ bool ShowsTheLevel(int mode) {
 }
 
 // Over the view's foot, one above the other: play's budget of the level, which leaves out what lies beyond while the
-// files keep it all, and the bound of what the game reads back of the levels file.
+// files keep it all, and the bound of what the game reads back of the levels file and of the templates file.
 void AddNotices(const Level& level) {
     int top = noticeFoot;
     const auto add = [&top](std::string_view name, const std::string& text) {
@@ -136,6 +136,10 @@ void AddNotices(const Level& level) {
     }
     if (const std::string reason = EditorFiles::UnreadableLevels(); !reason.empty()) {
         add("unreadable", fmt::format("Past what the game reads back: {}.\n{}.", reason, EditorHud::unreadableAdvice));
+    }
+    if (const std::string reason = EditorFiles::UnreadableTemplates(); !reason.empty()) {
+        add("unreadableTemplates", fmt::format("The templates are past what the game reads back: {}.\n{}.", reason,
+                                               EditorHud::unreadableTemplatesAdvice));
     }
 }
 
