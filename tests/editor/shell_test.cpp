@@ -694,7 +694,8 @@ TEST_F(Shell, NamesKeptEditsTooLargeToTakeBackAndOffersOnlyTheOthers) {
     EXPECT_THAT(EdConsole::lineList,
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "{} holds unsaved edits of Levels.xml in {}, kept 2026-12-30 09:00 UTC, but the editor cannot "
-                    "take them back: it holds 129 MB, more than the 128 MB that a file of levels may hold; delete it "
+                    "take them back: it holds 129 MB, more than the 128 MB that a file of levels or templates may "
+                    "hold; delete it "
                     "to throw them away",
                     kept.string(), std::filesystem::path(madeOn).parent_path().string()))));
     const std::string question = EdModalDialog::box->ChildText("titleText")->Text();
@@ -713,7 +714,7 @@ TEST_F(Shell, NamesKeptEditsOfTooManyElementsToTakeBack) {
     const auto kept = KeptLevels();
     Levels::list[0]->helpscreenFrames.assign(Levels::mostElements, 1);
     App::exiting.Dispatch();
-    const std::string tooMany = "elements, more than the 2,000,000 that a file of levels may hold";
+    const std::string tooMany = "elements, more than the 2,000,000 that a file of levels or templates may hold";
     EXPECT_TRUE(ErrorLogged(fmt::format(
         "Kept the unsaved edits of Levels.xml in {}, but the editor cannot take them back: it holds", kept.string())));
     EXPECT_TRUE(ErrorLogged(tooMany));
@@ -756,7 +757,7 @@ TEST_F(Shell, KeepsEarlierEditsThatWereNeverTakenBackBesideNewOnes) {
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "{} holds earlier unsaved edits of Levels.xml in {}, kept 2026-12-30 09:00 UTC, which the editor "
                     "does not offer, nor could take them back: it holds 129 MB, more than the 128 MB that a file of "
-                    "levels may hold; delete it to throw them away",
+                    "levels or templates may hold; delete it to throw them away",
                     aside.string(), std::filesystem::path(madeOn).parent_path().string()))));
     ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levelName == renamed"));
     EXPECT_TRUE(std::filesystem::exists(aside)) << "only what the question named is taken back";
@@ -775,7 +776,7 @@ TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {
     EXPECT_THAT(EdConsole::lineList,
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "The game will not read {} again: it holds 129 MB, more than the 128 MB that a file of levels "
-                    "may hold",
+                    "or templates may hold",
                     path.string()))));
 
     // And so is a file of more elements than the game holds the records of.
@@ -791,7 +792,7 @@ TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {
     EXPECT_THAT(EdConsole::lineList,
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "The game will not read {} again: it holds 2,000,001 elements, more than the 2,000,000 that a "
-                    "file of levels may hold",
+                    "file of levels or templates may hold",
                     path.string()))));
 }
 
@@ -805,8 +806,8 @@ TEST_F(Shell, SaysWhenKeptEditsAreTooLargeToTakeBack) {
     EXPECT_GT(std::filesystem::file_size(kept), Levels::largestFile);
     EXPECT_TRUE(
         ErrorLogged(fmt::format("Kept the unsaved edits of Levels.xml in {}, but the editor cannot take "
-                                "them back: it holds 129 MB, more than the 128 MB that a file of levels may "
-                                "hold",
+                                "them back: it holds 129 MB, more than the 128 MB that a file of levels or "
+                                "templates may hold",
                                 kept.string())));
 }
 
@@ -848,8 +849,9 @@ TEST_F(Shell, SaysAtOnceWhenAnEditTakesTheLevelsPastWhatTheGameReadsBack) {
     const size_t over = Levels::mostElements + 7;
     EXPECT_EQ(PhysEditor::ElementsOfLevels(), over);
     EXPECT_EQ(Levels::CountRecords(PhysEditor::GetAllLevelsAsXml()).elements, over);
-    const std::string reason = fmt::format(
-        "it holds {} elements, more than the 2,000,000 that a file of levels may hold", fmt::group_digits(over));
+    const std::string reason =
+        fmt::format("it holds {} elements, more than the 2,000,000 that a file of levels or templates may hold",
+                    fmt::group_digits(over));
     EXPECT_THAT(UnreadableNotice(), testing::AllOf(testing::StartsWith("Past what the game reads back: " + reason),
                                                    testing::HasSubstr("F8 would save a file that the game refuses"),
                                                    testing::HasSubstr("U takes back the last edit")));
@@ -880,7 +882,7 @@ TEST_F(Shell, SaysUntilTheNextSaveThatTheLastWroteMoreThanTheGameReadsBack) {
     ASSERT_TRUE(game.Play("press f8\nrun 1"));
     EXPECT_THAT(UnreadableNotice(),
                 testing::StartsWith("Past what the game reads back: as last saved, it holds 129 MB, more than the 128 "
-                                    "MB that a file of levels may hold."));
+                                    "MB that a file of levels or templates may hold."));
     TheLevel().description.clear();
     ASSERT_TRUE(game.Play("run 1"));
     EXPECT_NE(UnreadableNotice(), "");
@@ -894,10 +896,11 @@ void ExpectTheCloseAsked() {
     ASSERT_FALSE(App::IsQuitting());
     ASSERT_TRUE(EdModalDialog::IsOpen());
     EXPECT_THAT(EdModalDialog::box->ChildText("titleText")->Text(),
-                testing::AllOf(testing::StartsWith("The unsaved edits of Levels.xml are kept as the game ends, but the "
-                                                   "editor could not take them back: it holds 2,0"),
-                               testing::HasSubstr("elements, more than the 2,000,000 that a file of levels may hold"),
-                               testing::HasSubstr("Close all the same? No goes back to the editor")));
+                testing::AllOf(
+                    testing::StartsWith("The unsaved edits of Levels.xml are kept as the game ends, but the "
+                                        "editor could not take them back: it holds 2,0"),
+                    testing::HasSubstr("elements, more than the 2,000,000 that a file of levels or templates may hold"),
+                    testing::HasSubstr("Close all the same? No goes back to the editor")));
 }
 
 TEST_F(Shell, ClosesAtOnceWithEditsWithinTheBound) {
@@ -918,10 +921,15 @@ TEST_F(Shell, AsksBeforeAClosingKeepsEditsPastWhatTheEditorTakesBackAndClosesOnA
     EXPECT_TRUE(App::IsQuitting());
 }
 
+// From the page layout, which shows no notice, the question goes to the objects, where the notice stands.
 TEST_F(Shell, AsksBeforeAClosingKeepsEditsPastWhatTheEditorTakesBackAndClosesOnYes) {
     Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    ASSERT_TRUE(game.Play("editmode ui"));
     App::RequestClose();
     ExpectTheCloseAsked();
+    EXPECT_EQ(PhysEditor::editMode, PhysEditor::editMode_Adjust);
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_NE(UnreadableNotice(), "");
     ASSERT_TRUE(game.Play("dialog yes"));
     EXPECT_TRUE(App::IsQuitting());
 }
@@ -951,7 +959,8 @@ TEST_F(Shell, OpensTheEditorToAskBeforeAClosingOutsideItKeepsEditsPastTheBound) 
                     testing::AllOf(testing::StartsWith("The unsaved edits of Levels.xml are kept as the game ends, but "
                                                        "the editor could not take them back: it holds 2,0"),
                                    testing::HasSubstr("The editor opened to ask. Close all the same? No stays in the "
-                                                      "editor: delete items until the notice")))
+                                                      "editor, where the notice at the foot of the view says what to "
+                                                      "do.")))
             << where;
         EXPECT_NE(UnreadableNotice(), "") << where;
         ASSERT_TRUE(game.Play("dialog no\nrun 1\nexpect editor.open == true")) << where;

@@ -104,15 +104,6 @@ void LeaveOutWhatThePanelCovers(const Clip& info) {
     }
 }
 
-// The modes that show a library, a page or one definition rather than the level: the budget notice would lie over
-// what they show.
-bool ShowsTheLevel(int mode) {
-    constexpr int elsewhere[] = {EditorModes::editMode_Library,   EditorModes::editMode_UI,
-                                 EditorModes::editMode_UILibrary, EditorModes::editMode_Markers,
-                                 EditorModes::editMode_ObjCol,    EditorModes::editMode_LevelManager};
-    return std::ranges::count(elsewhere, mode) == 0;
-}
-
 // Over the view's foot, one above the other: play's budget of the level, which leaves out what lies beyond while the
 // files keep it all, and the bound of what the game reads back of the levels file and of the templates file.
 void AddNotices(const Level& level) {
@@ -144,6 +135,15 @@ void AddNotices(const Level& level) {
 }
 
 }  // namespace
+
+// The modes that show a library, a page or one definition rather than the level: the notices would lie over what they
+// show.
+bool EditorHud::ShowsTheLevel(int mode) {
+    constexpr int elsewhere[] = {EditorModes::editMode_Library,   EditorModes::editMode_UI,
+                                 EditorModes::editMode_UILibrary, EditorModes::editMode_Markers,
+                                 EditorModes::editMode_ObjCol,    EditorModes::editMode_LevelManager};
+    return std::ranges::count(elsewhere, mode) == 0;
+}
 
 std::string_view EditorHud::CurrentModeName() {
     for (const auto& [mode, name] : modeNames) {

@@ -19,6 +19,8 @@ public:
     static void RenderPanel_Editor();
     // As the side panel names it.
     static std::string_view CurrentModeName();
+    // Whether the mode shows the level, and the notices over the view's foot with it.
+    static bool ShowsTheLevel(int mode);
 
     static void CursorText_Init();
     static void CursorText_Set(std::string_view text);

@@ -351,12 +351,15 @@ bool UnsavedEdits::HoldClose() {
     if (why.empty()) return false;
     // Wherever the game is, the question is asked where the edits can be put right.
     const bool opened = !PhysEditor::IsOpen();
-    if (opened) PhysEditor::OpenOnTheLevel();
-    EdModalDialog::Ask(why + (opened ? "The editor opened to ask. Close all the same? No stays in the editor: delete "
-                                       "items until the notice at the foot of the view goes, and save with F8."
-                                     : "Close all the same? No goes back to the editor, where U takes back the last "
-                                       "edit: delete items until the notice at the foot of the view goes, and save "
-                                       "with F8."),
+    if (opened) {
+        PhysEditor::OpenOnTheLevel();
+    } else if (!PhysEditor::ShowsTheLevel(PhysEditor::editMode)) {
+        PhysEditor::SetEditMode(PhysEditor::editMode_Adjust);
+    }
+    EdModalDialog::Ask(why + (opened ? "The editor opened to ask. Close all the same? No stays in the editor, "
+                                       "where the notice at the foot of the view says what to do."
+                                     : "Close all the same? No goes back to the editor, where the notice at the "
+                                       "foot of the view says what to do."),
                        [](const EdModalDialogResult& result) {
                            if (result.yes) App::Quit();
                        });
