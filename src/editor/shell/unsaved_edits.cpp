@@ -353,6 +353,7 @@ bool UnsavedEdits::HoldClose() {
     const bool opened = !PhysEditor::IsOpen();
     if (opened) {
         PhysEditor::OpenOnTheLevel();
+        if (!PhysEditor::IsOpen()) return false;
     } else if (!PhysEditor::ShowsTheLevel(PhysEditor::editMode)) {
         PhysEditor::SetEditMode(PhysEditor::editMode_Adjust);
     }
