@@ -16,6 +16,7 @@
 #include "editor/widgets/menu_bar.h"
 #include "flow/game.h"
 #include "flow/game_vars.h"
+#include "flow/pause_menu.h"
 #include "flow/save/save_data.h"
 #include "frame/defs.h"
 #include "frame/external_data.h"
@@ -693,7 +694,8 @@ TEST_F(Shell, NamesKeptEditsTooLargeToTakeBackAndOffersOnlyTheOthers) {
     EXPECT_THAT(EdConsole::lineList,
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "{} holds unsaved edits of Levels.xml in {}, kept 2026-12-30 09:00 UTC, but the editor cannot "
-                    "take them back: it holds 129 MB, more than the 128 MB that a file of levels may hold; delete it "
+                    "take them back: it holds 129 MB, more than the 128 MB that a file of levels or templates may "
+                    "hold; delete it "
                     "to throw them away",
                     kept.string(), std::filesystem::path(madeOn).parent_path().string()))));
     const std::string question = EdModalDialog::box->ChildText("titleText")->Text();
@@ -712,7 +714,7 @@ TEST_F(Shell, NamesKeptEditsOfTooManyElementsToTakeBack) {
     const auto kept = KeptLevels();
     Levels::list[0]->helpscreenFrames.assign(Levels::mostElements, 1);
     App::exiting.Dispatch();
-    const std::string tooMany = "elements, more than the 2,000,000 that a file of levels may hold";
+    const std::string tooMany = "elements, more than the 2,000,000 that a file of levels or templates may hold";
     EXPECT_TRUE(ErrorLogged(fmt::format(
         "Kept the unsaved edits of Levels.xml in {}, but the editor cannot take them back: it holds", kept.string())));
     EXPECT_TRUE(ErrorLogged(tooMany));
@@ -755,7 +757,7 @@ TEST_F(Shell, KeepsEarlierEditsThatWereNeverTakenBackBesideNewOnes) {
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "{} holds earlier unsaved edits of Levels.xml in {}, kept 2026-12-30 09:00 UTC, which the editor "
                     "does not offer, nor could take them back: it holds 129 MB, more than the 128 MB that a file of "
-                    "levels may hold; delete it to throw them away",
+                    "levels or templates may hold; delete it to throw them away",
                     aside.string(), std::filesystem::path(madeOn).parent_path().string()))));
     ASSERT_TRUE(game.Play("dialog yes\nexpect editor.levelName == renamed"));
     EXPECT_TRUE(std::filesystem::exists(aside)) << "only what the question named is taken back";
@@ -774,7 +776,7 @@ TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {
     EXPECT_THAT(EdConsole::lineList,
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "The game will not read {} again: it holds 129 MB, more than the 128 MB that a file of levels "
-                    "may hold",
+                    "or templates may hold",
                     path.string()))));
 
     // And so is a file of more elements than the game holds the records of.
@@ -790,7 +792,7 @@ TEST_F(Shell, SaysWhenASavedLevelsFileIsTooLargeToReadAgain) {
     EXPECT_THAT(EdConsole::lineList,
                 testing::Contains(testing::HasSubstr(fmt::format(
                     "The game will not read {} again: it holds 2,000,001 elements, more than the 2,000,000 that a "
-                    "file of levels may hold",
+                    "file of levels or templates may hold",
                     path.string()))));
 }
 
@@ -804,8 +806,8 @@ TEST_F(Shell, SaysWhenKeptEditsAreTooLargeToTakeBack) {
     EXPECT_GT(std::filesystem::file_size(kept), Levels::largestFile);
     EXPECT_TRUE(
         ErrorLogged(fmt::format("Kept the unsaved edits of Levels.xml in {}, but the editor cannot take "
-                                "them back: it holds 129 MB, more than the 128 MB that a file of levels may "
-                                "hold",
+                                "them back: it holds 129 MB, more than the 128 MB that a file of levels or "
+                                "templates may hold",
                                 kept.string())));
 }
 
@@ -847,8 +849,9 @@ TEST_F(Shell, SaysAtOnceWhenAnEditTakesTheLevelsPastWhatTheGameReadsBack) {
     const size_t over = Levels::mostElements + 7;
     EXPECT_EQ(PhysEditor::ElementsOfLevels(), over);
     EXPECT_EQ(Levels::CountRecords(PhysEditor::GetAllLevelsAsXml()).elements, over);
-    const std::string reason = fmt::format(
-        "it holds {} elements, more than the 2,000,000 that a file of levels may hold", fmt::group_digits(over));
+    const std::string reason =
+        fmt::format("it holds {} elements, more than the 2,000,000 that a file of levels or templates may hold",
+                    fmt::group_digits(over));
     EXPECT_THAT(UnreadableNotice(), testing::AllOf(testing::StartsWith("Past what the game reads back: " + reason),
                                                    testing::HasSubstr("F8 would save a file that the game refuses"),
                                                    testing::HasSubstr("U takes back the last edit")));
@@ -879,7 +882,7 @@ TEST_F(Shell, SaysUntilTheNextSaveThatTheLastWroteMoreThanTheGameReadsBack) {
     ASSERT_TRUE(game.Play("press f8\nrun 1"));
     EXPECT_THAT(UnreadableNotice(),
                 testing::StartsWith("Past what the game reads back: as last saved, it holds 129 MB, more than the 128 "
-                                    "MB that a file of levels may hold."));
+                                    "MB that a file of levels or templates may hold."));
     TheLevel().description.clear();
     ASSERT_TRUE(game.Play("run 1"));
     EXPECT_NE(UnreadableNotice(), "");
@@ -893,10 +896,11 @@ void ExpectTheCloseAsked() {
     ASSERT_FALSE(App::IsQuitting());
     ASSERT_TRUE(EdModalDialog::IsOpen());
     EXPECT_THAT(EdModalDialog::box->ChildText("titleText")->Text(),
-                testing::AllOf(testing::StartsWith("The unsaved edits of Levels.xml are kept as the game ends, but the "
-                                                   "editor could not take them back: it holds 2,0"),
-                               testing::HasSubstr("elements, more than the 2,000,000 that a file of levels may hold"),
-                               testing::HasSubstr("Close all the same? No goes back to the editor")));
+                testing::AllOf(
+                    testing::StartsWith("The unsaved edits of Levels.xml are kept as the game ends, but the "
+                                        "editor could not take them back: it holds 2,0"),
+                    testing::HasSubstr("elements, more than the 2,000,000 that a file of levels or templates may hold"),
+                    testing::HasSubstr("Close all the same? No goes back to the editor")));
 }
 
 TEST_F(Shell, ClosesAtOnceWithEditsWithinTheBound) {
@@ -917,12 +921,106 @@ TEST_F(Shell, AsksBeforeAClosingKeepsEditsPastWhatTheEditorTakesBackAndClosesOnA
     EXPECT_TRUE(App::IsQuitting());
 }
 
+// From the page layout, which shows no notice, the question goes to the objects, where the notice stands.
 TEST_F(Shell, AsksBeforeAClosingKeepsEditsPastWhatTheEditorTakesBackAndClosesOnYes) {
     Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    ASSERT_TRUE(game.Play("editmode ui"));
     App::RequestClose();
     ExpectTheCloseAsked();
+    EXPECT_EQ(PhysEditor::editMode, PhysEditor::editMode_Adjust);
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_NE(UnreadableNotice(), "");
     ASSERT_TRUE(game.Play("dialog yes"));
     EXPECT_TRUE(App::IsQuitting());
+}
+
+// The editor has been left, to play the level or to a page, or the level it left to is paused: a close that would keep
+// edits past the bound opens the editor on the level to ask there, where No leaves the designer to put them right.
+TEST_F(Shell, OpensTheEditorToAskBeforeAClosingOutsideItKeepsEditsPastTheBound) {
+    const struct {
+        const char* where;
+        const char* script;
+        bool paused;
+    } places[] = {
+        {"on the page", "", false},
+        {"in play", "level 1\nrun 2", false},
+        {"paused", "level 1\nrun 2", true},
+    };
+    Levels::list[2]->helpscreenFrames.assign(Levels::mostElements, 1);
+    for (const auto& [where, script, paused] : places) {
+        ASSERT_TRUE(game.Play(fmt::format("press space\nexpect editor.open == false\n{}", script))) << where;
+        if (paused) PauseMenu::Pause();
+        App::RequestClose();
+        ASSERT_TRUE(game.Play("run 1")) << where;
+        ASSERT_FALSE(App::IsQuitting()) << where;
+        EXPECT_EQ(PhysEditor::editMode, PhysEditor::editMode_Adjust) << where;
+        ASSERT_TRUE(EdModalDialog::IsOpen()) << where;
+        EXPECT_THAT(EdModalDialog::box->ChildText("titleText")->Text(),
+                    testing::AllOf(testing::StartsWith("The unsaved edits of Levels.xml are kept as the game ends, but "
+                                                       "the editor could not take them back: it holds 2,0"),
+                                   testing::HasSubstr("The editor opened to ask. Close all the same? No stays in the "
+                                                      "editor, where the notice at the foot of the view says what to "
+                                                      "do.")))
+            << where;
+        EXPECT_NE(UnreadableNotice(), "") << where;
+        ASSERT_TRUE(game.Play("dialog no\nrun 1\nexpect editor.open == true")) << where;
+        EXPECT_FALSE(App::IsQuitting()) << where;
+    }
+    // Leaving again plays the level that was stopped from its start.
+    ASSERT_TRUE(game.Play("press space\nrun 2\nexpect editor.open == false"));
+    EXPECT_EQ(Game::gameState, Game::gameState_Play);
+    App::RequestClose();
+    App::RequestClose();
+    EXPECT_TRUE(App::IsQuitting()) << "a second close ends the game";
+}
+
+TEST_F(Shell, ClosesAtOnceOutsideTheEditorWithEditsWithinTheBound) {
+    TheLevel().name = "renamed";
+    ASSERT_TRUE(game.Play("press space\nlevel 1\nrun 2"));
+    App::RequestClose();
+    EXPECT_TRUE(App::IsQuitting());
+    EXPECT_FALSE(PhysEditor::IsOpen());
+}
+
+// The templates that T makes from a selection are bounded as the levels are: the notice and the console say so at
+// once, and U takes the template back.
+TEST_F(Shell, SaysAtOnceWhenATemplateTakesTheTemplatesPastWhatTheGameReadsBack) {
+    ASSERT_TRUE(game.Play("editmode multi\nrun 1"));
+    // Put back however the test ends, since the end of the game would keep it all.
+    struct PutBack {
+        decltype(Levels::templates) templates = Levels::templates;
+        ~PutBack() { Levels::templates = templates; }
+    } const putBack;
+    const auto& templates = putBack.templates;
+    // Of one object many times over, which costs nothing to count.
+    auto large = std::make_shared<LayoutTemplate>();
+    large->instances.assign(Levels::mostElements - PhysEditor::ElementsOfTemplates() - 1, TheLevel().instances[0]);
+    Levels::templates.push_back(large);
+    ASSERT_TRUE(game.Play("run 1"));
+    EXPECT_EQ(PhysEditor::ElementsOfTemplates(), Levels::mostElements);
+    EXPECT_EQ(PhysEditor::infoMC->ChildText("unreadableTemplates"), nullptr) << "at the bound";
+    ASSERT_TRUE(game.Play("press a\npress t\nrun 1"));
+    const auto field = PhysEditor::infoMC->ChildText("unreadableTemplates");
+    ASSERT_NE(field, nullptr);
+    // Four objects, a line and two joints, and the template.
+    const std::string reason =
+        fmt::format("it holds {} elements, more than the 2,000,000", fmt::group_digits(Levels::mostElements + 8));
+    EXPECT_THAT(field->Text(),
+                testing::AllOf(testing::StartsWith("The templates are past what the game reads back: " + reason),
+                               testing::HasSubstr("U takes back the last template made")));
+    EXPECT_EQ(UnreadableNotice(), "") << "the levels are within it";
+    EXPECT_THAT(EdConsole::lineList,
+                testing::Contains(testing::HasSubstr("The templates are past what the game reads back: " + reason)));
+    ASSERT_TRUE(game.Play("press u\nrun 1"));
+    EXPECT_EQ(PhysEditor::infoMC->ChildText("unreadableTemplates"), nullptr);
+    EXPECT_EQ(Levels::templates.size(), templates.size() + 1);
+}
+
+// What F8 writes of the templates is what the count of their elements says.
+TEST_F(Shell, CountsTheElementsOfTheTemplatesAsTheyAreWritten) {
+    ASSERT_TRUE(game.Play("editmode multi\nrun 1\npress a\npress t\nrun 1"));
+    ASSERT_FALSE(Levels::templates.empty());
+    EXPECT_EQ(Levels::CountRecords(PhysEditor::GetAllTemplatesAsXml()).elements, PhysEditor::ElementsOfTemplates());
 }
 
 // A tap shorter than a frame counts: at a frame a second, a press and release of F8 between two frames still saves.

@@ -49,8 +49,9 @@ TEST(StartUp, RefusesALevelsFileTooLargeToHold) {
             [&data] {
                 RunningGame game({"--data", data.Path().string()});
             },
-            testing::ThrowsMessage<FatalError>(testing::StrEq(fmt::format(
-                "{}: it holds 129 MB, more than the 128 MB that a file of levels may hold", file.string()))))
+            testing::ThrowsMessage<FatalError>(testing::StrEq(
+                fmt::format("{}: it holds 129 MB, more than the 128 MB that a file of levels or templates may hold",
+                            file.string()))))
             << name;
         EXPECT_EQ(std::filesystem::file_size(file), Levels::largestFile + 1);
         std::filesystem::remove(file);
@@ -77,9 +78,9 @@ TEST(StartUp, RefusesALevelsFileOfMoreRecordsThanCouldBeHeld) {
         const char* refusal;
     } cases[] = {
         {objects(Levels::mostElements - 2), objects(Levels::mostElements - 1),
-         "it holds 2,000,001 elements, more than the 2,000,000 that a file of levels may hold"},
+         "it holds 2,000,001 elements, more than the 2,000,000 that a file of levels or templates may hold"},
         {parameters(Levels::mostValues - 3), parameters(Levels::mostValues - 2),
-         "it holds 10,000,001 values, more than the 10,000,000 that a file of levels may hold"},
+         "it holds 10,000,001 values, more than the 10,000,000 that a file of levels or templates may hold"},
     };
     for (const auto& [atTheBound, overIt, refusal] : cases) {
         EXPECT_EQ(Levels::UnreadableText(atTheBound), "") << refusal;

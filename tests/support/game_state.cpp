@@ -135,7 +135,7 @@ void KeepEmpty(T&... statics) {
 // The editor keeps its modes, panels and view from its first opening on.
 void KeepEditorDefaults() {
     KeepEmpty(PhysEditor::modeObjects, PhysEditor::menuBar, UnsavedEdits::savedDigests, UnsavedEdits::heldDigests);
-    Keep(UnsavedEdits::offerPending, PhysEditor::unreadableSave);
+    Keep(UnsavedEdits::offerPending, PhysEditor::unreadableSave, PhysEditor::unreadableTemplatesSave);
     Keep(PhysEditor::editMode, PhysEditor::oldEditMode, PhysEditor::currentModeObject, PhysEditor::editModeObj_Library,
          PhysEditor::editModeObj_Placement, PhysEditor::editModeObj_Adjust, PhysEditor::editModeObj_Markers,
          PhysEditor::editModeObj_Lines, PhysEditor::editModeObj_Map, PhysEditor::editModeObj_Joints,

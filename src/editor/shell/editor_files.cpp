@@ -157,6 +157,13 @@ std::string DataFile(const List& records, Writer write) {
     return text + "</data>";
 }
 
+// Why a file of so many elements, which was last saved with that reason why it could not be read back, could not be
+// read back now: the elements as they stand, and the values and bytes that only writing measures, until the next save.
+std::string UnreadableNowOrAsSaved(size_t elements, const std::string& unreadableSave) {
+    const std::string reason = Levels::TooManyRecords({.elements = elements});
+    return reason.empty() && !unreadableSave.empty() ? "as last saved, " + unreadableSave : reason;
+}
+
 }  // namespace
 
 void EditorFiles::DoSave() {
@@ -203,8 +210,7 @@ size_t EditorFiles::ElementsOfLevels() {
 }
 
 std::string EditorFiles::UnreadableLevels() {
-    const std::string reason = Levels::TooManyRecords({.elements = ElementsOfLevels()});
-    return reason.empty() && !unreadableSave.empty() ? "as last saved, " + unreadableSave : reason;
+    return UnreadableNowOrAsSaved(ElementsOfLevels(), unreadableSave);
 }
 
 std::string EditorFiles::ExportLevelAsXml() {
@@ -227,6 +233,18 @@ std::string EditorFiles::ExportLevelAsXmlInner(const Level& level) {
 
 std::string EditorFiles::GetAllTemplatesAsXml() {
     return DataFile(Levels::templates, ExportTemplateAsXML);
+}
+
+size_t EditorFiles::ElementsOfTemplates() {
+    size_t elements = 1;
+    for (const auto& layoutTemplate : Levels::templates) {
+        elements += 1 + layoutTemplate->instances.size() + layoutTemplate->joints.size() + layoutTemplate->lines.size();
+    }
+    return elements;
+}
+
+std::string EditorFiles::UnreadableTemplates() {
+    return UnreadableNowOrAsSaved(ElementsOfTemplates(), unreadableTemplatesSave);
 }
 
 std::string EditorFiles::ExportTemplateAsXML(const LayoutTemplate& layoutTemplate) {

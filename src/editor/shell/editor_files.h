@@ -29,6 +29,10 @@ public:
     static std::string ExportLevelAsXml();
     static std::string ExportLevelAsXmlInner(const Level& level);
     static std::string GetAllTemplatesAsXml();
+    // The same of the templates file: a template and each of its objects, joints and lines, and the file's root.
+    static size_t ElementsOfTemplates();
+    static std::string UnreadableTemplates();
+    static inline std::string unreadableTemplatesSave;
     static std::string ExportTemplateAsXML(const LayoutTemplate& layoutTemplate);
 
     // "", then each class of the definitions that the library shows, in the library's order.

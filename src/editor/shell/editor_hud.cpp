@@ -104,17 +104,8 @@ void LeaveOutWhatThePanelCovers(const Clip& info) {
     }
 }
 
-// The modes that show a library, a page or one definition rather than the level: the budget notice would lie over
-// what they show.
-bool ShowsTheLevel(int mode) {
-    constexpr int elsewhere[] = {EditorModes::editMode_Library,   EditorModes::editMode_UI,
-                                 EditorModes::editMode_UILibrary, EditorModes::editMode_Markers,
-                                 EditorModes::editMode_ObjCol,    EditorModes::editMode_LevelManager};
-    return std::ranges::count(elsewhere, mode) == 0;
-}
-
 // Over the view's foot, one above the other: play's budget of the level, which leaves out what lies beyond while the
-// files keep it all, and the bound of what the game reads back of the levels file.
+// files keep it all, and the bound of what the game reads back of the levels file and of the templates file.
 void AddNotices(const Level& level) {
     int top = noticeFoot;
     const auto add = [&top](std::string_view name, const std::string& text) {
@@ -137,9 +128,22 @@ void AddNotices(const Level& level) {
     if (const std::string reason = EditorFiles::UnreadableLevels(); !reason.empty()) {
         add("unreadable", fmt::format("Past what the game reads back: {}.\n{}.", reason, EditorHud::unreadableAdvice));
     }
+    if (const std::string reason = EditorFiles::UnreadableTemplates(); !reason.empty()) {
+        add("unreadableTemplates", fmt::format("The templates are past what the game reads back: {}.\n{}.", reason,
+                                               EditorHud::unreadableTemplatesAdvice));
+    }
 }
 
 }  // namespace
+
+// The modes that show a library, a page or one definition rather than the level: the notices would lie over what they
+// show.
+bool EditorHud::ShowsTheLevel(int mode) {
+    constexpr int elsewhere[] = {EditorModes::editMode_Library,   EditorModes::editMode_UI,
+                                 EditorModes::editMode_UILibrary, EditorModes::editMode_Markers,
+                                 EditorModes::editMode_ObjCol,    EditorModes::editMode_LevelManager};
+    return std::ranges::count(elsewhere, mode) == 0;
+}
 
 std::string_view EditorHud::CurrentModeName() {
     for (const auto& [mode, name] : modeNames) {

@@ -19,6 +19,8 @@ public:
     static void RenderPanel_Editor();
     // As the side panel names it.
     static std::string_view CurrentModeName();
+    // Whether the mode shows the level, and the notices over the view's foot with it.
+    static bool ShowsTheLevel(int mode);
 
     static void CursorText_Init();
     static void CursorText_Set(std::string_view text);
@@ -34,7 +36,12 @@ public:
     // What the notice and the console say to do when the levels are past what the game reads back.
     static constexpr std::string_view unreadableAdvice =
         "F8 would save a file that the game refuses, and edits kept as the game ends could not be taken back: U "
-        "takes back the last edit; delete items until the notice goes";
+        "takes back the last edit since the editor opened; delete items until the notice goes";
+    // And of the templates, which F8 saves in the library while it shows them.
+    static constexpr std::string_view unreadableTemplatesAdvice =
+        "F8 of the templates (F2, T) would save a file that the game refuses, and edits kept as the game ends could "
+        "not "
+        "be taken back: U takes back the last template made since the editor opened";
 
     static inline std::shared_ptr<Clip> infoMC;
     static inline std::shared_ptr<TextField> cursorTF;

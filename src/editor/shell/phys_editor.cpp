@@ -118,15 +118,21 @@ void WarnOfBudget() {
                                           : "and the levels are past what the game reads back: see the notice"));
 }
 
-// Whether the console last said that the levels are past what the game reads back, while they stay so.
+// Whether the console last said that the levels, and the templates, are past what the game reads back, while they stay
+// so.
 bool saidUnreadable = false;
+bool saidUnreadableTemplates = false;
 
-// Says so once when the levels are opened past the bound of reading, or an edit takes them past it.
+// Says so once when the file is opened past the bound of reading, or an edit takes it past it.
+void WarnOfReadingBack(bool& said, std::string_view what, const std::string& reason, std::string_view advice) {
+    if (std::exchange(said, !reason.empty()) || reason.empty()) return;
+    EdConsole::AddWarning(fmt::format("The {} are past what the game reads back: {}. {}", what, reason, advice));
+}
+
 void WarnOfReadingBack() {
-    const std::string reason = PhysEditor::UnreadableLevels();
-    if (std::exchange(saidUnreadable, !reason.empty()) || reason.empty()) return;
-    EdConsole::AddWarning(
-        fmt::format("The levels are past what the game reads back: {}. {}", reason, EditorHud::unreadableAdvice));
+    WarnOfReadingBack(saidUnreadable, "levels", PhysEditor::UnreadableLevels(), EditorHud::unreadableAdvice);
+    WarnOfReadingBack(saidUnreadableTemplates, "templates", PhysEditor::UnreadableTemplates(),
+                      EditorHud::unreadableTemplatesAdvice);
 }
 
 void Leave() {
@@ -148,6 +154,13 @@ void PhysEditor::OpenOverScreen() {
     editModeObj_UI->SetPage(screen ? UIX::GetPageIndexByName(screen->uix_pageName) : 0);
 }
 
+void PhysEditor::OpenOnTheLevel() {
+    if (IsOpen()) return;
+    if (Game::gameState != Game::gameState_UI) Game::StopLevel();
+    OpenOverScreen();
+    if (IsOpen()) SetEditMode(editMode_Adjust);
+}
+
 void PhysEditor::InitEditorOnce() {
     firstTime = false;
     currentLevel = std::clamp(Levels::currentIndex, 0, Count(Levels::list) - 1);
@@ -167,7 +180,7 @@ void PhysEditor::InitEditor(double x, double y) {
     if (firstTime) InitEditorOnce();
 
     updateTimer = 0;
-    saidUnreadable = false;
+    saidUnreadable = saidUnreadableTemplates = false;
     ResetView(x, y);
     ClearUndo();
     BuildDisplay();

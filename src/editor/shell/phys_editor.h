@@ -41,6 +41,9 @@ public:
 
     // Opens the UI layout mode on the page of the current screen.
     static void OpenOverScreen();
+    // From wherever the game is, in the objects mode of the current level. A level being played stops, as leaving its
+    // screen stops it, and leaving the editor plays it again from the start.
+    static void OpenOnTheLevel();
     static void InitEditor(double x, double y);
     static void CloseEditor();
     static bool IsOpen() { return editorMC != nullptr; }

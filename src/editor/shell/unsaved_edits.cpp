@@ -337,7 +337,7 @@ void UnsavedEdits::EditorOpened() {
 }
 
 bool UnsavedEdits::HoldClose() {
-    if (!PhysEditor::IsOpen() || EdModalDialog::IsOpen() || SaveData::IsStorageHeldElsewhere()) return false;
+    if (EdModalDialog::IsOpen() || SaveData::IsStorageHeldElsewhere()) return false;
     std::string why;
     for (const auto& file : files) {
         if (!HoldsUnsavedEdits(file)) continue;
@@ -349,9 +349,18 @@ bool UnsavedEdits::HoldClose() {
         }
     }
     if (why.empty()) return false;
-    EdModalDialog::Ask(why +
-                           "Close all the same? No goes back to the editor, where U takes back the last edit: "
-                           "delete items until the notice at the foot of the view goes, and save with F8.",
+    // Wherever the game is, the question is asked where the edits can be put right.
+    const bool opened = !PhysEditor::IsOpen();
+    if (opened) {
+        PhysEditor::OpenOnTheLevel();
+        if (!PhysEditor::IsOpen()) return false;
+    } else if (!PhysEditor::ShowsTheLevel(PhysEditor::editMode)) {
+        PhysEditor::SetEditMode(PhysEditor::editMode_Adjust);
+    }
+    EdModalDialog::Ask(why + (opened ? "The editor opened to ask. Close all the same? No stays in the editor, "
+                                       "where the notice at the foot of the view says what to do."
+                                     : "Close all the same? No goes back to the editor, where the notice at the "
+                                       "foot of the view says what to do."),
                        [](const EdModalDialogResult& result) {
                            if (result.yes) App::Quit();
                        });

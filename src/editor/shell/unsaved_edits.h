@@ -18,8 +18,9 @@ public:
     static void EditorOpened();
     // In the editor's tick: asks about kept edits once after an opening, when no other dialog is open.
     static void OfferKeptEdits();
-    // While the editor is open and asks nothing else, a close of the window that would keep edits which the editor
-    // could not take back is held, once, by a question that says so; its Yes, or a second close, ends the game.
+    // A close of the window that would keep edits which the editor could not take back is held, once, by a question
+    // that says so, while the editor asks nothing else; its Yes, or a second close, ends the game. Outside the editor,
+    // after it was left to play or on any page, the editor opens on the level again to ask.
     static bool HoldClose();
     // After a file of that name was written to the path from what the editor holds.
     static void Saved(std::string_view fileName, const std::filesystem::path& path, std::string_view contents);

@@ -68,7 +68,7 @@ namespace {
 // "it holds 129 MB, more than the 128 MB that ..." when the size is known.
 std::string TooLarge(std::optional<std::uintmax_t> bytes) {
     constexpr double megabyte = 1 << 20;
-    return fmt::format("it holds {}more than the {:.0f} MB that a file of levels may hold",
+    return fmt::format("it holds {}more than the {:.0f} MB that a file of levels or templates may hold",
                        bytes ? fmt::format("{:.0f} MB, ", std::ceil(static_cast<double>(*bytes) / megabyte)) : "",
                        Levels::largestFile / megabyte);
 }
@@ -209,8 +209,8 @@ Levels::Records Levels::CountRecords(std::string_view text) {
 std::string Levels::TooManyRecords(Records records) {
     const auto over = [](size_t count, size_t most, std::string_view what) {
         if (count <= most) return std::string();
-        return fmt::format("it holds {} {}, more than the {} that a file of levels may hold", Grouped(count), what,
-                           Grouped(most));
+        return fmt::format("it holds {} {}, more than the {} that a file of levels or templates may hold",
+                           Grouped(count), what, Grouped(most));
     };
     std::string reason = over(records.elements, mostElements, "elements");
     if (reason.empty()) reason = over(records.values, mostValues, "values");

@@ -152,7 +152,9 @@ void EditMode_Library::Update() {
 void EditMode_Library::Save() {
     if (isTemplateMode) {
         PhysEditor::ClearEditorMode();
-        PhysEditor::SaveFile(ExternalData::templatesSaveName, PhysEditor::GetAllTemplatesAsXml());
+        const std::string text = PhysEditor::GetAllTemplatesAsXml();
+        PhysEditor::unreadableTemplatesSave = Levels::UnreadableText(text);
+        PhysEditor::SaveFile(ExternalData::templatesSaveName, text);
     } else {
         PhysEditor::SaveFile("Objects_Data.xml", Game::objectDefs.ToXML());
     }

@@ -21,6 +21,9 @@ public:
     void EnterMode() override;
     void ExitMode() override;
     void AfterUndo() override;
+    // The layout templates, which T adds to: U takes a template back as it takes back an edit of the level.
+    std::any ToUndo() const override;
+    void FromUndo(const std::any& data) override;
     void OnRightMouseDown(const DisplayEvent& event) override;
     void OnMouseDown(const DisplayEvent& event) override;
     void OnMouseUp(const DisplayEvent& event) override;

@@ -49,10 +49,20 @@ void EditMode_Multi::AddTemplate(const LayoutTemplate& layoutTemplate) {
 
 void EditMode_Multi::MakeTemplateFromSelection() {
     if (selectedObjects.empty()) return;
+    PhysEditor::UndoTakeSnapshot();
     const auto made = CopyIntoTemplate(selectedObjects);
     made->id = fmt::format("id+{}", Utils::RandBetweenInt(firstTemplateNumber, lastTemplateNumber));
     Levels::templates.push_back(made);
     EdConsole::AddText(fmt::format("added template {} objs: {}", made->id, selectedObjects.size()));
+}
+
+// A made template is never changed, so a snapshot shares them all.
+std::any EditMode_Multi::ToUndo() const {
+    return Levels::templates;
+}
+
+void EditMode_Multi::FromUndo(const std::any& data) {
+    Levels::templates = std::any_cast<const decltype(Levels::templates)&>(data);
 }
 
 }  // namespace quendral
