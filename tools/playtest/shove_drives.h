@@ -22,6 +22,9 @@ struct Run {
     Point target;
     bool backwards = false;  // it lines up and dashes tail first
     int again = 0;           // for a ram: the times that it then backs to the start of its run-up and rams once more
+    // A slide: the car runs from the end of its way to the start of its run-up the other way round, away from the gap
+    // and at speed, and dashes in without a stop.
+    bool away = false;
 };
 
 // The car that is shoved, driven in slowly, and the car that rams it.
