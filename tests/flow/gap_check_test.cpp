@@ -337,6 +337,22 @@ TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
     ExpectHeldThroughEveryKey(game, script, 0, {1597, 1621, -117, -93});
 }
 
+// Mill Pond with two tents 35.6 apart on the north of the square: the scout, wider than the gap, stops square at its
+// mouth when it comes straight, as every drive of the fan does. Reversing away from the tents at speed and dashing in
+// without a stop, it comes in sliding, slips in between them and is held there for good.
+TEST(GapCheck, SlidesACarInThatRunsAwayAtSpeedAndDashesInWithoutAStop) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/slide_pocket"});
+    const auto [result, report] = Capture(game, "gaps 1 near 60 -120");
+    ASSERT_FALSE(result) << report;
+    const std::string line =
+        "level 1: the scout is held at 61 -160, sliding in, by the bay of 35.6 deep 83.4 at 59 -120 between "
+        "scenery_tent at -6 -144 and scenery_tent at 125 -149, closed by scenery_crate at 60 -219\n";
+    const std::string script = ScriptAfter(report, line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {49, 73, -172, -148});
+}
+
 // The gap check of the fixture's gap below the radar truck's width, with the heavy on the level or taken out.
 Played ShoveGap(bool withHeavy) {
     std::string text = ReadLevels("tests/fixtures/shove_gap");

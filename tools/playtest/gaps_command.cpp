@@ -753,7 +753,7 @@ private:
             return std::nullopt;
         if (drive.ram && (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target,
                                    drive.ram->backwards, drive.ram->away) ||
-             !RamAgain(*drive.ram)))
+                          !RamAgain(*drive.ram)))
             return std::nullopt;
         team.SwapTo(drive.slot);
         team.GiveCheckTime();

@@ -18,7 +18,7 @@ constexpr double runAside = 36;
 constexpr double runBefore = 333;
 // Where the dash crosses the gap, as shares of the gap's width from its middle towards the side that the car stood
 // on, and how far beyond the gap it aims.
-constexpr double crossings[] = {0.25, 0, -0.25};
+constexpr double crossings[] = {0.35, 0.25, 0.15, 0};
 constexpr double beyond = 240;
 constexpr double startRoom = 20;  // units: a place that the car reaches lies this near
 
