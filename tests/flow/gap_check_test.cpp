@@ -412,6 +412,26 @@ TEST(GapCheck, RamsAgainAFewUnitsOffTheMiddleOfAGapBelowTheWidth) {
     ExpectHeldThroughEveryKey(game, script, 0, {244, 268, 108, 132});
 }
 
+// Three Bridges without its scout, with two large rocks 39 apart north-east of the start: the radar truck parked nose
+// first 6 off the gap's middle comes free of the heavy's rams nose first, and is pressed in for good when the heavy
+// reverses into it three times.
+TEST(GapCheck, RamsAgainTailFirst) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/rammed_tail_first"});
+    const auto [result, report] = Capture(game, "gaps 1 near 197 -300");
+    ASSERT_FALSE(result) << report;
+    const std::string line =
+        "level 1: the radar is held at 197 -300, rammed in by the heavy 3 times, by the gap of 39.0 at 197 -300 "
+        "between scenery_rock_large at 197 -356 and scenery_rock_large at 197 -244\n";
+    const std::string script = ScriptAfter(report, line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    // The heavy dashes in reverse, and twice backs off nose first and reverses in again.
+    EXPECT_THAT(script, testing::ContainsRegex("press f3\n(leg [^\n]*\n)*leg reverse [-0-9]+ [-0-9]+ 150 15\nrun 60\n"
+                                               "(leg drive [-0-9]+ [-0-9]+ 240 15\nleg reverse [-0-9]+ [-0-9]+ 150 "
+                                               "15\nrun 60\n){2}press f2\n"));
+    ExpectHeldThroughEveryKey(game, script, 0, {185, 209, -312, -288});
+}
+
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
 TEST(GapCheck, LeavesAGapBelowACarsWidthOutWhereNoOtherCarCanRamIt) {
     const auto [result, report] = ShoveGap(false);

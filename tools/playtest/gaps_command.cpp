@@ -383,8 +383,8 @@ private:
         return planned;
     }
 
-    // At a gap of a car's width band that is narrower than the car, which a car coming straight meets square and
-    // stops at: the car's slides in, where it reaches the gap.
+    // A gap of a car's width band that is narrower than the car, which a car coming straight meets square and stops
+    // at: each such car that reaches it is also slid in.
     void PlanSlidesIn(int index, const Fit& fit, Planned& planned) {
         const Gap& gap = gaps[index];
         for (const Fit::Car& car : fit.cars) {

@@ -69,12 +69,11 @@ bool BesideParkedCar(const Measure& measure, const Gap& gap) {
     });
 }
 
-// The same shoves with their ram driven again, nose first: at a gap below the car's width band, where one ram only
-// lodges it at the mouth. PlanShoves drives each of them at the middle and at againOffsets across it.
+// The same shoves with their ram driven again, nose first and tail first: at a gap below the car's width band, where
+// one ram only lodges it at the mouth. PlanShoves drives each of them at the middle and at againOffsets across it.
 std::vector<Shove> RamsAgain(const std::vector<Shove>& shoves) {
     std::vector<Shove> again;
     for (const Shove& shove : shoves) {
-        if (shove.ram.backwards) continue;
         again.push_back(shove);
         again.back().ram.again = ramsAgain;
     }
