@@ -432,6 +432,33 @@ TEST(GapCheck, RamsAgainTailFirst) {
     ExpectHeldThroughEveryKey(game, script, 0, {185, 209, -312, -288});
 }
 
+// Below a car's width band one ram only lodges the car at the gap's mouth, and a lighter car's ram moves it in too
+// little to matter, so there only the heaviest car rams, and the scout too where the radar truck is shoved: with the
+// scout back on the level of the tail-first rams and two more large rocks 31 apart to its west, the heavy alone rams
+// the scout into those, and both the heavy and the scout ram the radar truck into the first two.
+TEST(GapCheck, RamsBelowAWidthBandWithTheHeaviestAndWithTheScoutWhereTheRadarTruckIsShoved) {
+    SKIP_UNDER_SANITIZERS();
+    std::string text = ReadLevels("tests/fixtures/rammed_tail_first");
+    const std::string radar = R"(<obj type="playercar2" x="-70" y="130" rot="150" />)";
+    const size_t at = text.find(radar);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + radar.size(), R"(
+			<obj type="playercar1" x="-10" y="-70" rot="20" />
+			<obj type="scenery_rock_large" x="-202.5" y="-250" />
+			<obj type="scenery_rock_large" x="-97.5" y="-250" />)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [scout, forTheScout] = Capture(game, "gaps 1 near -150 -250");
+    EXPECT_THAT(forTheScout, HasSubstr("gap 31.0 at -150 -250 (below the scout's width, for a shove) between "
+                                       "scenery_rock_large at -202 -250 and scenery_rock_large at -98 -250: 24 drives "
+                                       "(24 shoves)\n"));
+    const auto [radarTruck, forTheRadar] = Capture(game, "gaps 1 near 197 -300");
+    EXPECT_THAT(forTheRadar, HasSubstr("gap 39.0 at 197 -300 (the scout's width, below the radar's width, for a shove) "
+                                       "between scenery_rock_large at 197 -356 and scenery_rock_large at 197 -244: 320 "
+                                       "drives (126 shoves)\n"));
+}
+
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
 TEST(GapCheck, LeavesAGapBelowACarsWidthOutWhereNoOtherCarCanRamIt) {
     const auto [result, report] = ShoveGap(false);
