@@ -367,13 +367,22 @@ Played ShoveGap(bool withHeavy) {
 }
 
 // A gap below a car's width band is the car's to check where another car may shove it in: on a level with two cars
-// it is listed and gets a shove drive alone.
+// it is listed and gets shove drives alone. Between these barrels and tyres 38 apart the heavy, reversing into the
+// radar truck three times 3 off the gap's middle, presses it in for good.
 TEST(GapCheck, ShovesACarIntoAGapBelowItsWidthWhereAnotherCarCanRamIt) {
     SKIP_UNDER_SANITIZERS();
-    const auto [result, report] = ShoveGap(true);
-    EXPECT_TRUE(result) << report;
+    RunningGame game({"--data", "tests/fixtures/shove_gap"});
+    const auto [result, report] = Capture(game, "gaps 1 near 250 -200");
+    ASSERT_FALSE(result) << report;
     EXPECT_THAT(report, HasSubstr("gap 38.0 at 250 -200 (below the radar's width, for a shove) between scenery_barrels "
-                                  "at 206 -200 and scenery_tyres at 294 -200: 14 drives (14 shoves)\n"));
+                                  "at 206 -200 and scenery_tyres at 294 -200: 24 drives (24 shoves)\n"));
+    const std::string script = ScriptAfter(report,
+                                           "level 1: the radar is held at 250 -200, rammed in by the heavy 3 times, by "
+                                           "the gap of 38.0 at 250 -200 between scenery_barrels at 206 -200 and "
+                                           "scenery_tyres at 294 -200\n",
+                                           1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {238, 262, -212, -188});
 }
 
 // Rockfall Quarry with two boulders 38 apart at the cliff's foot south of the start: the radar truck parked at the gap
@@ -455,8 +464,8 @@ TEST(GapCheck, RamsBelowAWidthBandWithTheHeaviestAndWithTheScoutWhereTheRadarTru
                                        "(24 shoves)\n"));
     const auto [radarTruck, forTheRadar] = Capture(game, "gaps 1 near 197 -300");
     EXPECT_THAT(forTheRadar, HasSubstr("gap 39.0 at 197 -300 (the scout's width, below the radar's width, for a shove) "
-                                       "between scenery_rock_large at 197 -356 and scenery_rock_large at 197 -244: 320 "
-                                       "drives (126 shoves)\n"));
+                                       "between scenery_rock_large at 197 -356 and scenery_rock_large at 197 -244: 306 "
+                                       "drives (112 shoves)\n"));
 }
 
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.

@@ -17,7 +17,8 @@ constexpr double comeFrom = 50;  // units across the mouth, nearer the middle, w
 constexpr double runAside = 36;
 constexpr double runBefore = 333;
 // Where the dash crosses the gap, as shares of the gap's width from its middle towards the side that the car stood
-// on, and how far beyond the gap it aims.
+// on, and how far beyond the gap it aims. Of random slides at two tents a little narrower than the scout, most that
+// held it crossed the gap a quarter to a third of its width towards that side.
 constexpr double crossings[] = {0.35, 0.25, 0.15, 0};
 constexpr double beyond = 240;
 constexpr double startRoom = 20;  // units: a place that the car reaches lies this near

@@ -13,8 +13,8 @@ namespace quendral {
 
 // From either side of the gap and from beside either end of its mouth: the car stands turned across the mouth, runs
 // away from the gap at a slant, tail first, until it is at speed, and dashes in nose first through the gap's middle and
-// a quarter of the gap to either side; and the same the other way round, running away nose first and dashing in tail
-// first. Each where the car reaches the place that it stands at and the start of its run-up.
+// at shares of the gap towards the side that it stood on; and the same the other way round, running away nose first
+// and dashing in tail first. Each where the car reaches the place that it stands at and the start of its run-up.
 std::vector<Run> PlanSlides(int slot, const Reach& reach, const Gap& gap);
 
 }  // namespace quendral
