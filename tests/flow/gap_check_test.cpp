@@ -468,6 +468,25 @@ TEST(GapCheck, RamsBelowAWidthBandWithTheHeaviestAndWithTheScoutWhereTheRadarTru
                                        "drives (112 shoves)\n"));
 }
 
+// Iron Sentry with the campfire and the corner of the camouflage net's fill 78 apart, the scout's length: the scout
+// stopped nose on the campfire short of the gap comes out, and is held there for good once the heavy, standing beside
+// it, reverses past it and swings its nose into it, as the heavy passing the scout on the start pad did.
+TEST(GapCheck, ShovesACarInWithAnotherPassingItInReverse) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/passed_in_reverse"});
+    const auto [result, report] = Capture(game, "gaps 1 near -80 224");
+    ASSERT_FALSE(result) << report;
+    const std::string line =
+        "level 1: the scout is held at -68 197, shoved by the heavy passing in reverse, by the gap of 78.8 at -80 224 "
+        "between scenery_camo_net at -190 210 and scenery_campfire at -23 239\n";
+    const std::string script = ScriptAfter(report, line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    // The heavy comes nose first to stand beside the scout, and reverses away.
+    EXPECT_THAT(script, testing::ContainsRegex("press f3\n(leg drive [-0-9]+ [-0-9]+ 480\n)+leg drive [-0-9]+ [-0-9]+ "
+                                               "240 15\nleg reverse [-0-9]+ [-0-9]+ 150 15\nrun 60\npress f1\n"));
+    ExpectHeldThroughEveryKey(game, script, 0, {-80, -56, 185, 209});
+}
+
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
 TEST(GapCheck, LeavesAGapBelowACarsWidthOutWhereNoOtherCarCanRamIt) {
     const auto [result, report] = ShoveGap(false);
@@ -556,8 +575,8 @@ TEST(GapCheck, RamsTheShovedCarWithEachOtherCarOfTheLevel) {
     const auto [result, report] = Capture(game, "gaps 1 near -182 -311");
     ASSERT_FALSE(result) << report;
     EXPECT_THAT(report, HasSubstr("gap 128.6 at -178 -308 (the heavy's length) between poly_invisible_wall line "
-                                  "fill_exit_gate_west_end at -124 -380 and scenery_palm at -227 -249: 38 drives "
-                                  "(24 shoves)\n"));
+                                  "fill_exit_gate_west_end at -124 -380 and scenery_palm at -227 -249: 50 drives "
+                                  "(36 shoves)\n"));
     EXPECT_THAT(report, HasSubstr("level 1: the heavy is held at -183 -311, rammed in by the radar, by the gap of "));
 }
 

@@ -168,7 +168,9 @@ public:
             ++outcome.held;
             done = drive.gap;
             std::string how;
-            if (drive.ram && held->slot == drive.slot) {
+            if (drive.ram && drive.ram->Passes() && held->slot == drive.slot) {
+                how = fmt::format(", shoved by the {} passing in reverse,", carNames[drive.ram->slot]);
+            } else if (drive.ram && held->slot == drive.slot) {
                 how =
                     fmt::format(", rammed in by the {}{},", carNames[drive.ram->slot],
                                 drive.ram->again > 0 ? fmt::format(" {} times", drive.ram->again + 1) : std::string());
@@ -751,16 +753,40 @@ private:
         };
         if (!driveIn(drive.slot, drive.way, drive.start, drive.target, drive.backwards, drive.away))
             return std::nullopt;
-        if (drive.ram && (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target,
-                                   drive.ram->backwards, drive.ram->away) ||
-                          !RamAgain(*drive.ram)))
+        if (drive.ram && drive.ram->Passes()) {
+            if (!PassIn(drive.slot, *drive.ram)) return std::nullopt;
+        } else if (drive.ram && (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target,
+                                          drive.ram->backwards, drive.ram->away) ||
+                                 !RamAgain(*drive.ram))) {
             return std::nullopt;
+        }
         team.SwapTo(drive.slot);
         team.GiveCheckTime();
         if (!ComesOut(drive.slot)) return Held{drive.slot, GameVars::voskelGOs[drive.slot]->Position()};
         if (drive.ram && LevelIsInPlay() && !ComesOut(drive.ram->slot))
             return Held{drive.ram->slot, GameVars::voskelGOs[drive.ram->slot]->Position()};
         return std::nullopt;
+    }
+
+    // The ram that passes the parked car in reverse: it comes beside the car where it stopped, nose first, and
+    // reverses away past it, and settles; false when the level ends or it cannot get beside the car.
+    bool PassIn(int parked, const quendral::Run& ram) {
+        const GameObj& car = *GameVars::voskelGOs[parked];
+        const Point heading{std::sin(car.dir), -std::cos(car.dir)};
+        const auto size = [this](int slot) { return *std::ranges::find(measure->Vehicles(), slot, &Vehicle::slot); };
+        const std::optional<quendral::Run> run =
+            PassBeside(ram, reaches.at(ram.slot), size(parked), size(ram.slot), car.Position(), heading);
+        if (!run) return false;
+        team.SwapTo(ram.slot);
+        for (const Point turn : run->way) {
+            team.Drive(turn, false, wayLeg, legRadius);
+            if (!LevelIsInPlay()) return false;
+        }
+        team.Drive(run->start, false, lineUpLeg, lineUpRadius);
+        team.Drive(run->target, true, dashLeg, lineUpRadius);
+        team.Note(fmt::format("run {}\n", settle));
+        runner.Run(settle);
+        return LevelIsInPlay();
     }
 
     // The ram backs to the start of its run-up and rams again through the gap, as often as it is planned to, and
