@@ -337,6 +337,22 @@ TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
     ExpectHeldThroughEveryKey(game, script, 0, {1597, 1621, -117, -93});
 }
 
+// Mill Pond with two tents 35.6 apart on the north of the square: the scout, wider than the gap, stops square at its
+// mouth when it comes straight, as every drive of the fan does. Reversing away from the tents at speed and dashing in
+// without a stop, it comes in sliding, slips in between them and is held there for good.
+TEST(GapCheck, SlidesACarInThatRunsAwayAtSpeedAndDashesInWithoutAStop) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/slide_pocket"});
+    const auto [result, report] = Capture(game, "gaps 1 near 60 -120");
+    ASSERT_FALSE(result) << report;
+    const std::string line =
+        "level 1: the scout is held at 61 -160, sliding in, by the bay of 35.6 deep 83.4 at 59 -120 between "
+        "scenery_tent at -6 -144 and scenery_tent at 125 -149, closed by scenery_crate at 60 -219\n";
+    const std::string script = ScriptAfter(report, line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {49, 73, -172, -148});
+}
+
 // The gap check of the fixture's gap below the radar truck's width, with the heavy on the level or taken out.
 Played ShoveGap(bool withHeavy) {
     std::string text = ReadLevels("tests/fixtures/shove_gap");
@@ -351,13 +367,22 @@ Played ShoveGap(bool withHeavy) {
 }
 
 // A gap below a car's width band is the car's to check where another car may shove it in: on a level with two cars
-// it is listed and gets a shove drive alone.
+// it is listed and gets shove drives alone. Between these barrels and tyres 38 apart the heavy, reversing into the
+// radar truck three times 3 off the gap's middle, presses it in for good.
 TEST(GapCheck, ShovesACarIntoAGapBelowItsWidthWhereAnotherCarCanRamIt) {
     SKIP_UNDER_SANITIZERS();
-    const auto [result, report] = ShoveGap(true);
-    EXPECT_TRUE(result) << report;
+    RunningGame game({"--data", "tests/fixtures/shove_gap"});
+    const auto [result, report] = Capture(game, "gaps 1 near 250 -200");
+    ASSERT_FALSE(result) << report;
     EXPECT_THAT(report, HasSubstr("gap 38.0 at 250 -200 (below the radar's width, for a shove) between scenery_barrels "
-                                  "at 206 -200 and scenery_tyres at 294 -200: 14 drives (14 shoves)\n"));
+                                  "at 206 -200 and scenery_tyres at 294 -200: 24 drives (24 shoves)\n"));
+    const std::string script = ScriptAfter(report,
+                                           "level 1: the radar is held at 250 -200, rammed in by the heavy 3 times, by "
+                                           "the gap of 38.0 at 250 -200 between scenery_barrels at 206 -200 and "
+                                           "scenery_tyres at 294 -200\n",
+                                           1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {238, 262, -212, -188});
 }
 
 // Rockfall Quarry with two boulders 38 apart at the cliff's foot south of the start: the radar truck parked at the gap
@@ -394,6 +419,72 @@ TEST(GapCheck, RamsAgainAFewUnitsOffTheMiddleOfAGapBelowTheWidth) {
     const std::string script = ScriptAfter(report, line, 1);
     ASSERT_FALSE(script.empty()) << report;
     ExpectHeldThroughEveryKey(game, script, 0, {244, 268, 108, 132});
+}
+
+// Three Bridges without its scout, with two large rocks 39 apart north-east of the start: the radar truck parked nose
+// first 6 off the gap's middle comes free of the heavy's rams nose first, and is pressed in for good when the heavy
+// reverses into it three times.
+TEST(GapCheck, RamsAgainTailFirst) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/rammed_tail_first"});
+    const auto [result, report] = Capture(game, "gaps 1 near 197 -300");
+    ASSERT_FALSE(result) << report;
+    const std::string line =
+        "level 1: the radar is held at 197 -300, rammed in by the heavy 3 times, by the gap of 39.0 at 197 -300 "
+        "between scenery_rock_large at 197 -356 and scenery_rock_large at 197 -244\n";
+    const std::string script = ScriptAfter(report, line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    // The heavy dashes in reverse, and twice backs off nose first and reverses in again.
+    EXPECT_THAT(script, testing::ContainsRegex("press f3\n(leg [^\n]*\n)*leg reverse [-0-9]+ [-0-9]+ 150 15\nrun 60\n"
+                                               "(leg drive [-0-9]+ [-0-9]+ 240 15\nleg reverse [-0-9]+ [-0-9]+ 150 "
+                                               "15\nrun 60\n){2}press f2\n"));
+    ExpectHeldThroughEveryKey(game, script, 0, {185, 209, -312, -288});
+}
+
+// Below a car's width band one ram only lodges the car at the gap's mouth, and a lighter car's ram moves it in too
+// little to matter, so there only the heaviest car rams, and the scout too where the radar truck is shoved: with the
+// scout back on the level of the tail-first rams and two more large rocks 31 apart to its west, the heavy alone rams
+// the scout into those, and both the heavy and the scout ram the radar truck into the first two.
+TEST(GapCheck, RamsBelowAWidthBandWithTheHeaviestAndWithTheScoutWhereTheRadarTruckIsShoved) {
+    SKIP_UNDER_SANITIZERS();
+    std::string text = ReadLevels("tests/fixtures/rammed_tail_first");
+    const std::string radar = R"(<obj type="playercar2" x="-70" y="130" rot="150" />)";
+    const size_t at = text.find(radar);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + radar.size(), R"(
+			<obj type="playercar1" x="-10" y="-70" rot="20" />
+			<obj type="scenery_rock_large" x="-202.5" y="-250" />
+			<obj type="scenery_rock_large" x="-97.5" y="-250" />)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [scout, forTheScout] = Capture(game, "gaps 1 near -150 -250");
+    EXPECT_THAT(forTheScout, HasSubstr("gap 31.0 at -150 -250 (below the scout's width, for a shove) between "
+                                       "scenery_rock_large at -202 -250 and scenery_rock_large at -98 -250: 24 drives "
+                                       "(24 shoves)\n"));
+    const auto [radarTruck, forTheRadar] = Capture(game, "gaps 1 near 197 -300");
+    EXPECT_THAT(forTheRadar, HasSubstr("gap 39.0 at 197 -300 (the scout's width, below the radar's width, for a shove) "
+                                       "between scenery_rock_large at 197 -356 and scenery_rock_large at 197 -244: 306 "
+                                       "drives (112 shoves)\n"));
+}
+
+// Iron Sentry with the campfire and the corner of the camouflage net's fill 78 apart, the scout's length: the scout
+// stopped nose on the campfire short of the gap comes out, and is held there for good once the heavy, standing beside
+// it, reverses past it and swings its nose into it, as the heavy passing the scout on the start pad did.
+TEST(GapCheck, ShovesACarInWithAnotherPassingItInReverse) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game({"--data", "tests/fixtures/passed_in_reverse"});
+    const auto [result, report] = Capture(game, "gaps 1 near -80 224");
+    ASSERT_FALSE(result) << report;
+    const std::string line =
+        "level 1: the scout is held at -68 197, shoved by the heavy passing in reverse, by the gap of 78.8 at -80 224 "
+        "between scenery_camo_net at -190 210 and scenery_campfire at -23 239\n";
+    const std::string script = ScriptAfter(report, line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    // The heavy comes nose first to stand beside the scout, and reverses away.
+    EXPECT_THAT(script, testing::ContainsRegex("press f3\n(leg drive [-0-9]+ [-0-9]+ 480\n)+leg drive [-0-9]+ [-0-9]+ "
+                                               "240 15\nleg reverse [-0-9]+ [-0-9]+ 150 15\nrun 60\npress f1\n"));
+    ExpectHeldThroughEveryKey(game, script, 0, {-80, -56, 185, 209});
 }
 
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
@@ -484,8 +575,8 @@ TEST(GapCheck, RamsTheShovedCarWithEachOtherCarOfTheLevel) {
     const auto [result, report] = Capture(game, "gaps 1 near -182 -311");
     ASSERT_FALSE(result) << report;
     EXPECT_THAT(report, HasSubstr("gap 128.6 at -178 -308 (the heavy's length) between poly_invisible_wall line "
-                                  "fill_exit_gate_west_end at -124 -380 and scenery_palm at -227 -249: 38 drives "
-                                  "(24 shoves)\n"));
+                                  "fill_exit_gate_west_end at -124 -380 and scenery_palm at -227 -249: 50 drives "
+                                  "(36 shoves)\n"));
     EXPECT_THAT(report, HasSubstr("level 1: the heavy is held at -183 -311, rammed in by the radar, by the gap of "));
 }
 

@@ -28,6 +28,7 @@
 #include "playtest/gap_measure.h"
 #include "playtest/scenery_probe.h"
 #include "playtest/shove_drives.h"
+#include "playtest/slide_drives.h"
 #include "playtest/solids.h"
 #include "playtest/team.h"
 #include "playtest/way_finder.h"
@@ -120,6 +121,7 @@ struct Drive {
     Point start;
     Point target;
     bool backwards = false;  // the car lines up and dashes tail first
+    bool away = false;       // a slide: it runs away from the gap at speed, the other way round, and dashes in
     std::optional<Run> ram;  // the other car that then rams the car, in a shove drive
 
     bool HasRam() const { return ram.has_value(); }
@@ -166,12 +168,16 @@ public:
             ++outcome.held;
             done = drive.gap;
             std::string how;
-            if (drive.ram && held->slot == drive.slot) {
+            if (drive.ram && drive.ram->Passes() && held->slot == drive.slot) {
+                how = fmt::format(", shoved by the {} passing in reverse,", carNames[drive.ram->slot]);
+            } else if (drive.ram && held->slot == drive.slot) {
                 how =
                     fmt::format(", rammed in by the {}{},", carNames[drive.ram->slot],
                                 drive.ram->again > 0 ? fmt::format(" {} times", drive.ram->again + 1) : std::string());
             } else if (drive.ram) {
                 how = fmt::format(", having rammed the {} in,", carNames[drive.slot]);
+            } else if (drive.away) {
+                how = ", sliding in,";
             }
             fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[held->slot], held->at.x,
                        held->at.y, how, Blame(drive, held->slot), team.Log());
@@ -357,6 +363,7 @@ private:
             }
         }
         if (fit.cars.empty()) planned.reasons.emplace_back("it takes two cars side by side");
+        PlanSlidesIn(index, fit, planned);
         for (Shove& shove : PlanShoves(*measure, gap, fit, reaches)) {
             Offer({.gap = index,
                    .slot = shove.shoved.slot,
@@ -376,6 +383,29 @@ private:
                 fmt::format("no shove of the {} has its run-ups where the cars reach", carNames[car.slot]));
         }
         return planned;
+    }
+
+    // A gap of a car's width band that is narrower than the car, which a car coming straight meets square and stops
+    // at: each such car that reaches it is also slid in.
+    void PlanSlidesIn(int index, const Fit& fit, Planned& planned) {
+        const Gap& gap = gaps[index];
+        for (const Fit::Car& car : fit.cars) {
+            const Vehicle& vehicle = *std::ranges::find(measure->Vehicles(), car.slot, &Vehicle::slot);
+            const Reach& reach = reaches.at(car.slot);
+            if (!car.across || gap.Width() >= vehicle.width || CrushedBy(gap, car.slot) ||
+                !reach.Near(gap.Middle(), mouthReach))
+                continue;
+            for (quendral::Run& slide : PlanSlides(car.slot, reach, gap)) {
+                Offer({.gap = index,
+                       .slot = car.slot,
+                       .way = std::move(slide.way),
+                       .start = slide.start,
+                       .target = slide.target,
+                       .backwards = slide.backwards,
+                       .away = true},
+                      planned.drives);
+            }
+        }
     }
 
     // Whether the gap is a mouth too narrow for the way finder's own rules through which the car reaches ground that it
@@ -697,10 +727,12 @@ private:
         bool fellShortOfItsWay = false;
         // Along the way to the line-up point, to the start of the run-up and through the gap, and a second to settle.
         const auto driveIn = [this, &drive, &fellShortOfItsWay](int slot, const std::vector<Point>& way, Point start,
-                                                                Point target, bool backwards) {
+                                                                Point target, bool backwards, bool away) {
             team.SwapTo(slot);
-            for (const Point turn : way) {
-                team.Drive(turn, false, wayLeg, legRadius);
+            // A slide comes slowly to where it lines up and to where it stands, as a car is parked there.
+            const size_t slowFrom = away && way.size() >= 2 ? way.size() - 2 : way.size();
+            for (size_t at = 0; at < way.size(); ++at) {
+                team.Drive(way[at], false, wayLeg, at >= slowFrom ? lineUpRadius : legRadius);
                 if (!LevelIsInPlay()) return false;
             }
             const Point reached = GameVars::voskelGOs[slot]->Position();
@@ -708,23 +740,53 @@ private:
                 fellShortOfItsWay = true;
                 ++fellShort[drive.gap];
             }
-            team.Drive(start, backwards, lineUpLeg, lineUpRadius);
+            // A slide runs away from the gap the other way round and turns to the dash at speed, as the leg ends.
+            if (away) {
+                team.Drive(start, !backwards, lineUpLeg);
+            } else {
+                team.Drive(start, backwards, lineUpLeg, lineUpRadius);
+            }
             team.Drive(target, backwards, dashLeg, lineUpRadius);
             team.Note(fmt::format("run {}\n", settle));
             runner.Run(settle);
             return LevelIsInPlay();
         };
-        if (!driveIn(drive.slot, drive.way, drive.start, drive.target, drive.backwards)) return std::nullopt;
-        if (drive.ram &&
-            (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target, drive.ram->backwards) ||
-             !RamAgain(*drive.ram)))
+        if (!driveIn(drive.slot, drive.way, drive.start, drive.target, drive.backwards, drive.away))
             return std::nullopt;
+        if (drive.ram && drive.ram->Passes()) {
+            if (!PassIn(drive.slot, *drive.ram)) return std::nullopt;
+        } else if (drive.ram && (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target,
+                                          drive.ram->backwards, drive.ram->away) ||
+                                 !RamAgain(*drive.ram))) {
+            return std::nullopt;
+        }
         team.SwapTo(drive.slot);
         team.GiveCheckTime();
         if (!ComesOut(drive.slot)) return Held{drive.slot, GameVars::voskelGOs[drive.slot]->Position()};
         if (drive.ram && LevelIsInPlay() && !ComesOut(drive.ram->slot))
             return Held{drive.ram->slot, GameVars::voskelGOs[drive.ram->slot]->Position()};
         return std::nullopt;
+    }
+
+    // The ram that passes the parked car in reverse: it comes beside the car where it stopped, nose first, and
+    // reverses away past it, and settles; false when the level ends or it cannot get beside the car.
+    bool PassIn(int parked, const quendral::Run& ram) {
+        const GameObj& car = *GameVars::voskelGOs[parked];
+        const Point heading{std::sin(car.dir), -std::cos(car.dir)};
+        const auto size = [this](int slot) { return *std::ranges::find(measure->Vehicles(), slot, &Vehicle::slot); };
+        const std::optional<quendral::Run> run =
+            PassBeside(ram, reaches.at(ram.slot), size(parked), size(ram.slot), car.Position(), heading);
+        if (!run) return false;
+        team.SwapTo(ram.slot);
+        for (const Point turn : run->way) {
+            team.Drive(turn, false, wayLeg, legRadius);
+            if (!LevelIsInPlay()) return false;
+        }
+        team.Drive(run->start, false, lineUpLeg, lineUpRadius);
+        team.Drive(run->target, true, dashLeg, lineUpRadius);
+        team.Note(fmt::format("run {}\n", settle));
+        runner.Run(settle);
+        return LevelIsInPlay();
     }
 
     // The ram backs to the start of its run-up and rams again through the gap, as often as it is planned to, and

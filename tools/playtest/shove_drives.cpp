@@ -32,6 +32,21 @@ constexpr int ramsAgain = 2;
 // Units across the gap from its middle at which those shoves are driven, both cars alike: whether the rams press the
 // car in turns on a few units, as the table of the guide to levels was measured.
 constexpr double againOffsets[] = {0, 3, -3, 6, -6};
+// A car parked nose on a body at a gap of its length band is shoved in by another passing it in reverse: the other
+// stands beside it, this far beyond their two half widths and a third of the parked car's length behind its middle,
+// its nose turned away from the parked car, comes there nose first from 120 behind and reverses with its tail swung
+// towards the parked car's side, so that its nose sweeps into the parked car's rear. On level 12's start pad the heavy
+// passing the scout so swung its nose into it and pressed it 5 deeper between the campfire and a fill, where it lay
+// held; swings of 0.8 to 2.8 moved the scout there alike, straight back or 0.4 off did not touch it.
+constexpr double passApart = 38;
+// Units before the gap's line, on the body at its end, that the parked car comes at: so it stops nose on the body
+// short of the gap, as the scout stopped there. Coming at 10 or 15 before the line it slid on into the gap, where the
+// heavy passing missed it; at 20 and 25 it stopped nose on the campfire and the heavy shoved it in.
+constexpr double passParkBefore = 20;
+constexpr double passTurn = 0.5;  // radians that the passing car's nose is turned away from the parked car's heading
+constexpr double passLineUp = 120;
+constexpr double passBack = 240;  // units to the aim that it reverses at
+constexpr double passSwings[] = {0.8, 1.6, 2.4};
 constexpr int scoutSlot = 0;
 constexpr int radarSlot = 1;
 
@@ -69,19 +84,64 @@ bool BesideParkedCar(const Measure& measure, const Gap& gap) {
     });
 }
 
-// The same shoves with their ram driven again, nose first: at a gap below the car's width band, where one ram only
-// lodges it at the mouth. PlanShoves drives each of them at the middle and at againOffsets across it.
+// The same shoves with their ram driven again, nose first and tail first: at a gap below the car's width band, where
+// one ram only lodges it at the mouth. PlanShoves drives each of them at the middle and at againOffsets across it.
 std::vector<Shove> RamsAgain(const std::vector<Shove>& shoves) {
     std::vector<Shove> again;
     for (const Shove& shove : shoves) {
-        if (shove.ram.backwards) continue;
         again.push_back(shove);
         again.back().ram.again = ramsAgain;
     }
     return again;
 }
 
+// The car parked nose on one of the gap's two bodies, coming slowly at the end of the gap's line on it from either
+// side at a slant towards it, and each other car that reaches the level passing it in reverse on its side away from
+// the gap, at each swing.
+std::vector<Shove> PassingShoves(const Gap& gap, int slot, const std::map<int, Reach>& reaches) {
+    std::vector<Shove> shoves;
+    const Point across = (gap.to - gap.from) * (1 / gap.Width());
+    const Point normal{-across.y, across.x};
+    for (const double side : {1.0, -1.0}) {
+        for (const double end : {-1.0, 1.0}) {
+            const Point toEnd = across * end;
+            // Of the two slants, the one that turns the car towards that end, and its side that faces away from the
+            // gap.
+            Point heading = Rotated(normal * side, lengthParks[0].slant);
+            if (heading.x * toEnd.x + heading.y * toEnd.y < 0) heading = Rotated(normal * side, lengthParks[1].slant);
+            const Point left{-heading.y, heading.x};
+            const double passSide = left.x * toEnd.x + left.y * toEnd.y > 0 ? 1 : -1;
+            const std::optional<Run> parked =
+                RunAt(slot, reaches.at(slot), (end > 0 ? gap.to : gap.from) - normal * side * passParkBefore, heading,
+                      lengthParks[0].runUp, false);
+            if (!parked) continue;
+            for (const int rammer : {heavySlot, radarSlot, scoutSlot}) {
+                if (rammer == slot || !reaches.contains(rammer)) continue;
+                for (const double swing : passSwings)
+                    shoves.push_back({*parked, Run{.slot = rammer, .passSide = passSide, .swing = swing}});
+            }
+        }
+    }
+    return shoves;
+}
+
 }  // namespace
+
+std::optional<Run> PassBeside(const Run& ram, const Reach& reach, const CarSize& parked, const CarSize& rammer,
+                              Point place, Point heading) {
+    const Point side = Point{-heading.y, heading.x} * ram.passSide;
+    const Point stand =
+        Rounded(place + side * ((parked.width + rammer.width) / 2 + passApart) - heading * (parked.length / 3));
+    const Point facing = Rotated(heading, ram.passSide * passTurn);
+    if (!reach.Near(stand, startRoom)) return std::nullopt;
+    std::vector<Point> way = reach.WayTo(Rounded(stand - facing * passLineUp), startRoom);
+    if (way.empty()) return std::nullopt;
+    Run run = ram;
+    run.way = std::move(way);
+    run.start = stand;
+    run.target = Rounded(stand - Rotated(facing, ram.passSide * ram.swing) * passBack);
+    return run;
+}
 
 std::optional<Run> RamAt(int slot, const Reach& reach, Point middle, Point heading, bool backwards) {
     for (const double runUp : ramRunUps) {
@@ -133,6 +193,10 @@ std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit&
                     }
                 }
             }
+        }
+        if (car.lengthwise && !car.across) {
+            const std::vector<Shove> passing = PassingShoves(gap, car.slot, reaches);
+            shoves.insert(shoves.end(), passing.begin(), passing.end());
         }
         if (car.shoved) {
             const std::vector<Shove> again =

@@ -22,6 +22,15 @@ struct Run {
     Point target;
     bool backwards = false;  // it lines up and dashes tail first
     int again = 0;           // for a ram: the times that it then backs to the start of its run-up and rams once more
+    // A slide: the car runs from the end of its way to the start of its run-up the other way round, away from the gap
+    // and at speed, and dashes in without a stop.
+    bool away = false;
+    // A ram that passes in reverse: it comes nose first to stand beside the parked car, on this side of it (1 to its
+    // left, -1 to its right), and reverses away with its tail swung this many radians towards that side, which swings
+    // its nose into the parked car. Where it stands is worked out from where the parked car stopped (PassBeside).
+    double passSide = 0;
+    double swing = 0;
+    bool Passes() const { return passSide != 0; }
 };
 
 // The car that is shoved, driven in slowly, and the car that rams it.
@@ -39,12 +48,19 @@ std::optional<Run> RamAt(int slot, const Reach& reach, Point middle, Point headi
 // measured to move the car in there (the scout the radar truck).
 std::vector<int> RammersOf(int slot, const std::map<int, Reach>& reaches, Point middle, Point heading, bool belowWidth);
 
+// The ram's run beside the car parked at the place, with its nose along the heading: the place that it stands at, the
+// way to where it lines up 120 before that, and the aim that it reverses at. Nothing where it does not reach them.
+std::optional<Run> PassBeside(const Run& ram, const Reach& reach, const CarSize& parked, const CarSize& rammer,
+                              Point place, Point heading);
+
 // On a level with two or more cars: for each car whose width band, length band or shove band holds the gap and that
 // reaches it, from either side and for each of its rammers there, the car parked slowly at the gap's middle, nose
 // first and tail first, straight and, at a gap of its length band, nearly along the gap; each rammed straight along
 // the line through the middle by that rammer, nose first and tail first, and, at a gap below the car's width band,
-// also rammed again and again (RamsAgain), at the middle and 3 and 6 to either side. The heavy is not shoved into a gap
-// beside a parked car, which it crushes.
+// also rammed again and again (RamsAgain), at the middle and 3 and 6 to either side. At a gap of its length band but
+// not of its width, the car is also parked nose on either body just short of the gap, from either side, and each
+// other car passes it in reverse (PassBeside). The heavy is not shoved into a gap beside a parked car, which it
+// crushes.
 std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
                               const std::map<int, Reach>& reaches);
 
