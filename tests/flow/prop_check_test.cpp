@@ -37,7 +37,7 @@ Played Check(const std::string& data, int level = 1) {
 TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
     const auto [result, report] = Check(fixture);
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 1 lie in the width band of a car that reaches"));
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 1 lie in the width band of a car that reaches"));
     EXPECT_THAT(report, HasSubstr("level 1: 67.9 from -194.0 -189.0 to -244.0 -235.0 (the heavy's width) between "
                                   "scenery_ammo_boxes at -175 -170 and poly_cliff_desert line at 449 -174; 56 or "
                                   "less, or 71 or more, lies in no band\n"));
@@ -51,7 +51,7 @@ TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
 TEST(PropCheck, NamesAWedgeWhereItIsAsWideAsACarThoughNoCornerStandsThere) {
     const auto [result, report] = Check(fixture, 2);
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 2 lie in the width band of a car that reaches"));
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 2 lie in the width band of a car that reaches"));
     EXPECT_THAT(report, HasSubstr("level 2: 45.5 from 248.1 -201.8 to 279.6 -234.6 (the radar's width) between "
                                   "scenery_crate at 233 -208 and poly_invisible_wall line fill_warehouse_and_wood at "
                                   "315 -296"));
@@ -91,7 +91,7 @@ constexpr const char* shapes = "tests/fixtures/prop_shapes";
 TEST(PropCheck, TakesNoGapThroughItsOwnTwoBodies) {
     const auto [result, report] = Check(shapes);
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 1 lie in the width band of a car that reaches"));
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 1 lie in the width band of a car that reaches"));
     EXPECT_THAT(report,
                 HasSubstr("(the radar's width) between scenery_crate at 300 -300 and scenery_crate at 377 -300"));
     EXPECT_THAT(report, Not(HasSubstr("between scenery_radar_dome")));
