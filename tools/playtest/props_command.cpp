@@ -83,7 +83,7 @@ public:
 
     // Prints each gap in a car's width band that a car reaches, and each gap of a prop in a length band, with the count
     // of them by band. The count of those in a width band of which a body can move, which fail the check; throws when
-    // no prop has a gap in any band, since the check then proves nothing.
+    // it lists none, since the check then proves nothing.
     int Run() {
         int failing = 0;
         int ofProps = 0;
@@ -151,10 +151,10 @@ public:
             "{} bays that a prop closes in a band\n",
             level, std::ranges::count(props, true), failing, ofProps, fixed, lengthwise, counts, bays);
         std::fflush(stdout);
-        // A flood that reaches no gap at all would pass any prop, wherever it stood: every level's props have some gap
-        // in a band that a car reaches, if only a lengthwise one.
-        if (ofProps + lengthwise == 0)
-            throw ScriptError(fmt::format("no car of level {} reaches a gap of a prop in its bands", level));
+        // A flood that reaches no gap at all would pass any body, wherever it stood: every level has some gap in a
+        // band that a car reaches, if only a prop's lengthwise one.
+        if (failing + fixed + lengthwise == 0)
+            throw ScriptError(fmt::format("no car of level {} reaches a gap in its bands", level));
         return failing;
     }
 
