@@ -174,6 +174,10 @@ TEST(PropCheck, JudgesAGapInAWidthBandWhateverItsBodies) {
          "between scenery_house at 650 500 and poly_wall line at 780 500; 38 or less, or 53 or more, lies in no band: "
          "left to the drives, since neither body can move: scenery_house at 650 500 stands against poly_wall line at "
          "650 435, and poly_wall line at 780 500 is a line of the level\n"},
+        {"a parked lorry by a wall",
+         "between object_parked_lorry at -300 -300 and poly_wall line at -300 -183; 38 or less, or 53 or more, lies in "
+         "no band: left to the drives, since neither body can move: object_parked_lorry at -300 -300 is a parked car "
+         "that the heavy crushes, in the way that it blocks, and poly_wall line at -300 -183 is a line of the level\n"},
     };
     for (const auto& [what, line] : cases) EXPECT_THAT(report, HasSubstr(line)) << what;
 }

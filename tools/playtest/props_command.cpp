@@ -179,7 +179,8 @@ private:
     // and fills are its shape, and so is a body that stands against another of them than a fill, as a house sunk into
     // a cliff does: moved, it would open a gap behind it. It can still move along or against the line that it stands
     // against, to close a gap to that line. A bridge's rails and girders stand along its deck, a barrier in the gateway
-    // that it shuts and a rock pile in the way that it blocks. A prop can always stand a little aside.
+    // that it shuts, and a rock pile, or a parked car on a level with the heavy, in the way that it blocks, as the
+    // lorries stalled in a gateway do. A prop can always stand a little aside.
     std::optional<std::string> Unmovable(int index, int other) const {
         const std::vector<Solid>& solids = measure.Solids();
         const Solid& solid = solids[index];
@@ -189,6 +190,8 @@ private:
         if (owner == nullptr) return solid.name + " is placed by no object of the level";
         if (IsBarrier(*owner)) return solid.name + " is a barrier in its gateway";
         if (IsRockPile(*owner)) return solid.name + " is a rock pile in the way that it blocks";
+        if (solid.opening && solid.opening->crushed)
+            return solid.name + " is a parked car that the heavy crushes, in the way that it blocks";
         if (owner->physobj != nullptr && owner->physobj->name.starts_with("scenery_bridge_"))
             return solid.name + " stands along a bridge's deck";
         for (const int line : against[index]) {
