@@ -106,8 +106,8 @@ public:
             // Gaps as long as a car are listed for props alone: on levels with three cars nearly every gap from 77 to
             // 135 is in one.
             if (bands.empty() || (!prop && !inWidth)) continue;
-            const std::optional<std::string> firstStays = Unmovable(gap.first, gap.second);
-            const std::optional<std::string> secondStays = Unmovable(gap.second, gap.first);
+            const std::optional<std::string> firstStays = Unmovable(gap.first);
+            const std::optional<std::string> secondStays = Unmovable(gap.second);
             const bool stays = inWidth && firstStays && secondStays;
             // The body to move first.
             const bool swapped = Before(gap.second, gap.first, secondStays.has_value(), firstStays.has_value());
@@ -159,29 +159,27 @@ public:
     }
 
 private:
-    // The lines of the level, other than fills, that the body stands against, when it is no prop.
-    std::vector<int> Against(int index) const {
+    // A line of the level, other than a fill, that the body stands against, when it is no prop.
+    std::optional<int> Against(int index) const {
         const std::vector<Solid>& solids = measure.Solids();
-        std::vector<int> lines;
-        if (solids[index].line || props[index]) return lines;
+        if (solids[index].line || props[index]) return std::nullopt;
         for (int line = 0; line < Count(solids); ++line) {
             if (!solids[line].line || fills[line]) continue;
             if (std::ranges::any_of(solids[line].polygons, [&](const std::vector<Point>& corners) {
                     return measure.Distance(index, corners) < standing;
                 })) {
-                lines.push_back(line);
+                return line;
             }
         }
-        return lines;
+        return std::nullopt;
     }
 
-    // Why the body cannot stand elsewhere to mend its gap to the other, if it cannot. The level's walls, cliffs, edges
-    // and fills are its shape, and so is a body that stands against another of them than a fill, as a house sunk into
-    // a cliff does: moved, it would open a gap behind it. It can still move along or against the line that it stands
-    // against, to close a gap to that line. A bridge's rails and girders stand along its deck, a barrier in the gateway
-    // that it shuts, and a rock pile, or a parked car on a level with the heavy, in the way that it blocks, as the
-    // lorries stalled in a gateway do. A prop can always stand a little aside.
-    std::optional<std::string> Unmovable(int index, int other) const {
+    // Why the body cannot stand elsewhere, if it cannot. The level's walls, cliffs, edges and fills are its shape, and
+    // so is a body that stands against one of them other than a fill, as a house sunk into a cliff does: moved, it
+    // would open a gap behind it. A bridge's rails and girders stand along its deck, a barrier in the gateway that it
+    // shuts, and a rock pile, or a parked car on a level with the heavy, in the way that it blocks, as the lorries
+    // stalled in a gateway do. A prop can always stand a little aside.
+    std::optional<std::string> Unmovable(int index) const {
         const std::vector<Solid>& solids = measure.Solids();
         const Solid& solid = solids[index];
         if (solid.line) return solid.name + " is a line of the level";
@@ -194,9 +192,7 @@ private:
             return solid.name + " is a parked car that the heavy crushes, in the way that it blocks";
         if (owner->physobj != nullptr && owner->physobj->name.starts_with("scenery_bridge_"))
             return solid.name + " stands along a bridge's deck";
-        for (const int line : against[index]) {
-            if (line != other) return fmt::format("{} stands against {}", solid.name, solids[line].name);
-        }
+        if (against[index]) return fmt::format("{} stands against {}", solid.name, solids[*against[index]].name);
         return std::nullopt;
     }
 
@@ -256,7 +252,7 @@ private:
     Measure measure;
     std::vector<bool> props;  // of the solids, by their index
     std::vector<bool> fills;
-    std::vector<std::vector<int>> against;  // of the solids, the lines that each stands against
+    std::vector<std::optional<int>> against;  // of the solids, a line that each stands against
     std::vector<Gap> gaps;
     std::map<int, Reach> reaches;
 };
