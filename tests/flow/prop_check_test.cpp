@@ -37,7 +37,7 @@ Played Check(const std::string& data, int level = 1) {
 TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
     const auto [result, report] = Check(fixture);
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 1 lie in the width band of a car that reaches"));
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 1 lie in the width band of a car that reaches"));
     EXPECT_THAT(report, HasSubstr("level 1: 67.9 from -194.0 -189.0 to -244.0 -235.0 (the heavy's width) between "
                                   "scenery_ammo_boxes at -175 -170 and poly_cliff_desert line at 449 -174; 56 or "
                                   "less, or 71 or more, lies in no band\n"));
@@ -51,7 +51,7 @@ TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
 TEST(PropCheck, NamesAWedgeWhereItIsAsWideAsACarThoughNoCornerStandsThere) {
     const auto [result, report] = Check(fixture, 2);
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 2 lie in the width band of a car that reaches"));
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 2 lie in the width band of a car that reaches"));
     EXPECT_THAT(report, HasSubstr("level 2: 45.5 from 248.1 -201.8 to 279.6 -234.6 (the radar's width) between "
                                   "scenery_crate at 233 -208 and poly_invisible_wall line fill_warehouse_and_wood at "
                                   "315 -296"));
@@ -91,7 +91,7 @@ constexpr const char* shapes = "tests/fixtures/prop_shapes";
 TEST(PropCheck, TakesNoGapThroughItsOwnTwoBodies) {
     const auto [result, report] = Check(shapes);
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 1 lie in the width band of a car that reaches"));
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 1 lie in the width band of a car that reaches"));
     EXPECT_THAT(report,
                 HasSubstr("(the radar's width) between scenery_crate at 300 -300 and scenery_crate at 377 -300"));
     EXPECT_THAT(report, Not(HasSubstr("between scenery_radar_dome")));
@@ -128,8 +128,8 @@ TEST(PropCheck, TakesARoundShapesMiddleInThePropsOwnFrame) {
 }
 
 // With the heavy penned in at its start, it reaches no gap: a check that measures nothing fails, since it would pass
-// any prop.
-TEST(PropCheck, FailsWhenNoCarReachesAnyGapOfAProp) {
+// any body.
+TEST(PropCheck, FailsWhenNoCarReachesAnyGap) {
     std::string text = FixtureText();
     constexpr const char* wall =
         R"(		<line params="line_material=poly_invisible_wall,game_layer=FloorPoly_layer_walls">
@@ -147,7 +147,39 @@ TEST(PropCheck, FailsWhenNoCarReachesAnyGapOfAProp) {
     std::ofstream(data.Path() / "Levels.xml") << text;
     const auto [result, report] = Check(data.Path().string());
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("no car of level 1 reaches a gap of a prop in its bands")) << report;
+    EXPECT_THAT(result.message(), HasSubstr("no car of level 1 reaches a gap in its bands")) << report;
+}
+
+// A gap in a car's width band fails whatever its bodies, as long as one of them can stand elsewhere: one that cannot
+// is listed with the reason and left to the gap check's drives.
+TEST(PropCheck, JudgesAGapInAWidthBandWhateverItsBodies) {
+    const auto [result, report] = Check("tests/fixtures/bodies_in_band");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr(": 3 gaps of level 1 lie in the width band of a car that reaches them"));
+    const struct {
+        const char* what;
+        const char* line;
+    } cases[] = {
+        {"two containers",
+         "(the radar's width) between scenery_container_green at 300 300 and scenery_container_green "
+         "at 300 397; 38 or less, or 53 or more, lies in no band\n"},
+        {"a house and a wall, the house first",
+         "(the radar's width) between scenery_house at -300 300 and poly_wall line at -300 410; 38 or less, or 53 or "
+         "more, lies in no band\n"},
+        {"two walls",
+         "between poly_wall line at 0 620 and poly_wall line at 0 705; 38 or less, or 53 or more, lies in "
+         "no band: left to the drives, since neither body can move: poly_wall line at 0 620 is a line of "
+         "the level, and poly_wall line at 0 705 is a line of the level\n"},
+        {"a house against a wall, by another wall",
+         "between scenery_house at 650 500 and poly_wall line at 780 500; 38 or less, or 53 or more, lies in no band: "
+         "left to the drives, since neither body can move: scenery_house at 650 500 stands against poly_wall line at "
+         "650 435, and poly_wall line at 780 500 is a line of the level\n"},
+        {"a parked lorry by a wall",
+         "between object_parked_lorry at -300 -300 and poly_wall line at -300 -183; 38 or less, or 53 or more, lies in "
+         "no band: left to the drives, since neither body can move: object_parked_lorry at -300 -300 is a parked car "
+         "that the heavy crushes, in the way that it blocks, and poly_wall line at -300 -183 is a line of the level\n"},
+    };
+    for (const auto& [what, line] : cases) EXPECT_THAT(report, HasSubstr(line)) << what;
 }
 
 }  // namespace

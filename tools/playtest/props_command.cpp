@@ -1,7 +1,7 @@
-// The prop check: it measures the gap between every prop of a level and every other fixed body, and fails where a car
-// reaches a gap about as wide as one of the level's cars. A prop can stand anywhere that looks right, so no driving
-// decides there: the measure alone does. Gaps as long as a car are listed and left to the gap check's drives. See
-// docs/level_design.md.
+// The prop check: it measures the gap between every two fixed bodies of a level, and fails where a car reaches a gap
+// about as wide as one of the level's cars and one of the two bodies can stand elsewhere. A prop, a house or a tent can
+// stand anywhere that looks right, so no driving decides there: the measure alone does. Gaps between bodies that cannot
+// move, and props' gaps as long as a car, are listed and left to the gap check's drives. See docs/level_design.md.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@ namespace {
 
 constexpr double clearance = 2;  // units beyond a band that a mended gap should keep
 constexpr double propSpan = 90;  // units: scenery whose body is larger across shapes the place, as a house or tent does
+constexpr double standing = 1;   // units: a body this near a line stands against it
 
 // Scenery placed for its look, small enough to stand a little aside: barrels, crates, rocks, lamps, trees and the like.
 // Its size is taken in its own frame, so that turning it changes nothing.
@@ -72,52 +73,72 @@ public:
         for (const Solid& solid : measure.Solids()) {
             const GameObj* owner = BodyOwner(solid.body);
             props.push_back(owner != nullptr && LineOf(solid.body, current) == nullptr && IsProp(*owner, solid));
+            fills.push_back(solid.line && LineOf(solid.body, current)->id.starts_with("fill_"));
         }
+        for (int index = 0; index < Count(measure.Solids()); ++index) against.push_back(Against(index));
         gaps = measure.Gaps();
         OpenEverything();
         reaches = measure.Reachable();
     }
 
-    // Prints each gap of a prop in a band of a car that reaches it, and the count of them by band. The count of those
-    // in a width band, which fail the check; throws when there are none in any band, since the check then proves
-    // nothing.
+    // Prints each gap in a car's width band that a car reaches, and each gap of a prop in a length band, with the count
+    // of them by band. The count of those in a width band of which a body can move, which fail the check; throws when
+    // it lists none, since the check then proves nothing.
     int Run() {
         int failing = 0;
+        int ofProps = 0;
+        int fixed = 0;
         int lengthwise = 0;
         int bays = 0;
         std::map<InBand, int> byBand;
         for (const Gap& gap : gaps) {
+            const bool prop = props[gap.first] || props[gap.second];
             // A bay is listed when a prop is one of the three bodies that close it, by its mouth, and left to the gap
             // check's drives: what holds a car in it is the ground behind, which the measure does not judge.
-            if (!props[gap.first] && !props[gap.second] && !(gap.back && props[*gap.back])) continue;
+            if (gap.back && !prop && !props[*gap.back]) continue;
             // A round body that stands over the edge of another leaves no gap through itself.
             if (!Measure::Clear(measure.Solids()[gap.first], gap.from, gap.to) ||
                 !Measure::Clear(measure.Solids()[gap.second], gap.from, gap.to))
                 continue;
             const std::vector<InBand> bands = Holding(gap);
-            if (bands.empty()) continue;
-            // The prop first.
-            const bool swapped = !props[gap.first];
+            const bool inWidth =
+                !gap.back && std::ranges::any_of(bands, [](const InBand& band) { return !band.lengthwise; });
+            // Gaps as long as a car are listed for props alone: on levels with three cars nearly every gap from 77 to
+            // 135 is in one.
+            if (bands.empty() || (!prop && !inWidth)) continue;
+            const std::optional<std::string> firstStays = Unmovable(gap.first);
+            const std::optional<std::string> secondStays = Unmovable(gap.second);
+            const bool stays = inWidth && firstStays && secondStays;
+            // The body to move first.
+            const bool swapped = Before(gap.second, gap.first, secondStays.has_value(), firstStays.has_value());
             const Point from = swapped ? gap.to : gap.from;
             const Point to = swapped ? gap.from : gap.to;
-            const Solid& one = measure.Solids()[swapped ? gap.second : gap.first];
-            const Solid& other = measure.Solids()[swapped ? gap.first : gap.second];
+            const int one = swapped ? gap.second : gap.first;
+            const int other = swapped ? gap.first : gap.second;
             std::string how;
-            bool across = false;
             for (const InBand& band : bands) {
                 if (!gap.back) ++byBand[band];
-                across = across || (!band.lengthwise && !gap.back);
                 how += fmt::format("{}the {}'s {}", how.empty() ? "" : ", ", carNames[band.slot],
                                    band.lengthwise ? "length" : "width");
             }
-            (across ? failing : gap.back ? bays : lengthwise) += 1;
+            if (inWidth) {
+                (stays ? fixed : failing) += 1;
+                ofProps += static_cast<int>(prop && !stays);
+            } else {
+                (gap.back ? bays : lengthwise) += 1;
+            }
             const auto [below, above] = Clear(gap.Width());
             const std::string back = gap.back ? ", a bay closed by " + measure.Solids()[*gap.back].name : "";
+            const std::string left =
+                !inWidth ? ": left to the drives"
+                : stays  ? fmt::format(": left to the drives, since neither body can move: {}, and {}",
+                                       *(swapped ? secondStays : firstStays), *(swapped ? firstStays : secondStays))
+                         : "";
             fmt::print(
                 "level {}: {:.1f} from {:.1f} {:.1f} to {:.1f} {:.1f} ({}) between {} and {}{}; {:.0f} or less, "
                 "or {:.0f} or more, lies in no band{}\n",
-                level, gap.Width(), from.x, from.y, to.x, to.y, how, one.name, other.name, back, below, above,
-                across ? "" : ": left to the drives");
+                level, gap.Width(), from.x, from.y, to.x, to.y, how, measure.Solids()[one].name,
+                measure.Solids()[other].name, back, below, above, left);
         }
         std::string counts;
         for (const auto& [band, count] : byBand) {
@@ -125,18 +146,69 @@ public:
                                   band.lengthwise ? "length" : "width");
         }
         fmt::print(
-            "level {}: {} props, {} of their gaps in a car's width band and reached, {} in a length band "
-            "alone{}; {} bays that a prop closes in a band\n",
-            level, std::ranges::count(props, true), failing, lengthwise, counts, bays);
+            "level {}: {} props; {} gaps in a car's width band and reached, of bodies one of which can move, {} of "
+            "them of props; {} in a width band between bodies that cannot move; {} of props in a length band alone{}; "
+            "{} bays that a prop closes in a band\n",
+            level, std::ranges::count(props, true), failing, ofProps, fixed, lengthwise, counts, bays);
         std::fflush(stdout);
-        // A flood that reaches no gap at all would pass any prop, wherever it stood: every level's props have some gap
-        // in a band that a car reaches, if only a lengthwise one.
-        if (failing + lengthwise == 0)
-            throw ScriptError(fmt::format("no car of level {} reaches a gap of a prop in its bands", level));
+        // A flood that reaches no gap at all would pass any body, wherever it stood: every level has some gap in a
+        // band that a car reaches, if only a prop's lengthwise one.
+        if (failing + fixed + lengthwise == 0)
+            throw ScriptError(fmt::format("no car of level {} reaches a gap in its bands", level));
         return failing;
     }
 
 private:
+    // A line of the level, other than a fill, that the body stands against, when it is no prop.
+    std::optional<int> Against(int index) const {
+        const std::vector<Solid>& solids = measure.Solids();
+        if (solids[index].line || props[index]) return std::nullopt;
+        for (int line = 0; line < Count(solids); ++line) {
+            if (!solids[line].line || fills[line]) continue;
+            if (std::ranges::any_of(solids[line].polygons, [&](const std::vector<Point>& corners) {
+                    return measure.Distance(index, corners) < standing;
+                })) {
+                return line;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Why the body cannot stand elsewhere, if it cannot. The level's walls, cliffs, edges and fills are its shape, and
+    // so is a body that stands against one of them other than a fill, as a house sunk into a cliff does: moved, it
+    // would open a gap behind it. A bridge's rails and girders stand along its deck, a barrier in the gateway that it
+    // shuts, and a rock pile, or a parked car on a level with the heavy, in the way that it blocks, as the lorries
+    // stalled in a gateway do. A prop can always stand a little aside.
+    std::optional<std::string> Unmovable(int index) const {
+        const std::vector<Solid>& solids = measure.Solids();
+        const Solid& solid = solids[index];
+        if (solid.line) return solid.name + " is a line of the level";
+        if (props[index]) return std::nullopt;
+        const GameObj* owner = BodyOwner(solid.body);
+        if (owner == nullptr) return solid.name + " is placed by no object of the level";
+        if (IsBarrier(*owner)) return solid.name + " is a barrier in its gateway";
+        if (IsRockPile(*owner)) return solid.name + " is a rock pile in the way that it blocks";
+        if (solid.opening && solid.opening->crushed)
+            return solid.name + " is a parked car that the heavy crushes, in the way that it blocks";
+        if (owner->physobj != nullptr && owner->physobj->name.starts_with("scenery_bridge_"))
+            return solid.name + " stands along a bridge's deck";
+        if (against[index]) return fmt::format("{} stands against {}", solid.name, solids[*against[index]].name);
+        return std::nullopt;
+    }
+
+    // Whether of a gap's two bodies the first is the one to name first, as the one to move: a prop, else a body that
+    // can move, else the smaller.
+    bool Before(int first, int second, bool firstStays, bool secondStays) const {
+        if (props[first] != props[second]) return props[first];
+        if (firstStays != secondStays) return !firstStays;
+        if (props[first] || firstStays) return false;
+        const auto area = [this](int index) {
+            const Solid& solid = measure.Solids()[index];
+            return (solid.most.x - solid.least.x) * (solid.most.y - solid.least.y);
+        };
+        return area(first) < area(second);
+    }
+
     // The bands that hold the gap of the cars that reach its middle. The heavy crushes a parked car, so a gap beside
     // one cannot hold it.
     std::vector<InBand> Holding(const Gap& gap) const {
@@ -179,12 +251,14 @@ private:
     int level;
     Measure measure;
     std::vector<bool> props;  // of the solids, by their index
+    std::vector<bool> fills;
+    std::vector<std::optional<int>> against;  // of the solids, a line that each stands against
     std::vector<Gap> gaps;
     std::map<int, Reach> reaches;
 };
 
-// props LEVEL: fails when a prop stands from another fixed body at a gap that a car reaches and that lies in a car's
-// width band. It lists the gaps in a length band too.
+// props LEVEL: fails when two fixed bodies, one of which can move, stand at a gap that a car reaches and that lies in a
+// car's width band. It lists props' gaps in a length band too.
 void Props(Runner& runner, const Arguments& arguments) {
     const int level = arguments.Int(0);
     if (!HasIndex(Levels::list, level - 1)) throw ScriptError("there is no such level");
@@ -192,7 +266,7 @@ void Props(Runner& runner, const Arguments& arguments) {
     MakeAllScenery();
     if (const int found = PropCheck(level).Run(); found > 0)
         throw ScriptError(
-            fmt::format("{} gaps of props of level {} lie in the width band of a car that reaches them", found, level));
+            fmt::format("{} gaps of level {} lie in the width band of a car that reaches them", found, level));
 }
 
 constexpr Command commands[] = {
