@@ -290,12 +290,13 @@ TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
     // Driven again from the level's start, the scout stays held through all that a player tries.
     ExpectHeldThroughEveryKey(game, script, 0, {1125, 1155, 340, 380});
 
-    // The mouth itself is listed as the scout's way in, with its drives.
+    // The mouth itself is listed as the scout's way in, with its drives: a dead end for a car that has no room to turn
+    // between the wall and the barrels, so that its fan is from one side only.
     const auto [mouth, atMouth] = Capture(game, "gaps 1 near 1140 270");
     EXPECT_THAT(atMouth,
                 testing::ContainsRegex("gap 43.0 at 1140 270 \\(the scout's width\\) between [^\n]*: [1-9][0-9]* "
                                        "drives: the scout's way in to ground that it reaches through it "
-                                       "alone\n"));
+                                       "alone[;\n]"));
 }
 
 TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort) {

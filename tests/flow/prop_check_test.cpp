@@ -51,7 +51,8 @@ TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
 TEST(PropCheck, NamesAWedgeWhereItIsAsWideAsACarThoughNoCornerStandsThere) {
     const auto [result, report] = Check(fixture, 2);
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("1 gaps of props of level 2 lie in the width band of a car that reaches"));
+    // The other is the gap of the water tower and the tree by the pond, which the radar truck's body reaches.
+    EXPECT_THAT(result.message(), HasSubstr("2 gaps of props of level 2 lie in the width band of a car that reaches"));
     EXPECT_THAT(report, HasSubstr("level 2: 45.5 from 248.1 -201.8 to 279.6 -234.6 (the radar's width) between "
                                   "scenery_crate at 233 -208 and poly_invisible_wall line fill_warehouse_and_wood at "
                                   "315 -296"));

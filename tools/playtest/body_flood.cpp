@@ -621,6 +621,33 @@ std::pair<Point, Point> BodyFlood::Across(const Pose& pose) const {
     return {pose.at - side * shapes->Ray(pose.at, side * -1, cap), pose.at + side * shapes->Ray(pose.at, side, cap)};
 }
 
+// Whether the car enters the snug states from one side only and its body goes in half its length or more, so that
+// it drives into them and backs out.
+bool BodyFlood::DeadEnd(const std::vector<int>& group, const std::set<int>& entrances) const {
+    if (entrances.empty()) return false;
+    // The entrances joined to each other: one side.
+    std::set<int> side{*entrances.begin()};
+    std::vector<int> queue{*entrances.begin()};
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const int place = queue[next] / headingCount;
+        for (const int other : entrances) {
+            const int otherPlace = other / headingCount;
+            if (std::abs(otherPlace % columns - place % columns) <= 1 &&
+                std::abs(otherPlace / columns - place / columns) <= 1 && side.insert(other).second)
+                queue.push_back(other);
+        }
+    }
+    if (side.size() < entrances.size()) return false;
+    double deepest = 0;
+    for (const int state : group) {
+        double nearest = std::numeric_limits<double>::max();
+        for (const int entrance : entrances)
+            nearest = std::min(nearest, (Centre(state / headingCount) - Centre(entrance / headingCount)).Length());
+        deepest = std::max(deepest, nearest);
+    }
+    return deepest >= car.length / 2;
+}
+
 std::vector<std::pair<Point, Point>> BodyFlood::WaysIn() const {
     // The snug states, and the flood from the start that keeps out of them.
     std::vector<int> snug;
@@ -666,11 +693,13 @@ std::vector<std::pair<Point, Point>> BodyFlood::WaysIn() const {
         std::vector<int> group{first};
         grouped[first] = true;
         bool leadsOn = false;
+        std::set<int> entrances;  // the states outside it that it is entered from
         for (size_t next = 0; next < group.size(); ++next) {
             neighbours(group[next], [&](int state) {
                 if ((states[state] & reachedBit) == 0) return;
                 if (!isSnug[state]) {
                     leadsOn = leadsOn || !beside[state];
+                    entrances.insert(state);
                     return;
                 }
                 if (grouped[state]) return;
@@ -678,7 +707,7 @@ std::vector<std::pair<Point, Point>> BodyFlood::WaysIn() const {
                 group.push_back(state);
             });
         }
-        if (!leadsOn) continue;
+        if (!leadsOn && !DeadEnd(group, entrances)) continue;
         for (const int state : group) {
             const auto [from, to] = Across(PoseOf(state));
             const auto key = std::pair(std::pair(std::lround(from.x), std::lround(from.y)),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -72,6 +73,7 @@ private:
     void Flood(int seed);
     std::optional<int> NearestReached(Point point, double within) const;
     bool Snug(const Pose& pose) const;
+    bool DeadEnd(const std::vector<int>& group, const std::set<int>& entrances) const;
     std::pair<Point, Point> Across(const Pose& pose) const;
 
     std::unique_ptr<Shapes> shapes;
