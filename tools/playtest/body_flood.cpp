@@ -16,11 +16,16 @@ constexpr int headingCount = 16;   // over half a turn
 constexpr double headingStep = std::numbers::pi / headingCount;
 constexpr double bodySlack = 0.25;  // units added to each side of the body: a mouth a unit wider than the car passes
 constexpr double bucketSize = 32;   // units: the squares that the obstacles are filed by
-constexpr int refineSteps = 12;     // pushes of a pose out of the bodies that it overlaps
-constexpr size_t mostContacts = 6;
-constexpr double nearMargin = 2;     // units: obstacles this near the body are kept clear of as it is pushed   // the
-                                     // deepest overlaps that one push answers
-constexpr double pushBeyond = 0.02;  // units that each push carries the body past the face it pushes it from
+constexpr double blockSize = 16;    // units: the squares of places that share one gathering of obstacles
+constexpr int refineSteps = 6;      // pushes of a pose out of the bodies that it overlaps
+constexpr size_t mostContacts = 6;  // the deepest overlaps that one push answers
+constexpr double nearMargin = 2;    // units: obstacles this near the body are kept clear of as it is pushed
+constexpr double pushBeyond = 0.02;
+constexpr double stuckMove = 1e-3;  // units, and radians below, of a push that the share's edge has all but stopped
+constexpr double stuckTurn = 1e-5;
+// Units: an overlap that the first order leaves after the least move within a share, beyond what the turn's second
+// order may take back.
+constexpr double boxedOverlap = 1.5;  // units that each push carries the body past the face it pushes it from
 // Units on both sides of the body within which a mouth counts as one that the car passes only just: wider than the
 // widest gap that a car's width band holds.
 constexpr double snugRoom = 6;
@@ -49,6 +54,10 @@ struct Overlapping {
     Point at;      // where they meet
 };
 
+double Along(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
 // The sign of a measure along an axis, none when the body's side lies along the axis.
 double SideOf(double along) {
     constexpr double level = 1e-6;
@@ -66,38 +75,63 @@ double Deeper(const Overlapping& contact, const Pose& pose, const Move& move) {
 }
 
 // The least move and turn of the body that leaves it just clear of each of the obstacles: the turn measured by the
-// arc at the body's corners, so that it weighs as a move does.
-Move LeastMove(const Pose& pose, const std::vector<Overlapping>& contacts, double radius) {
+// arc at the body's corners, so that it weighs as a move does. The move stays within its bounds (across, down, and
+// the turn's arc): where the least move would leave them, that part is held at its bound and the rest solved again.
+Move LeastMove(const Pose& pose, const std::vector<Overlapping>& contacts, double radius,
+               const std::array<double, 3>& low, const std::array<double, 3>& high) {
     const size_t count = std::min(contacts.size(), mostContacts);
     std::array<std::array<double, 3>, mostContacts> rows{};
-    std::array<std::array<double, mostContacts + 1>, mostContacts> system{};
     for (size_t i = 0; i < count; ++i) {
         const Overlapping& contact = contacts[i];
         rows[i] = {contact.normal.x, contact.normal.y, Cross(contact.at - pose.at, contact.normal) / radius};
-        system[i][count] = contact.depth + pushBeyond;
     }
-    // The rows' own products, solved: the move of least length that meets every row.
-    for (size_t i = 0; i < count; ++i) {
-        for (size_t j = 0; j < count; ++j)
-            system[i][j] = rows[i][0] * rows[j][0] + rows[i][1] * rows[j][1] + rows[i][2] * rows[j][2];
-        system[i][i] += 1e-9;
-    }
-    for (size_t column = 0; column < count; ++column) {
-        size_t pivot = column;
-        for (size_t row = column + 1; row < count; ++row) {
-            if (std::abs(system[row][column]) > std::abs(system[pivot][column])) pivot = row;
-        }
-        std::swap(system[column], system[pivot]);
-        for (size_t row = 0; row < count; ++row) {
-            if (row == column) continue;
-            const double factor = system[row][column] / system[column][column];
-            for (size_t k = column; k <= count; ++k) system[row][k] -= factor * system[column][k];
-        }
-    }
+    std::array<bool, 3> held{};
     std::array<double, 3> move{};
-    for (size_t i = 0; i < count; ++i) {
-        const double weight = system[i][count] / system[i][i];
-        for (size_t axis = 0; axis < 3; ++axis) move[axis] += weight * rows[i][axis];
+    for (size_t round = 0; round < 3; ++round) {
+        // The rows' own products over the free parts, solved: the move of least length that meets every row.
+        std::array<std::array<double, mostContacts + 1>, mostContacts> system{};
+        for (size_t i = 0; i < count; ++i) {
+            double need = contacts[i].depth + pushBeyond;
+            for (size_t axis = 0; axis < 3; ++axis) {
+                if (held[axis]) need -= rows[i][axis] * move[axis];
+            }
+            system[i][count] = need;
+            for (size_t j = 0; j < count; ++j) {
+                for (size_t axis = 0; axis < 3; ++axis) {
+                    if (!held[axis]) system[i][j] += rows[i][axis] * rows[j][axis];
+                }
+            }
+            system[i][i] += 1e-9;
+        }
+        for (size_t column = 0; column < count; ++column) {
+            size_t pivot = column;
+            for (size_t row = column + 1; row < count; ++row) {
+                if (std::abs(system[row][column]) > std::abs(system[pivot][column])) pivot = row;
+            }
+            std::swap(system[column], system[pivot]);
+            for (size_t row = 0; row < count; ++row) {
+                if (row == column) continue;
+                const double factor = system[row][column] / system[column][column];
+                for (size_t k = column; k <= count; ++k) system[row][k] -= factor * system[column][k];
+            }
+        }
+        for (size_t axis = 0; axis < 3; ++axis) {
+            if (!held[axis]) move[axis] = 0;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const double weight = system[i][count] / system[i][i];
+            for (size_t axis = 0; axis < 3; ++axis) {
+                if (!held[axis]) move[axis] += weight * rows[i][axis];
+            }
+        }
+        bool beyond = false;
+        for (size_t axis = 0; axis < 3; ++axis) {
+            if (held[axis] || (move[axis] >= low[axis] && move[axis] <= high[axis])) continue;
+            move[axis] = std::clamp(move[axis], low[axis], high[axis]);
+            held[axis] = true;
+            beyond = true;
+        }
+        if (!beyond) break;
     }
     return {{move[0], move[1]}, move[2] / radius};
 }
@@ -125,17 +159,24 @@ public:
         rows = static_cast<int>((most.y - least.y) / bucketSize) + 1;
         buckets.resize(static_cast<size_t>(columns) * rows);
         for (const auto& corners : obstacles.polygons) {
-            std::vector<Point> normals;
-            Point low = corners.front();
-            Point high = corners.front();
+            Outline outline{corners.front(), corners.front()};
             for (size_t i = 0; i < corners.size(); ++i) {
                 const Point edge = corners[(i + 1) % corners.size()] - corners[i];
-                if (edge.Length() > 0) normals.push_back(Point{-edge.y, edge.x} * (1 / edge.Length()));
-                low = {std::min(low.x, corners[i].x), std::min(low.y, corners[i].y)};
-                high = {std::max(high.x, corners[i].x), std::max(high.y, corners[i].y)};
+                if (edge.Length() > 0) {
+                    const Point normal = Point{-edge.y, edge.x} * (1 / edge.Length());
+                    double low = std::numeric_limits<double>::max();
+                    double high = std::numeric_limits<double>::lowest();
+                    for (const Point corner : corners) {
+                        low = std::min(low, Along(corner, normal));
+                        high = std::max(high, Along(corner, normal));
+                    }
+                    outline.faces.push_back({normal, low, high});
+                }
+                outline.low = {std::min(outline.low.x, corners[i].x), std::min(outline.low.y, corners[i].y)};
+                outline.high = {std::max(outline.high.x, corners[i].x), std::max(outline.high.y, corners[i].y)};
             }
-            File(static_cast<int>(edgeNormals.size()), low, high);
-            edgeNormals.push_back(std::move(normals));
+            File(static_cast<int>(outlines.size()), outline.low, outline.high);
+            outlines.push_back(std::move(outline));
         }
         for (size_t i = 0; i < obstacles.circles.size(); ++i) {
             const auto& [centre, radius] = obstacles.circles[i];
@@ -143,42 +184,111 @@ public:
                  centre + Point{radius, radius});
         }
         seen.assign(obstacles.polygons.size() + obstacles.circles.size(), 0);
+        bodyRadius = std::hypot(halfLength, halfWidth);
+        for (int heading = 0; heading < headingCount; ++heading) noses[heading] = Polar(heading * headingStep, 1);
     }
 
     double HalfLength() const { return halfLength; }
     double HalfWidth() const { return halfWidth; }
-    double Radius() const { return std::hypot(halfLength, halfWidth); }
+    double Radius() const { return bodyRadius; }
 
-    // How far the nearest obstacle lies from the point, up to the cap.
+    // The obstacles filed in the squares that the box about the point covers.
+    void Gather(Point point, double reach, std::vector<int>& into) {
+        into.clear();
+        Each(point - Point{reach, reach}, point + Point{reach, reach}, [&](int shape) {
+            into.push_back(shape);
+            return true;
+        });
+    }
+
+    // The obstacles that the body may come near anywhere in the share of a lattice place about the point, or that
+    // lie within its radius of it: gathered once for each square of places.
+    const std::vector<int>& Around(Point point) {
+        const auto column = static_cast<int>(std::floor((point.x - origin.x) / blockSize));
+        const auto row = static_cast<int>(std::floor((point.y - origin.y) / blockSize));
+        const auto [block, fresh] = blocks.try_emplace(static_cast<std::int64_t>(row) * (columns * 8 + 8) + column);
+        if (fresh) {
+            const Point middle = origin + Point{column + 0.5, row + 0.5} * blockSize;
+            Gather(middle,
+                   bodyRadius + latticeStep / std::numbers::sqrt2 + nearMargin + 1 + blockSize / std::numbers::sqrt2,
+                   block->second);
+        }
+        return block->second;
+    }
+
+    // How far the nearest obstacle lies from the point, up to the cap, no more than the body's radius.
     double Clearance(Point point, double cap) {
         double nearest = cap;
-        Each(point - Point{cap, cap}, point + Point{cap, cap}, [&](int shape) {
+        const int polygons = static_cast<int>(obstacles.polygons.size());
+        for (const int shape : Around(point)) {
+            Point low;
+            Point high;
+            if (shape < polygons) {
+                low = outlines[shape].low;
+                high = outlines[shape].high;
+            } else {
+                const auto& [centre, round] = obstacles.circles[shape - polygons];
+                low = centre - Point{round, round};
+                high = centre + Point{round, round};
+            }
+            const double outX = std::max({0.0, low.x - point.x, point.x - high.x});
+            const double outY = std::max({0.0, low.y - point.y, point.y - high.y});
+            if (outX >= nearest || outY >= nearest) continue;
             nearest = std::min(nearest, Distance(shape, point));
-            return nearest > 0;
-        });
+            if (nearest == 0) break;
+        }
         return nearest;
     }
+
+    // Room for the pushes of one pose, kept from one to the next.
+    std::vector<Overlapping> contacts;
+    std::vector<Overlapping> held;
+    std::vector<char> taken;
 
     // Whether the body, as wide as it is and that much wider, stands clear of every obstacle; with the obstacles that
     // it overlaps or comes within the margin of, when asked. Of a body that fits it returns 0, else the deepest
     // overlap.
     double Overlap(const Pose& pose, std::vector<Overlapping>* contacts, double margin = 0, double wider = 0,
                    double aside = 0) {
-        const Point nose = pose.Nose();
+        Gather(pose.at, std::hypot(halfLength, halfWidth + wider) + std::abs(aside) + margin, gathered);
+        return OverlapAmong(gathered, pose, contacts, margin, wider, aside);
+    }
+
+    // The same, of the obstacles given alone: those gathered about the pose's place.
+    double OverlapAmong(const std::vector<int>& shapes, const Pose& pose, std::vector<Overlapping>* contacts,
+                        double margin = 0, double wider = 0, double aside = 0) const {
+        const Point nose = NoseOf(pose.angle);
         const Point side{-nose.y, nose.x};
         const Body body{pose.at + side * aside, nose, side, halfLength, halfWidth + wider};
-        const double reach = std::hypot(body.halfLength, body.halfWidth);
+        // The box about the body, the margin beyond it: an obstacle outside it is clear by more than the margin.
+        const Point extent{body.Extent({1, 0}) + margin, body.Extent({0, 1}) + margin};
+        const Point low = body.centre - extent;
+        const Point high = body.centre + extent;
+        const int polygons = static_cast<int>(obstacles.polygons.size());
         double deepest = 0;
-        Each(body.centre - Point{reach, reach}, body.centre + Point{reach, reach}, [&](int shape) {
-            const std::optional<Overlapping> contact = shape < static_cast<int>(obstacles.polygons.size())
-                                                           ? WithPolygon(body, shape, margin)
-                                                           : WithCircle(body, shape - obstacles.polygons.size());
-            if (!contact || contact->depth <= -margin) return true;
+        for (const int shape : shapes) {
+            std::optional<Overlapping> contact;
+            if (shape < polygons) {
+                const Outline& outline = outlines[shape];
+                if (outline.low.x > high.x || outline.high.x < low.x || outline.low.y > high.y ||
+                    outline.high.y < low.y)
+                    continue;
+                contact = WithPolygon(body, shape, margin);
+            } else {
+                const auto& [centre, round] = obstacles.circles[shape - polygons];
+                if (centre.x - round > high.x || centre.x + round < low.x || centre.y - round > high.y ||
+                    centre.y + round < low.y)
+                    continue;
+                contact = WithCircle(body, shape - polygons);
+            }
+            if (!contact || contact->depth <= -margin) continue;
             deepest = std::max(deepest, contact->depth);
-            if (contacts == nullptr) return deepest == 0;
+            if (contacts == nullptr) {
+                if (deepest > 0) break;
+                continue;
+            }
             contacts->push_back(*contact);
-            return true;
-        });
+        }
         return deepest;
     }
 
@@ -215,6 +325,13 @@ public:
         return nearest;
     }
 
+    // The nose's direction at the angle: looked up at a heading of the lattice.
+    Point NoseOf(double angle) const {
+        const long heading = std::lround(angle / headingStep);
+        if (heading >= 0 && heading < headingCount && heading * headingStep == angle) return noses[heading];
+        return Polar(angle, 1);
+    }
+
     // How far the point lies from the body at the pose, as large as the car is.
     double FromBody(const Pose& pose, Point point) const {
         const Point nose = pose.Nose();
@@ -232,7 +349,7 @@ private:
         double halfLength;
         double halfWidth;
         double Extent(Point axis) const {
-            return halfLength * std::abs(Dot(nose, axis)) + halfWidth * std::abs(Dot(side, axis));
+            return halfLength * std::abs(Along(nose, axis)) + halfWidth * std::abs(Along(side, axis));
         }
         Point Support(Point direction) const {
             return centre + nose * (halfLength * SideOf(Dot(nose, direction))) +
@@ -287,15 +404,16 @@ private:
         double least = std::numeric_limits<double>::max();
         Point push;
         bool bodyAxis = false;
-        const auto tryAxis = [&](Point axis, bool ofBody) {
-            const double extent = body.Extent(axis);
-            const double middle = Dot(body.centre, axis);
-            double low = std::numeric_limits<double>::max();
-            double high = std::numeric_limits<double>::lowest();
-            for (const Point corner : corners) {
-                low = std::min(low, Dot(corner, axis));
-                high = std::max(high, Dot(corner, axis));
+        // Along one axis, the polygon's span on it given or measured.
+        const auto tryAxis = [&](Point axis, bool ofBody, double low, double high) {
+            if (ofBody) {
+                for (const Point corner : corners) {
+                    low = std::min(low, Along(corner, axis));
+                    high = std::max(high, Along(corner, axis));
+                }
             }
+            const double extent = body.Extent(axis);
+            const double middle = Along(body.centre, axis);
             const double backward = middle + extent - low;  // pushing the body back along the axis
             const double forward = high - (middle - extent);
             if (backward <= -margin || forward <= -margin) return false;
@@ -311,10 +429,13 @@ private:
             }
             return true;
         };
-        if (!tryAxis(body.nose, true) || !tryAxis(body.side, true)) return std::nullopt;
-        for (const Point normal : edgeNormals[shape]) {
-            if (!tryAxis(normal, false)) return std::nullopt;
+        constexpr double none = std::numeric_limits<double>::max();
+        constexpr double lowest = std::numeric_limits<double>::lowest();
+        // The polygon's own faces first: their spans are known.
+        for (const Face& face : outlines[shape].faces) {
+            if (!tryAxis(face.normal, false, face.low, face.high)) return std::nullopt;
         }
+        if (!tryAxis(body.nose, true, none, lowest) || !tryAxis(body.side, true, none, lowest)) return std::nullopt;
         // A corner of the polygon in the body's face, or a corner of the body in the polygon's.
         Point at = body.Support(push * -1);
         if (bodyAxis) {
@@ -352,7 +473,22 @@ private:
     }
 
     Obstacles obstacles;
-    std::vector<std::vector<Point>> edgeNormals;
+    // Of each polygon: its faces' normals with the span of its corners along each, and the box about it.
+    struct Face {
+        Point normal;
+        double low;
+        double high;
+    };
+    struct Outline {
+        Point low;
+        Point high;
+        std::vector<Face> faces;
+    };
+    std::vector<Outline> outlines;
+    std::vector<int> gathered;
+    std::array<Point, headingCount> noses{};                    // at the lattice's headings
+    std::unordered_map<std::int64_t, std::vector<int>> blocks;  // the obstacles about each square of places
+    double bodyRadius = 0;
     double halfLength;
     double halfWidth;
     Point origin;
@@ -434,15 +570,18 @@ bool BodyFlood::StateFits(int state) {
     if (kind == openPlace) known |= fitsBit;
     if (kind != mixedPlace) return kind == openPlace;
     ++tried;
-    const Pose lattice = PoseOf(state);
+    const int place = state / headingCount;
+    const Pose lattice{Centre(place), (state % headingCount) * headingStep};
     const double shift = latticeStep / 2;
+    const std::vector<int>& nearby = shapes->Around(lattice.at);
     const double hopeless = shift * std::numbers::sqrt2 + shapes->Radius() * headingStep / 2 + 0.5;
     Pose pose = lattice;
-    std::vector<Overlapping> contacts;
-    std::vector<Overlapping> held;
+    std::vector<Overlapping>& contacts = shapes->contacts;
+    std::vector<Overlapping>& held = shapes->held;
+    std::vector<char>& taken = shapes->taken;
     for (int push = 0; push <= refineSteps; ++push) {
         contacts.clear();
-        const double deepest = shapes->Overlap(pose, &contacts, nearMargin);
+        const double deepest = shapes->OverlapAmong(nearby, pose, &contacts, nearMargin);
         if (deepest == 0) {
             known |= fitsBit;
             if (push > 0) moved.emplace(state, pose);
@@ -453,26 +592,40 @@ bool BodyFlood::StateFits(int state) {
         // them.
         std::ranges::sort(contacts, std::greater<>(), &Overlapping::depth);
         held.clear();
-        std::vector<bool> taken(contacts.size(), false);
+        taken.assign(contacts.size(), 0);
         for (size_t i = 0; i < contacts.size() && contacts[i].depth > 0 && held.size() < mostContacts; ++i) {
             held.push_back(contacts[i]);
-            taken[i] = true;
+            taken[i] = 1;
         }
-        Move move = LeastMove(pose, held, shapes->Radius());
+        const double radius = shapes->Radius();
+        const std::array<double, 3> low{lattice.at.x - shift - pose.at.x, lattice.at.y - shift - pose.at.y,
+                                        (lattice.angle - headingStep / 2 - pose.angle) * radius};
+        const std::array<double, 3> high{lattice.at.x + shift - pose.at.x, lattice.at.y + shift - pose.at.y,
+                                         (lattice.angle + headingStep / 2 - pose.angle) * radius};
+        Move move = LeastMove(pose, held, radius, low, high);
         for (bool grew = true; grew && held.size() < mostContacts;) {
             grew = false;
             for (size_t i = 0; i < contacts.size() && held.size() < mostContacts; ++i) {
                 if (taken[i] || contacts[i].depth + Deeper(contacts[i], pose, move) <= -pushBeyond / 2) continue;
                 held.push_back(contacts[i]);
-                taken[i] = true;
+                taken[i] = 1;
                 grew = true;
             }
-            if (grew) move = LeastMove(pose, held, shapes->Radius());
+            if (grew) move = LeastMove(pose, held, radius, low, high);
         }
+        // Where even the least move within the share leaves the body well in an obstacle, as far as the first order
+        // tells, no push will free it.
+        if (std::ranges::any_of(held, [&](const Overlapping& contact) {
+                return contact.depth + Deeper(contact, pose, move) > boxedOverlap;
+            }))
+            break;
+        const Pose before = pose;
         pose.at = {std::clamp(pose.at.x + move.along.x, lattice.at.x - shift, lattice.at.x + shift),
                    std::clamp(pose.at.y + move.along.y, lattice.at.y - shift, lattice.at.y + shift)};
         pose.angle =
             std::clamp(pose.angle + move.turn, lattice.angle - headingStep / 2, lattice.angle + headingStep / 2);
+        // Held at the edge of its share: the pushes would only repeat.
+        if ((pose.at - before.at).Length() < stuckMove && std::abs(pose.angle - before.angle) < stuckTurn) break;
     }
     return false;
 }
