@@ -275,6 +275,22 @@ INSTANTIATE_TEST_SUITE_P(GapCheck, BaySides,
                          testing::Values(SideOpening{0, true}, SideOpening{28, true}, SideOpening{33, true},
                                          SideOpening{36, false}, SideOpening{40, false}));
 
+TEST(GapCheck, ReachesAPenWhoseOneWayInIsAMouthBetweenTwoFacesOfOneBody) {
+    SKIP_UNDER_SANITIZERS();
+    // A pen that is all one wall body, its only way in a mouth of the scout's width and 3 in its side, and two barrel
+    // stacks 36.5 apart inside: the mouth lies between two faces of that one body, yet the scout's body passes it, so
+    // the barrels' gap is reached, and it holds the scout.
+    RunningGame game({"--data", "tests/fixtures/body_pens"});
+    const auto [result, report] = Capture(game, "gaps 1 near 334 -63");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("gaps of level 1 hold a car"));
+    const std::string script = ScriptAfter(
+        report, "by the gap of 36.5 at 334 -63 between scenery_barrels at 334 -106 and scenery_barrels at 334 -20\n",
+        1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {314, 354, -83, -43});
+}
+
 TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
     SKIP_UNDER_SANITIZERS();
     // A walled pen south of the road whose one way in is the scout's width and 3, with two barrel stacks 36.5 apart
