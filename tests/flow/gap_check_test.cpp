@@ -291,6 +291,48 @@ TEST(GapCheck, ReachesAPenWhoseOneWayInIsAMouthBetweenTwoFacesOfOneBody) {
     ExpectHeldThroughEveryKey(game, script, 0, {314, 354, -83, -43});
 }
 
+// A pen of the fixture and whether the scout gets into it: its barrels' gap, as the gap check names it.
+struct Pen {
+    const char* name;
+    const char* near;
+    const char* gap;
+    bool reached;
+};
+
+void PrintTo(const Pen& pen, std::ostream* out) {
+    *out << pen.name;
+}
+
+class BodyPens : public testing::TestWithParam<Pen> {};
+
+// Each pen's only way in is a mouth of the scout's width and 3, or none: between the free ends of two walls that
+// touch at the pen's far corner, at the end of a corridor as wide and 320 long, turned along the beach; and a pen
+// sealed by a wall 16 thick, its barrels' gap 41 from the ground outside. The scout's body gets into the first two,
+// and their gaps are driven; the sealed one is out of its reach.
+TEST_P(BodyPens, AreReachedThroughTheirMouthAndNotThroughAWall) {
+    SKIP_UNDER_SANITIZERS();
+    const Pen& pen = GetParam();
+    RunningGame game({"--data", "tests/fixtures/body_pens"});
+    const auto [result, report] = Capture(game, std::string("gaps 1 near ") + pen.near);
+    const std::string said = std::string("gap 36.5 at ") + pen.near + " (the scout's width) between " + pen.gap + ": ";
+    if (pen.reached) {
+        const size_t at = report.find(said);
+        ASSERT_NE(at, std::string::npos) << report;
+        EXPECT_THAT(report.substr(at + said.size()), testing::MatchesRegex("[1-9][0-9]* drives\n(.|\n)*")) << report;
+    } else {
+        EXPECT_THAT(report, HasSubstr(said + "0 drives: out of the scout's reach\n")) << report;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GapCheck, BodyPens,
+                         testing::Values(Pen{"TwoTouchingWalls", "-900 -167",
+                                             "scenery_barrels at -943 -167 and scenery_barrels at -857 -167", true},
+                                         Pen{"LongCorridor", "-523 416",
+                                             "scenery_barrels at -540 377 and scenery_barrels at -506 456", true},
+                                         Pen{"Sealed", "-634 -199",
+                                             "scenery_barrels at -677 -199 and scenery_barrels at -591 -199", false}),
+                         [](const testing::TestParamInfo<Pen>& info) { return std::string(info.param.name); });
+
 TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
     SKIP_UNDER_SANITIZERS();
     // A walled pen south of the road whose one way in is the scout's width and 3, with two barrel stacks 36.5 apart
