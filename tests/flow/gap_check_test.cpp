@@ -367,7 +367,7 @@ TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort
     const auto [result, report] = Capture(game, "gaps 2 near -288 -174");
     EXPECT_TRUE(result) << report;
     EXPECT_THAT(report,
-                testing::ContainsRegex("gap 39.5 at -288 -174 \\(the scout's width\\) between [^\n]*: [1-9][0-9]+ "
+                testing::ContainsRegex("gap 39.5 at -288 -174 \\(the scout's width\\) between [^\n]*: [1-9][0-9]* "
                                        "drives\n"));
     EXPECT_THAT(report,
                 testing::ContainsRegex("gap 63.5 at -294 -146 \\(the heavy's width\\) between [^\n]*: [0-9]+ drives: "

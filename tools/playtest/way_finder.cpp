@@ -8,6 +8,7 @@
 #include <optional>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "objects/core/game_obj.h"
 #include "platform/physics/space.h"
@@ -28,6 +29,9 @@ constexpr int lookAhead = 40;     // cells: how far a straight stretch of the wa
 constexpr size_t bodyLookAhead = 200;
 constexpr double bodyPointsApart = 12;
 constexpr double sweepStep = 2;
+// Units beyond the distance asked for within which a reached cell of the grid leaves the answer to the grid's cells.
+constexpr double gridMargin = 20;
+constexpr double bodyLatticeRoom = 4;  // units: a place of the body's flood this near a point reaches it
 
 struct Cell {
     int column = 0;
@@ -182,6 +186,23 @@ public:
     }
 
     bool Reached(Cell cell) const { return reached.contains(Key(cell)); }
+
+    // Takes every cell with room that the test passes and that is not reached yet as reached by a way of its own, and
+    // floods on from them; returns them.
+    template <typename Test>
+    std::vector<Cell> SpreadFromEach(Test reachedOtherwise) {
+        std::vector<Cell> seeds;
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row) {
+                const Cell cell{column, row};
+                if (reached.contains(Key(cell)) || !reachedOtherwise(Middle(cell)) || !HasRoom(cell)) continue;
+                reached[Key(cell)] = cell;
+                seeds.push_back(cell);
+            }
+        }
+        Spread(seeds);
+        return seeds;
+    }
 
     // The cells with room about the point that the vehicle passes to from it with its width and room beside.
     std::vector<Cell> RoomyCellsAround(Point point) {
@@ -355,17 +376,47 @@ struct Reach::Grid {
                 {std::min(least.x, start.x), std::min(least.y, start.y)},
                 {std::max(most.x, start.x), std::max(most.y, start.y)}) {
         search.Flood();
+        // The ground with room that the car's body gets to through mouths too narrow for the grid's cells.
+        for (const Cell cell :
+             search.SpreadFromEach([this](Point point) { return flood.Near(point, bodyLatticeRoom); }))
+            throughBody.insert(Key(cell));
+    }
+
+    // Where the car has room to turn near reached cells, the grid's cells decide; away from them, in mouths,
+    // corridors and the ground behind them, the body's flood.
+    bool Near(Point point, double within) const {
+        return search.ReachedNear(point, within).has_value() ||
+               (!search.ReachedNear(point, within + gridMargin).has_value() && flood.Near(point, within));
+    }
+
+    // The way along the grid's cells to the reached cell nearest the target; else along them as far as the last pose
+    // of the body's that they join, and on along the body's.
+    std::vector<Point> WayTo(Point target, double within) {
+        if (const auto cell = search.ReachedNear(target, within)) {
+            const std::vector<Cell> cells = search.FloodedWay(cell->first);
+            std::vector<Point> way = Straightened(ground, Centres(search, cells));
+            if (throughBody.contains(Key(cells.front()))) {
+                // Along the body's flood to the cell that the grid's way sets off from.
+                std::vector<Point> before = BodyWayTo(search.Centre(cells.front()), bodyLatticeRoom);
+                if (before.empty()) return {};
+                before.insert(before.end(), way.begin(), way.end());
+                way = std::move(before);
+            }
+            return Rounded(std::move(way));
+        }
+        if (search.ReachedNear(target, within + gridMargin)) return {};
+        return BodyWayTo(target, within);
     }
 
     // The way along the grid's cells as far as the last pose of the body's that they join, and on along the body's.
-    std::vector<Point> WayTo(Point target, double within) {
+    std::vector<Point> BodyWayTo(Point target, double within) {
         const std::vector<Pose> poses = flood.WayTo(target, within);
         if (poses.empty()) return {};
         for (size_t joined = poses.size(); joined-- > 0;) {
             const Point at = poses[joined].at;
             std::optional<Cell> nearest;
             for (const Cell cell : search.RoomyCellsAround(at)) {
-                if (search.Reached(cell) &&
+                if (search.Reached(cell) && !throughBody.contains(Key(search.FloodedWay(cell).front())) &&
                     (!nearest || (search.Centre(cell) - at).Length() < (search.Centre(*nearest) - at).Length()))
                     nearest = cell;
             }
@@ -391,6 +442,7 @@ struct Reach::Grid {
     Search search;
     BodyFlood flood;
     std::optional<std::vector<std::pair<Point, Point>>> waysIn;  // found when first asked for
+    std::unordered_set<std::int64_t> throughBody;  // the cells that the grid's flood was seeded with from the body's
 };
 
 Reach::Reach(const GameObj& vehicle, Point least, Point most) {
@@ -402,7 +454,7 @@ Reach::Reach(Reach&&) noexcept = default;
 Reach& Reach::operator=(Reach&&) noexcept = default;
 
 bool Reach::Near(Point point, double within) const {
-    return grid && grid->flood.Near(point, within);
+    return grid && grid->Near(point, within);
 }
 
 bool Reach::Touches(Point point, double within) const {

@@ -26,7 +26,8 @@ public:
     Reach(Reach&&) noexcept;
     Reach& operator=(Reach&&) noexcept;
 
-    // Whether a reachable place of the vehicle's middle lies within that distance of the point.
+    // Whether a reachable place of the vehicle's middle lies within that distance of the point: one with room to turn
+    // where the vehicle reaches such places near it, else any where its body fits.
     bool Near(Point point, double within) const;
 
     // Whether the vehicle's body, somewhere that it reaches, comes within that distance of the point.
