@@ -291,6 +291,21 @@ TEST(GapCheck, ReachesAPenWhoseOneWayInIsAMouthBetweenTwoFacesOfOneBody) {
     ExpectHeldThroughEveryKey(game, script, 0, {314, 354, -83, -43});
 }
 
+TEST(GapCheck, ReachesTheGapByTheWaterTowerWhereItFirstStood) {
+    SKIP_UNDER_SANITIZERS();
+    // With its water tower back where it first stood, the gap between it and the tree south of it pinches the scout:
+    // the scout drives up the strip beside it, so the gap is reached and its drives find the hold.
+    RunningGame game({"--data", "tests/fixtures/water_tower_back"});
+    const auto [result, report] = Capture(game, "gaps 1 near -312 317");
+    ASSERT_FALSE(result) << report;
+    const std::string gap =
+        "gap of 39.4 at -312 317 between scenery_water_tower at -340 270 and scenery_tree at -291 353\n";
+    EXPECT_THAT(report, testing::Not(HasSubstr("out of the scout's reach")));
+    const std::string script = ScriptAfter(report, "by the " + gap, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {-303, -263, 280, 320});
+}
+
 // A pen of the fixture and whether the scout gets into it: its barrels' gap, as the gap check names it.
 struct Pen {
     const char* name;
