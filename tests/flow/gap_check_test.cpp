@@ -301,6 +301,10 @@ TEST(GapCheck, ReachesTheGapByTheWaterTowerWhereItFirstStood) {
     const std::string gap =
         "gap of 39.4 at -312 317 between scenery_water_tower at -340 270 and scenery_tree at -291 353\n";
     EXPECT_THAT(report, testing::Not(HasSubstr("out of the scout's reach")));
+    // The trees behind the gap leave no run-up on that side: its line says its fan is short.
+    EXPECT_THAT(report, testing::ContainsRegex("gap 39.4 at -312 317 \\(the scout's width\\) between [^\n]*: [0-9]+ "
+                                               "drives: the scout's fan from one side only, [0-9]+ drives: the other "
+                                               "side's run-ups lie where it does not reach\n"));
     const std::string script = ScriptAfter(report, "by the " + gap, 1);
     ASSERT_FALSE(script.empty()) << report;
     ExpectHeldThroughEveryKey(game, script, 0, {-303, -263, 280, 320});
@@ -376,19 +380,17 @@ TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort
     SKIP_UNDER_SANITIZERS();
     // Beside the command tent the cliff turns a corner, and every run-up of the fan at the two gaps there lies behind
     // the cliff on both sides: short run-ups that line up near the gap, some running along the free side, drive the
-    // scout at its gap from both sides. The heavy, wider, still reaches its gap from one side only, and its line says
-    // so, with the count of its drives, as does the summary.
+    // scout at its gap from both sides. The heavy's gap there is half a unit narrower than the heavy, and in the
+    // corner its body comes no nearer its middle than the checks' reach.
     RunningGame game({"--data", "tests/fixtures/gap_guards"});
     const auto [result, report] = Capture(game, "gaps 2 near -288 -174");
     EXPECT_TRUE(result) << report;
     EXPECT_THAT(report,
                 testing::ContainsRegex("gap 39.5 at -288 -174 \\(the scout's width\\) between [^\n]*: [1-9][0-9]* "
                                        "drives\n"));
-    EXPECT_THAT(report,
-                testing::ContainsRegex("gap 63.5 at -294 -146 \\(the heavy's width\\) between [^\n]*: [0-9]+ drives: "
-                                       "the heavy's fan from one side only, [0-9]+ drives: the other side's "
-                                       "run-ups lie where it does not reach\n"));
-    EXPECT_THAT(report, HasSubstr(", 1 short of their fan, "));
+    EXPECT_THAT(report, testing::ContainsRegex("gap 63.5 at -294 -146 \\(the heavy's width\\) between [^\n]*: 0 "
+                                               "drives: out of the heavy's reach\n"));
+    EXPECT_THAT(report, HasSubstr(", 0 short of their fan, "));
 }
 
 // Lighthouse Keys with the quay's wall turning a round corner and the quay's barrels 39.5 from the round: the straight

@@ -82,9 +82,8 @@ struct Fit {
 };
 
 // Units: both checks take a gap as reached when a car's body, somewhere that it reaches, comes this near its middle:
-// its nose at the mouth of a gap a few units narrower than the car, between round bodies or the corners of houses, or
-// where the faces of a wedge close in on it.
-inline constexpr double gapReach = 30;
+// its nose at the mouth of a gap a few units narrower than the car, between round bodies or the corners of houses.
+inline constexpr double gapReach = 25;
 // Units: a car driven straight in at a gap starts from the place that it reaches nearest the middle within this.
 inline constexpr double mouthReach = 80;
 
