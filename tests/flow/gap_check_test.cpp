@@ -275,6 +275,83 @@ INSTANTIATE_TEST_SUITE_P(GapCheck, BaySides,
                          testing::Values(SideOpening{0, true}, SideOpening{28, true}, SideOpening{33, true},
                                          SideOpening{36, false}, SideOpening{40, false}));
 
+TEST(GapCheck, ReachesAPenWhoseOneWayInIsAMouthBetweenTwoFacesOfOneBody) {
+    SKIP_UNDER_SANITIZERS();
+    // A pen that is all one wall body, its only way in a mouth of the scout's width and 3 in its side, and two barrel
+    // stacks 36.5 apart inside: the mouth lies between two faces of that one body, yet the scout's body passes it, so
+    // the barrels' gap is reached, and it holds the scout.
+    RunningGame game({"--data", "tests/fixtures/body_pens"});
+    const auto [result, report] = Capture(game, "gaps 1 near 334 -63");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("gaps of level 1 hold a car"));
+    const std::string script = ScriptAfter(
+        report, "by the gap of 36.5 at 334 -63 between scenery_barrels at 334 -106 and scenery_barrels at 334 -20\n",
+        1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {314, 354, -83, -43});
+}
+
+TEST(GapCheck, ReachesTheGapByTheWaterTowerWhereItFirstStood) {
+    SKIP_UNDER_SANITIZERS();
+    // With its water tower back where it first stood, the gap between it and the tree south of it pinches the scout:
+    // the scout drives up the strip beside it, so the gap is reached and its drives find the hold.
+    RunningGame game({"--data", "tests/fixtures/water_tower_back"});
+    const auto [result, report] = Capture(game, "gaps 1 near -312 317");
+    ASSERT_FALSE(result) << report;
+    const std::string gap =
+        "gap of 39.4 at -312 317 between scenery_water_tower at -340 270 and scenery_tree at -291 353\n";
+    EXPECT_THAT(report, testing::Not(HasSubstr("out of the scout's reach")));
+    // The trees behind the gap leave no run-up on that side: its line says its fan is short.
+    EXPECT_THAT(report, testing::ContainsRegex("gap 39.4 at -312 317 \\(the scout's width\\) between [^\n]*: [0-9]+ "
+                                               "drives: the scout's fan from one side only, [0-9]+ drives: the other "
+                                               "side's run-ups lie where it does not reach\n"));
+    const std::string script = ScriptAfter(report, "by the " + gap, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {-303, -263, 280, 320});
+}
+
+// A pen of the fixture and whether the scout gets into it: its barrels' gap, as the gap check names it.
+struct Pen {
+    const char* name;
+    const char* near;
+    const char* gap;
+    bool reached;
+};
+
+void PrintTo(const Pen& pen, std::ostream* out) {
+    *out << pen.name;
+}
+
+class BodyPens : public testing::TestWithParam<Pen> {};
+
+// Each pen's only way in is a mouth of the scout's width and 3, or none: between the free ends of two walls that
+// touch at the pen's far corner, at the end of a corridor as wide and 320 long, turned along the beach; and a pen
+// sealed by a wall 16 thick, its barrels' gap 41 from the ground outside. The scout's body gets into the first two,
+// and their gaps are driven; the sealed one is out of its reach.
+TEST_P(BodyPens, AreReachedThroughTheirMouthAndNotThroughAWall) {
+    SKIP_UNDER_SANITIZERS();
+    const Pen& pen = GetParam();
+    RunningGame game({"--data", "tests/fixtures/body_pens"});
+    const auto [result, report] = Capture(game, std::string("gaps 1 near ") + pen.near);
+    const std::string said = std::string("gap 36.5 at ") + pen.near + " (the scout's width) between " + pen.gap + ": ";
+    if (pen.reached) {
+        const size_t at = report.find(said);
+        ASSERT_NE(at, std::string::npos) << report;
+        EXPECT_THAT(report.substr(at + said.size()), testing::MatchesRegex("[1-9][0-9]* drives\n(.|\n)*")) << report;
+    } else {
+        EXPECT_THAT(report, HasSubstr(said + "0 drives: out of the scout's reach\n")) << report;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GapCheck, BodyPens,
+                         testing::Values(Pen{"TwoTouchingWalls", "-900 -167",
+                                             "scenery_barrels at -943 -167 and scenery_barrels at -857 -167", true},
+                                         Pen{"LongCorridor", "-523 416",
+                                             "scenery_barrels at -540 377 and scenery_barrels at -506 456", true},
+                                         Pen{"Sealed", "-634 -199",
+                                             "scenery_barrels at -677 -199 and scenery_barrels at -591 -199", false}),
+                         [](const testing::TestParamInfo<Pen>& info) { return std::string(info.param.name); });
+
 TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
     SKIP_UNDER_SANITIZERS();
     // A walled pen south of the road whose one way in is the scout's width and 3, with two barrel stacks 36.5 apart
@@ -290,31 +367,30 @@ TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
     // Driven again from the level's start, the scout stays held through all that a player tries.
     ExpectHeldThroughEveryKey(game, script, 0, {1125, 1155, 340, 380});
 
-    // The mouth itself is listed as the scout's way in, with its drives.
+    // The mouth itself is listed as the scout's way in, with its drives: a dead end for a car that has no room to turn
+    // between the wall and the barrels, so that its fan is from one side only.
     const auto [mouth, atMouth] = Capture(game, "gaps 1 near 1140 270");
     EXPECT_THAT(atMouth,
                 testing::ContainsRegex("gap 43.0 at 1140 270 \\(the scout's width\\) between [^\n]*: [1-9][0-9]* "
                                        "drives: the scout's way in to ground that it reaches through it "
-                                       "alone\n"));
+                                       "alone[;\n]"));
 }
 
 TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort) {
     SKIP_UNDER_SANITIZERS();
     // Beside the command tent the cliff turns a corner, and every run-up of the fan at the two gaps there lies behind
     // the cliff on both sides: short run-ups that line up near the gap, some running along the free side, drive the
-    // scout at its gap from both sides. The heavy, wider, still reaches its gap from one side only, and its line says
-    // so, with the count of its drives, as does the summary.
+    // scout at its gap from both sides. The heavy's gap there is half a unit narrower than the heavy, and in the
+    // corner its body comes no nearer its middle than the checks' reach.
     RunningGame game({"--data", "tests/fixtures/gap_guards"});
     const auto [result, report] = Capture(game, "gaps 2 near -288 -174");
     EXPECT_TRUE(result) << report;
     EXPECT_THAT(report,
-                testing::ContainsRegex("gap 39.5 at -288 -174 \\(the scout's width\\) between [^\n]*: [1-9][0-9]+ "
+                testing::ContainsRegex("gap 39.5 at -288 -174 \\(the scout's width\\) between [^\n]*: [1-9][0-9]* "
                                        "drives\n"));
-    EXPECT_THAT(report,
-                testing::ContainsRegex("gap 63.5 at -294 -146 \\(the heavy's width\\) between [^\n]*: [0-9]+ drives: "
-                                       "the heavy's fan from one side only, [0-9]+ drives: the other side's "
-                                       "run-ups lie where it does not reach\n"));
-    EXPECT_THAT(report, HasSubstr(", 1 short of their fan, "));
+    EXPECT_THAT(report, testing::ContainsRegex("gap 63.5 at -294 -146 \\(the heavy's width\\) between [^\n]*: 0 "
+                                               "drives: out of the heavy's reach\n"));
+    EXPECT_THAT(report, HasSubstr(", 0 short of their fan, "));
 }
 
 // Lighthouse Keys with the quay's wall turning a round corner and the quay's barrels 39.5 from the round: the straight

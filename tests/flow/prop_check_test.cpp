@@ -46,12 +46,31 @@ TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
                                   "band: left to the drives\n"));
 }
 
+// Three pens whose only way in is a mouth of the scout's width and 3 (between two faces of one wall body, between the
+// ends of two walls that touch, at the end of a corridor 320 long) and one sealed by a wall 16 thick: the barrels'
+// gaps in the first three are reached and in the scout's width band; the sealed pen's, 41 from the ground outside, is
+// not reached, so it is not listed.
+TEST(PropCheck, NamesTheGapsInPensThatTheCarsBodyGetsIntoAndNotInASealedOne) {
+    const auto [result, report] = Check("tests/fixtures/body_pens");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("3 gaps of props of level 1 lie in the width band of a car that reaches"));
+    for (const char* gap : {"334.0 -81.2 to 334.0 -44.8 (the scout's width) between scenery_barrels at 334 -106 and "
+                            "scenery_barrels at 334 -20; ",
+                            "-918.2 -167.0 to -881.8 -167.0 (the scout's width) between scenery_barrels at -943 -167 "
+                            "and scenery_barrels at -857 -167; ",
+                            "-530.3 399.6 to -516.0 433.3 (the scout's width) between scenery_barrels at -540 377 and "
+                            "scenery_barrels at -506 456; "})
+        EXPECT_THAT(report, HasSubstr(std::string("level 1: 36.5 from ") + gap)) << gap;
+    EXPECT_THAT(report, testing::Not(HasSubstr("scenery_barrels at -677 -199")));
+}
+
 // The crate turned back stands by the fill at an angle: the gap between them narrows from 53 at one corner to 33 at
 // the other, so at neither corner does it lie in the radar truck's width band, but between them it does.
 TEST(PropCheck, NamesAWedgeWhereItIsAsWideAsACarThoughNoCornerStandsThere) {
     const auto [result, report] = Check(fixture, 2);
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 2 lie in the width band of a car that reaches"));
+    // The other is the gap of the water tower and the tree by the pond, which the radar truck's body reaches.
+    EXPECT_THAT(result.message(), HasSubstr("2 gaps of level 2 lie in the width band of a car that reaches"));
     EXPECT_THAT(report, HasSubstr("level 2: 45.5 from 248.1 -201.8 to 279.6 -234.6 (the radar's width) between "
                                   "scenery_crate at 233 -208 and poly_invisible_wall line fill_warehouse_and_wood at "
                                   "315 -296"));

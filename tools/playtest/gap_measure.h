@@ -81,7 +81,10 @@ struct Fit {
     Car& Of(int slot);
 };
 
-// Units: both checks take a gap as reached when a place that a car reaches lies this near its middle.
+// Units: both checks take a gap as reached when a car's body, somewhere that it reaches, comes this near its middle:
+// its nose at the mouth of a gap a few units narrower than the car, between round bodies or the corners of houses.
+inline constexpr double gapReach = 25;
+// Units: a car driven straight in at a gap starts from the place that it reaches nearest the middle within this.
 inline constexpr double mouthReach = 80;
 
 // The level's cars and fixed bodies, measured as the level stands when it is made: build it before anything is

@@ -331,7 +331,7 @@ private:
                 planned.reasons.push_back(*crushed);
                 continue;
             }
-            if (!reach.Near(gap.Middle(), mouthReach)) {
+            if (!reach.Touches(gap.Middle(), gapReach)) {
                 planned.reasons.push_back(Unreached(gap, car.slot));
                 continue;
             }

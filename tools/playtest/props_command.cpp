@@ -219,7 +219,7 @@ private:
         const bool crushable = crushed(gap.first) || crushed(gap.second);
         std::vector<InBand> bands;
         for (const Fit::Car& car : measure.Fits(gap.Width()).cars) {
-            if ((crushable && car.slot == heavySlot) || !reaches.at(car.slot).Near(gap.Middle(), mouthReach)) continue;
+            if ((crushable && car.slot == heavySlot) || !reaches.at(car.slot).Touches(gap.Middle(), gapReach)) continue;
             if (car.across) bands.push_back({car.slot, false});
             if (car.lengthwise) bands.push_back({car.slot, true});
         }

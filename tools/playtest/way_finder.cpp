@@ -8,9 +8,11 @@
 #include <optional>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "objects/core/game_obj.h"
 #include "platform/physics/space.h"
+#include "playtest/body_flood.h"
 #include "playtest/solids.h"
 #include "world/physics/physics_base.h"
 
@@ -22,15 +24,14 @@ constexpr double sideRoom = 6;    // units kept free beyond the vehicle's half w
 constexpr double reach = 800;     // units round the start and the target within which a way is sought
 constexpr int mostPassings = 16;  // bodies that give way, passed through by one ray
 constexpr int lookAhead = 40;     // cells: how far a straight stretch of the way may run
-// Mouths: where two bodies stand nearer than the grid's cells need, the car's own body is tried through the opening,
-// lined up with it, at these slants from straight across.
-constexpr double bodyRoom = 0.5;    // units kept free beyond the car's half width in a mouth
-constexpr double widestMouth = 52;  // units beyond the car's width: wider openings the grid finds by itself
-constexpr double mouthStep = 4;     // units between the places of the car tried along a mouth's line
-constexpr double mouthDepth = 240;  // units from a mouth's middle within which the car comes to room on each side
-constexpr double lineUpRun = 60;    // units before a mouth's end where the car lines up with it, room allowing
-constexpr double mouthSlants[] = {0, 0.15, -0.15, 0.3, -0.3};
-constexpr double rayGap = 4;  // units between the rays across the car's width, fewer than the thinnest post
+// Along the body's flood: how many of its poses a straight stretch may pass, the least length of a stretch, and the
+// units between the places where the car's body is tried along one.
+constexpr size_t bodyLookAhead = 200;
+constexpr double bodyPointsApart = 12;
+constexpr double sweepStep = 2;
+// Units beyond the distance asked for within which a reached cell of the grid leaves the answer to the grid's cells.
+constexpr double gridMargin = 20;
+constexpr double bodyLatticeRoom = 4;  // units: a place of the body's flood this near a point reaches it
 
 struct Cell {
     int column = 0;
@@ -66,18 +67,6 @@ public:
         const Point side{-direction.y, direction.x};
         for (const double offset : {-halfWidth, 0.0, halfWidth}) {
             if (!RayPasses(from + side * offset, direction, length)) return false;
-        }
-        return true;
-    }
-
-    // Whether the car's body, its middle at the point and its nose along the heading, stands clear of every fixed body.
-    bool BodyFits(Point point, Point heading, CarSize car) const {
-        const Point side{-heading.y, heading.x};
-        const double half = car.width / 2 + bodyRoom;
-        const int rays = static_cast<int>(std::ceil(2 * half / rayGap));
-        for (int ray = 0; ray <= rays; ++ray) {
-            const Point rear = point + side * (-half + 2 * half * ray / rays) - heading * (car.length / 2);
-            if (SolidAt(rear) || !RayPasses(rear, heading, car.length)) return false;
         }
         return true;
     }
@@ -198,6 +187,23 @@ public:
 
     bool Reached(Cell cell) const { return reached.contains(Key(cell)); }
 
+    // Takes every cell with room that the test passes and that is not reached yet as reached by a way of its own, and
+    // floods on from them; returns them.
+    template <typename Test>
+    std::vector<Cell> SpreadFromEach(Test reachedOtherwise) {
+        std::vector<Cell> seeds;
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row) {
+                const Cell cell{column, row};
+                if (reached.contains(Key(cell)) || !reachedOtherwise(Middle(cell)) || !HasRoom(cell)) continue;
+                reached[Key(cell)] = cell;
+                seeds.push_back(cell);
+            }
+        }
+        Spread(seeds);
+        return seeds;
+    }
+
     // The cells with room about the point that the vehicle passes to from it with its width and room beside.
     std::vector<Cell> RoomyCellsAround(Point point) {
         std::vector<Cell> cells;
@@ -210,9 +216,6 @@ public:
         }
         return cells;
     }
-
-    // Marks the cell as reached by a way that does not come from a neighbour, and whether it was not reached before.
-    bool Enter(Cell cell) { return reached.try_emplace(Key(cell), cell).second; }
 
     // Of the flooded cells, the one nearest the point within that distance, with its distance.
     std::optional<std::pair<Cell, double>> ReachedNear(Point point, double within) const {
@@ -318,223 +321,49 @@ std::vector<Point> Centres(const Search& search, const std::vector<Cell>& cells)
     return points;
 }
 
-// The openings between two fixed bodies too narrow for the grid's cells and steps but wide enough for the car's own
-// body, lined up with them, and the ground that the flood reaches through them. A car drives through such a mouth
-// along a line across it; on each side the line runs out to where the car has room to turn and the grid's cells take
-// over, or, behind it, as far as the car's body goes.
-class Mouths {
-public:
-    Mouths(const Ground& ground, Search& search, const InteractionFilter& filter, CarSize car)
-        : ground(ground), search(search), car(car) {
-        const std::vector<FixedSolid> solids = FixedSolids(filter);
-        const double least = car.width + 2 * bodyRoom;
-        const double most = car.width + widestMouth;
-        for (size_t first = 0; first < solids.size(); ++first) {
-            for (size_t second = first + 1; second < solids.size(); ++second) {
-                const FixedSolid& one = solids[first];
-                const FixedSolid& other = solids[second];
-                if (one.least.x > other.most.x + most || other.least.x > one.most.x + most ||
-                    one.least.y > other.most.y + most || other.least.y > one.most.y + most) {
-                    continue;
-                }
-                const auto nearest = NearestPoints(one, other);
-                if (!nearest) continue;
-                const double width = (nearest->second - nearest->first).Length();
-                if (width >= least && width <= most) Try(nearest->first, nearest->second);
-            }
-        }
+// Whether the car, lined up with the stretch, fits at every few units along it.
+bool BodyPasses(const BodyFlood& flood, Point from, Point to) {
+    const Point along = to - from;
+    const double length = along.Length();
+    if (length == 0) return true;
+    const double angle = std::atan2(along.y, along.x);
+    const int samples = static_cast<int>(std::ceil(length / sweepStep));
+    for (int sample = 0; sample <= samples; ++sample) {
+        if (!flood.Fits({from + along * (static_cast<double>(sample) / samples), angle})) return false;
     }
+    return true;
+}
 
-    // Floods on through every mouth that a reached cell leads to, until no more ground is reached.
-    void Flood() {
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (int index = 0; index < static_cast<int>(mouths.size()); ++index) {
-                Mouth& mouth = mouths[index];
-                for (int side = 0; side < 2; ++side) {
-                    if (mouth.entry[side]) continue;
-                    const auto entry = std::ranges::find_if(mouth.sides[side].cells,
-                                                            [this](Cell cell) { return search.Reached(cell); });
-                    if (entry == mouth.sides[side].cells.end()) continue;
-                    mouth.entry[side] = *entry;
-                    grew = true;
-                    std::vector<Cell> beyond;
-                    for (const Cell cell : mouth.sides[1 - side].cells) {
-                        if (search.Enter(cell)) {
-                            beyond.push_back(cell);
-                            through[Key(cell)] = {index, side};
-                        }
-                    }
-                    const Side& other = mouth.sides[1 - side];
-                    const bool deadEnd = other.cells.empty() && std::abs(other.along) >= car.length / 2;
-                    mouth.newGround = mouth.newGround || !beyond.empty() || deadEnd;
-                    search.Spread(std::move(beyond));
-                }
-            }
-        }
+// Straight stretches along the poses of the body's flood, each as long as the car's width with room beside it, or
+// its body lined up with the stretch, passes, and no shorter than bodyPointsApart but the last; the first point is
+// left out.
+std::vector<Point> StraightenedBody(const Ground& ground, const BodyFlood& flood, const std::vector<Point>& points) {
+    std::vector<Point> way;
+    size_t from = 0;
+    while (from + 1 < points.size()) {
+        size_t to = std::min(points.size() - 1, from + bodyLookAhead);
+        while (to > from + 1 && !ground.Passes(points[from], points[to]) &&
+               !BodyPasses(flood, points[from], points[to]))
+            to = from + (to - from) * 3 / 4;
+        while (to + 1 < points.size() && (points[to] - points[from]).Length() < bodyPointsApart) ++to;
+        way.push_back(Whole(points[to]));
+        from = to;
     }
+    return way;
+}
 
-    // The place on a mouth's line that the car reaches nearest the point within that distance, and its distance.
-    struct Place {
-        int mouth = 0;
-        int side = 0;  // entered from
-        double along = 0;
-    };
-
-    std::optional<std::pair<Place, double>> NearestPlace(Point point, double within) const {
-        std::optional<std::pair<Place, double>> best;
-        for (int index = 0; index < static_cast<int>(mouths.size()); ++index) {
-            const Mouth& mouth = mouths[index];
-            const int side = mouth.entry[0] ? 0 : 1;
-            if (!mouth.entry[side]) continue;
-            const double first = mouth.sides[0].along;
-            const double last = mouth.sides[1].along;
-            const double along = std::clamp(Dot(point - mouth.middle, mouth.heading), first, last);
-            const double distance = (mouth.At(along) - point).Length();
-            if (distance <= within && (!best || distance < best->second)) best = {{index, side, along}, distance};
-        }
-        return best;
+std::vector<Point> Rounded(std::vector<Point> way) {
+    std::vector<Point> whole;
+    for (const Point point : way) {
+        if (whole.empty() || !(Whole(point) == whole.back())) whole.push_back(Whole(point));
     }
+    return whole;
+}
 
-    // The way from the start to the place, through every mouth on it.
-    std::vector<Point> WayTo(const Place& place) const {
-        std::vector<Point> way = WayTo(*mouths[place.mouth].entry[place.side]);
-        const std::vector<Point> across = Across(place);
-        way.insert(way.end(), across.begin(), across.end());
-        return Rounded(std::move(way));
-    }
-
-    // The way from the start to the cell: the flood's cells straightened between mouths, and each mouth's line, with
-    // points close enough along it that the car keeps to the line.
-    std::vector<Point> WayTo(Cell last) const {
-        std::vector<std::vector<Point>> stretches;  // from the last back to the start
-        std::vector<std::vector<Point>> acrosses;   // the mouth before each stretch but the first
-        for (Cell cell = last;;) {
-            const std::vector<Cell> cells = search.FloodedWay(cell);
-            std::vector<Point> stretch = Centres(search, cells);
-            const auto came = through.find(Key(cells.front()));
-            if (came == through.end()) {
-                stretches.push_back(std::move(stretch));
-                break;
-            }
-            const Mouth& mouth = mouths[came->second.mouth];
-            const int side = came->second.side;
-            stretch.insert(stretch.begin(), mouth.At(mouth.sides[1 - side].along));
-            stretches.push_back(std::move(stretch));
-            acrosses.push_back(Across({came->second.mouth, side, mouth.sides[1 - side].along}));
-            cell = *mouth.entry[side];
-        }
-        std::vector<Point> way;
-        for (size_t index = stretches.size(); index-- > 0;) {
-            if (index + 1 < stretches.size()) {
-                const std::vector<Point>& across = acrosses[index];
-                way.insert(way.end(), across.begin(), across.end());
-            }
-            const std::vector<Point> straight = Straightened(ground, stretches[index]);
-            way.insert(way.end(), straight.begin(), straight.end());
-        }
-        return Rounded(std::move(way));
-    }
-
-    // The mouths that lead to ground that the car reaches through them alone, by the nearest points of their bodies.
-    std::vector<std::pair<Point, Point>> WaysIn() const {
-        std::vector<std::pair<Point, Point>> ways;
-        for (const Mouth& mouth : mouths) {
-            if (mouth.newGround) ways.emplace_back(mouth.from, mouth.to);
-        }
-        return ways;
-    }
-
-private:
-    // One side of a mouth: how far along the mouth's line its end lies, its sign the side's, and the cells with room
-    // that the end leads to; none where the line ends where the car's body goes no further.
-    struct Side {
-        double along = 0;
-        std::vector<Cell> cells;
-    };
-
-    struct Mouth {
-        Point from;  // the nearest points of the two bodies
-        Point to;
-        Point middle;
-        Point heading;  // along the line through the mouth, towards the second side
-        Side sides[2];
-        std::optional<Cell> entry[2];  // the reached cell from which the car comes to each side's end
-        bool newGround = false;        // the flood reached ground through it that it had not reached before
-        Point At(double along) const { return middle + heading * along; }
-    };
-
-    struct Came {
-        int mouth = 0;
-        int side = 0;
-    };
-
-    // The mouth between the two nearest points, straight across or at a slant, when the car's body fits in it and
-    // either side leads to room.
-    void Try(Point from, Point to) {
-        const Point middle = (from + to) * 0.5;
-        const Point across = (to - from) * (1 / (to - from).Length());
-        const Point normal{-across.y, across.x};
-        for (const double slant : mouthSlants) {
-            const Point heading = Rotated(normal, slant);
-            if (!ground.BodyFits(middle, heading, car)) continue;
-            Mouth mouth{.from = from, .to = to, .middle = middle, .heading = heading};
-            mouth.sides[0] = Walk(middle, heading, -1);
-            mouth.sides[1] = Walk(middle, heading, 1);
-            if (!mouth.sides[0].cells.empty() || !mouth.sides[1].cells.empty()) mouths.push_back(std::move(mouth));
-            return;
-        }
-    }
-
-    // Out from the mouth's middle along its line, to the first place where the car has room to turn and cells with
-    // room lie about it, and on as far as the run in which it lines up, while that room lasts.
-    Side Walk(Point middle, Point heading, double sign) {
-        Side side;
-        double roomy = 0;  // how far the car has come with room
-        for (double along = mouthStep; along <= mouthDepth; along += mouthStep) {
-            const Point point = middle + heading * (sign * along);
-            if (!ground.BodyFits(point, heading, car)) break;
-            std::vector<Cell> cells;
-            if (ground.RoomAt(point)) cells = search.RoomyCellsAround(point);
-            if (cells.empty()) {
-                if (!side.cells.empty()) break;
-                side.along = sign * along;
-                continue;
-            }
-            side.along = sign * along;
-            side.cells = std::move(cells);
-            roomy += mouthStep;
-            if (roomy >= lineUpRun) break;
-        }
-        return side;
-    }
-
-    // The line across the mouth from the end of the side that the car enters from to the place, with points no
-    // farther apart than a third of the run in which the car lines up.
-    std::vector<Point> Across(const Place& place) const {
-        const Mouth& mouth = mouths[place.mouth];
-        const double from = mouth.sides[place.side].along;
-        const double step = place.along > from ? lineUpRun / 3 : -lineUpRun / 3;
-        std::vector<Point> points;
-        for (double along = from; (place.along - along) * step > 0; along += step) points.push_back(mouth.At(along));
-        points.push_back(mouth.At(place.along));
-        return points;
-    }
-
-    static std::vector<Point> Rounded(std::vector<Point> way) {
-        std::vector<Point> whole;
-        for (const Point point : way) {
-            if (whole.empty() || !(Whole(point) == whole.back())) whole.push_back(Whole(point));
-        }
-        return whole;
-    }
-
-    const Ground& ground;
-    Search& search;
-    CarSize car;
-    std::vector<Mouth> mouths;
-    std::unordered_map<std::int64_t, Came> through;  // the cells reached through a mouth, and which
-};
+Pose StartOf(const Body& body) {
+    const Point nose = Rotated({0, 1}, body.Rotation());
+    return {body.Position(), std::atan2(nose.y, nose.x)};
+}
 
 }  // namespace
 
@@ -543,14 +372,77 @@ struct Reach::Grid {
         : ground(PhysicsBase::GetPhysSpace(), SolidFilter(body), HalfWidth(body) + sideRoom),
           search(ground, start, {std::min(least.x, start.x), std::min(least.y, start.y)},
                  {std::max(most.x, start.x), std::max(most.y, start.y)}),
-          mouths(ground, search, SolidFilter(body), MeasureCar(body)) {
+          flood(Obstacles::Of(FixedSolids(SolidFilter(body))), MeasureCar(body), StartOf(body),
+                {std::min(least.x, start.x), std::min(least.y, start.y)},
+                {std::max(most.x, start.x), std::max(most.y, start.y)}) {
         search.Flood();
-        mouths.Flood();
+        // The ground with room that the car's body gets to through mouths too narrow for the grid's cells.
+        for (const Cell cell :
+             search.SpreadFromEach([this](Point point) { return flood.Near(point, bodyLatticeRoom); }))
+            throughBody.insert(Key(cell));
+    }
+
+    // Where the car has room to turn near reached cells, the grid's cells decide; away from them, in mouths,
+    // corridors and the ground behind them, the body's flood.
+    bool Near(Point point, double within) const {
+        return search.ReachedNear(point, within).has_value() ||
+               (!search.ReachedNear(point, within + gridMargin).has_value() && flood.Near(point, within));
+    }
+
+    // The way along the grid's cells to the reached cell nearest the target; else along them as far as the last pose
+    // of the body's that they join, and on along the body's.
+    std::vector<Point> WayTo(Point target, double within) {
+        if (const auto cell = search.ReachedNear(target, within)) {
+            const std::vector<Cell> cells = search.FloodedWay(cell->first);
+            std::vector<Point> way = Straightened(ground, Centres(search, cells));
+            if (throughBody.contains(Key(cells.front()))) {
+                // Along the body's flood to the cell that the grid's way sets off from.
+                std::vector<Point> before = BodyWayTo(search.Centre(cells.front()), bodyLatticeRoom);
+                if (before.empty()) return {};
+                before.insert(before.end(), way.begin(), way.end());
+                way = std::move(before);
+            }
+            return Rounded(std::move(way));
+        }
+        if (search.ReachedNear(target, within + gridMargin)) return {};
+        return BodyWayTo(target, within);
+    }
+
+    // The way along the grid's cells as far as the last pose of the body's that they join, and on along the body's.
+    std::vector<Point> BodyWayTo(Point target, double within) {
+        const std::vector<Pose> poses = flood.WayTo(target, within);
+        if (poses.empty()) return {};
+        for (size_t joined = poses.size(); joined-- > 0;) {
+            const Point at = poses[joined].at;
+            std::optional<Cell> nearest;
+            for (const Cell cell : search.RoomyCellsAround(at)) {
+                if (search.Reached(cell) && !throughBody.contains(Key(search.FloodedWay(cell).front())) &&
+                    (!nearest || (search.Centre(cell) - at).Length() < (search.Centre(*nearest) - at).Length()))
+                    nearest = cell;
+            }
+            if (!nearest) continue;
+            std::vector<Point> way = Straightened(ground, Centres(search, search.FloodedWay(*nearest)));
+            std::vector<Point> tail{search.Centre(*nearest)};
+            for (size_t index = joined; index < poses.size(); ++index) tail.push_back(poses[index].at);
+            const std::vector<Point> rest = StraightenedBody(ground, flood, tail);
+            way.insert(way.end(), rest.begin(), rest.end());
+            return Rounded(std::move(way));
+        }
+        std::vector<Point> tail;
+        for (const Pose& pose : poses) tail.push_back(pose.at);
+        return Rounded(StraightenedBody(ground, flood, tail));
+    }
+
+    const std::vector<std::pair<Point, Point>>& WaysIn() {
+        if (!waysIn) waysIn = flood.WaysIn();
+        return *waysIn;
     }
 
     Ground ground;
     Search search;
-    Mouths mouths;
+    BodyFlood flood;
+    std::optional<std::vector<std::pair<Point, Point>>> waysIn;  // found when first asked for
+    std::unordered_set<std::int64_t> throughBody;  // the cells that the grid's flood was seeded with from the body's
 };
 
 Reach::Reach(const GameObj& vehicle, Point least, Point most) {
@@ -562,21 +454,19 @@ Reach::Reach(Reach&&) noexcept = default;
 Reach& Reach::operator=(Reach&&) noexcept = default;
 
 bool Reach::Near(Point point, double within) const {
-    return grid && (grid->search.ReachedNear(point, within).has_value() ||
-                    grid->mouths.NearestPlace(point, within).has_value());
+    return grid && grid->Near(point, within);
+}
+
+bool Reach::Touches(Point point, double within) const {
+    return grid && grid->flood.Touches(point, within);
 }
 
 std::vector<Point> Reach::WayTo(Point target, double within) const {
-    if (!grid) return {};
-    const auto cell = grid->search.ReachedNear(target, within);
-    const auto place = grid->mouths.NearestPlace(target, within);
-    if (place && (!cell || place->second < cell->second)) return grid->mouths.WayTo(place->first);
-    if (!cell) return {};
-    return grid->mouths.WayTo(cell->first);
+    return grid ? grid->WayTo(target, within) : std::vector<Point>{};
 }
 
 std::vector<std::pair<Point, Point>> Reach::WaysIn() const {
-    return grid ? grid->mouths.WaysIn() : std::vector<std::pair<Point, Point>>{};
+    return grid ? grid->WaysIn() : std::vector<std::pair<Point, Point>>{};
 }
 
 std::vector<Point> FindWay(const GameObj& vehicle, Point target) {

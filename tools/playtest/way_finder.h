@@ -16,8 +16,8 @@ class GameObj;
 // when no way lies within reach, or the vehicle has no body.
 std::vector<Point> FindWay(const GameObj& vehicle, Point target);
 
-// Every place that the vehicle can drive to from where it stands, within a box: found by the same rules, and through
-// every opening between two fixed bodies that the vehicle's own body passes, lined up with it, however narrow. It
+// Every place that the vehicle can drive to from where it stands, within a box: where its own body, its rectangle,
+// fits at some heading, joined to its start through places where it fits, however narrow the mouths between them. It
 // holds the level's bodies as they stand when it is made.
 class Reach {
 public:
@@ -26,15 +26,20 @@ public:
     Reach(Reach&&) noexcept;
     Reach& operator=(Reach&&) noexcept;
 
-    // Whether a reachable place lies within that distance of the point.
+    // Whether a reachable place of the vehicle's middle lies within that distance of the point: one with room to turn
+    // where the vehicle reaches such places near it, else any where its body fits.
     bool Near(Point point, double within) const;
 
-    // Turning points from the vehicle's place to the reachable place nearest the target within that distance, as
-    // FindWay gives them. Empty when there is none, or the vehicle stood where it is already.
+    // Whether the vehicle's body, somewhere that it reaches, comes within that distance of the point.
+    bool Touches(Point point, double within) const;
+
+    // Turning points from the vehicle's place to the reachable place nearest the target within that distance: as
+    // FindWay gives them where the vehicle has room to turn, and along the places where its body fits beyond. Empty
+    // when there is none, or the vehicle stood where it is already.
     std::vector<Point> WayTo(Point target, double within) const;
 
-    // The openings too narrow for FindWay's rules through which the vehicle reaches ground that it reaches no other
-    // way, by the nearest points of their two bodies.
+    // The mouths that the vehicle passes only just, by which it reaches ground that it reaches no other way: lines
+    // across each from face to face, at the places in it where its body stands.
     std::vector<std::pair<Point, Point>> WaysIn() const;
 
 private:
