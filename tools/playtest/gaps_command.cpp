@@ -81,7 +81,7 @@ constexpr double nearSlants[] = {0, 0.2, -0.2, 0.5, -0.5, 0.8, -0.8, 1.05, -1.05
 // comes only along the corner's faces, at a slant to the gap, and a round corner lets it slide on into the narrows: so
 // from each side that the fan drives it also comes from short run-ups at slants that run along the faces.
 constexpr double cornerSlants[] = {0.8, -0.8, 1.05, -1.05};
-constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to the way's end
+constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to each turn of its way
 constexpr double wayInSlack = 2;   // units: a gap is the way in through a mouth whose middle lies this near its own
 
 // Whether the segment comes within that distance of the box.
@@ -141,8 +141,9 @@ std::string OpeningLines(const std::vector<Opening>& openings) {
 
 struct Outcome {
     int drives = 0;
-    int held = 0;     // gaps that hold a car
-    int untried = 0;  // gaps that a car reaches and that no drive of that car tries
+    int held = 0;      // gaps that hold a car
+    int untried = 0;   // gaps that a car reaches and that no drive of that car tries
+    int undriven = 0;  // gaps whose every drive fell short of its way
 };
 
 // The drives into the gaps, each from a fresh start of the level, so that none depends on another. A player opens
@@ -179,14 +180,23 @@ public:
         int shortOfTheirWay = 0;
         for (const auto& [gap, count] : fellShort) {
             shortOfTheirWay += count;
-            fmt::print("level {}: {} of the {} drives at {} fell short of their way\n", level, count,
-                       std::ranges::count(drives, gap, &Drive::gap), Describe(gaps[gap]));
+            const auto driven = std::ranges::count(drives, gap, &Drive::gap);
+            // A gap that no drive got to is as untried as one that gets no drive.
+            if (count == driven) {
+                ++outcome.undriven;
+                fmt::print("level {}: all {} drives at {} fell short of their way, so none tried it\n", level, count,
+                           Describe(gaps[gap]));
+            } else {
+                fmt::print("level {}: {} of the {} drives at {} fell short of their way\n", level, count, driven,
+                           Describe(gaps[gap]));
+            }
         }
         fmt::print(
             "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives ({} shoves), {} hold a car, {} "
-            "reached get no drive, {} short of their fan, {} drives fell short of their way\n",
+            "reached get no drive, {} short of their fan, {} drives fell short of their way, {} gaps none of whose "
+            "drives got there\n",
             level, gaps.size(), inPart, drives.size(), std::ranges::count_if(drives, &Drive::HasRam), outcome.held,
-            outcome.untried, shortFans, shortOfTheirWay);
+            outcome.untried, shortFans, shortOfTheirWay, outcome.undriven);
         std::fflush(stdout);
         return outcome;
     }
@@ -694,19 +704,20 @@ private:
             team.Note(lines);
         }
         for (const auto& [other, place] : drive.asides) team.MoveTo(other, place);
-        bool fellShortOfItsWay = false;
-        // Along the way to the line-up point, to the start of the run-up and through the gap, and a second to settle.
-        const auto driveIn = [this, &drive, &fellShortOfItsWay](int slot, const std::vector<Point>& way, Point start,
-                                                                Point target, bool backwards) {
+        // Along the way to the line-up point, to the start of the run-up and through the gap, and a second to settle;
+        // false when the level ends. A car that ends a leg of its way short of its turn, though it backs off, sets off
+        // again and goes round, would dash from elsewhere than planned, and one whose level ends on the way dashes
+        // nowhere: either drive ends there, as one that fell short of its way, and tries nothing.
+        const auto driveIn = [this, &drive](int slot, const std::vector<Point>& way, Point start, Point target,
+                                            bool backwards) {
             team.SwapTo(slot);
             for (const Point turn : way) {
-                team.Drive(turn, false, wayLeg, legRadius);
-                if (!LevelIsInPlay()) return false;
-            }
-            const Point reached = GameVars::voskelGOs[slot]->Position();
-            if (!way.empty() && (reached - way.back()).Length() > legRadius + shortOfWay && !fellShortOfItsWay) {
-                fellShortOfItsWay = true;
-                ++fellShort[drive.gap];
+                team.DriveWayLeg(turn, wayLeg, legRadius);
+                if (!LevelIsInPlay() ||
+                    (GameVars::voskelGOs[slot]->Position() - turn).Length() > legRadius + shortOfWay) {
+                    ++fellShort[drive.gap];
+                    return false;
+                }
             }
             team.Drive(start, backwards, lineUpLeg, lineUpRadius);
             team.Drive(target, backwards, dashLeg, lineUpRadius);
@@ -820,6 +831,9 @@ void Gaps(Runner& runner, const Arguments& arguments) {
     if (outcome.held > 0) faults.push_back(fmt::format("{} gaps of level {} hold a car", outcome.held, level));
     if (outcome.untried > 0)
         faults.push_back(fmt::format("{} gaps of level {} that a car reaches get no drive", outcome.untried, level));
+    if (outcome.undriven > 0)
+        faults.push_back(
+            fmt::format("{} gaps of level {} get no drive that comes to the end of its way", outcome.undriven, level));
     if (faults.empty()) return;
     std::string message = faults.front();
     for (size_t index = 1; index < faults.size(); ++index) message += "; " + faults[index];

@@ -70,6 +70,21 @@ public:
         return true;
     }
 
+    // The same with rays close enough together across the width that no post slips between them, for the long
+    // stretches of a way, where a post between three rays would stop the vehicle on it.
+    bool WholeWidthPasses(Point from, Point to) const {
+        const Point along = to - from;
+        const double length = along.Length();
+        if (length == 0) return true;
+        const Point direction = along * (1 / length);
+        const Point side{-direction.y, direction.x};
+        const int rays = static_cast<int>(std::ceil(2 * halfWidth / rayGap));
+        for (int ray = 0; ray <= rays; ++ray) {
+            if (!RayPasses(from + side * (-halfWidth + 2 * halfWidth * ray / rays), direction, length)) return false;
+        }
+        return true;
+    }
+
     // Whether the car's body, its middle at the point and its nose along the heading, stands clear of every fixed body.
     bool BodyFits(Point point, Point heading, CarSize car) const {
         const Point side{-heading.y, heading.x};
@@ -305,7 +320,7 @@ std::vector<Point> Straightened(const Ground& ground, const std::vector<Point>& 
     size_t from = 0;
     while (from + 1 < points.size()) {
         size_t to = std::min(points.size() - 1, from + lookAhead);
-        while (to > from + 1 && !ground.Passes(points[from], points[to])) --to;
+        while (to > from + 1 && !ground.WholeWidthPasses(points[from], points[to])) --to;
         way.push_back(Whole(points[to]));
         from = to;
     }
