@@ -42,7 +42,6 @@ namespace quendral {
 namespace {
 
 constexpr double placeRoom = 20;  // units: a run-up starts at a reachable place this near
-constexpr double nearRoom = 30;   // units: the gaps that `gaps LEVEL near X Y` checks lie this near the place
 // The drives at a gap: run-ups in units before the gap, slants in radians from straight through it, and aims as shares
 // of its width, across it from its middle, each dashed nose first and tail first. Whether a gap of a car's width band
 // holds the car turns on a tenth of a radian, a quarter of the gap and the speed, so the car is driven into it nearly
@@ -178,17 +177,21 @@ public:
                        held->at.y, how, Blame(drive, held->slot), team.Log());
         }
         int shortOfTheirWay = 0;
-        for (const auto& [gap, count] : fellShort) {
+        for (const auto& [gap, shortOnes] : fellShort) {
+            const int count = shortOnes.count;
             shortOfTheirWay += count;
             const auto driven = std::ranges::count(drives, gap, &Drive::gap);
+            const std::string where =
+                fmt::format(", the first stopping at {:.0f} {:.0f} on its way to {:.0f} {:.0f}", shortOnes.stopped.x,
+                            shortOnes.stopped.y, shortOnes.turn.x, shortOnes.turn.y);
             // A gap that no drive got to is as untried as one that gets no drive.
             if (count == driven) {
                 ++outcome.undriven;
-                fmt::print("level {}: all {} drives at {} fell short of their way, so none tried it\n", level, count,
-                           Describe(gaps[gap]));
+                fmt::print("level {}: all {} drives at {} fell short of their way{}, so none tried it\n", level, count,
+                           Describe(gaps[gap]), where);
             } else {
-                fmt::print("level {}: {} of the {} drives at {} fell short of their way\n", level, count, driven,
-                           Describe(gaps[gap]));
+                fmt::print("level {}: {} of the {} drives at {} fell short of their way{}\n", level, count, driven,
+                           Describe(gaps[gap]), where);
             }
         }
         fmt::print(
@@ -261,7 +264,7 @@ private:
         std::vector<Planned> plans;
         double total = 0;
         for (int index = 0; index < Count(gaps); ++index) {
-            plans.push_back(near && (gaps[index].Middle() - *near).Length() > nearRoom ? Planned{} : PlanGap(index));
+            plans.push_back(near && !HeldThereLiesIn(gaps[index]) ? Planned{} : PlanGap(index));
             for (const Drive& drive : plans.back().drives) total += Cost(drive);
         }
         const double from = total * (part - 1) / parts;
@@ -271,7 +274,7 @@ private:
         double done = 0;
         for (int index = 0; index < Count(gaps); ++index) {
             Planned& planned = plans[index];
-            if (near && (gaps[index].Middle() - *near).Length() > nearRoom) continue;
+            if (near && !HeldThereLiesIn(gaps[index])) continue;
             std::vector<Drive> taken;
             for (Drive& drive : planned.drives) {
                 const double cost = Cost(drive);
@@ -296,6 +299,26 @@ private:
         }
         std::fflush(stdout);
         return drives;
+    }
+
+    // Whether a car whose middle stands at the place given would lie in the gap, at some heading, were it a car that
+    // the gap may hold: the line across the gap, or the ground between a bay's mouth and its back, comes within half
+    // the car's diagonal of the place.
+    bool HeldThereLiesIn(const Gap& gap) const {
+        const Fit fit = measure->Fits(gap);
+        double reach = 0;
+        for (const Vehicle& vehicle : measure->Vehicles()) {
+            const bool held = std::ranges::find(fit.cars, vehicle.slot, &Fit::Car::slot) != fit.cars.end();
+            if (held || fit.cars.empty()) reach = std::max(reach, vehicle.Diagonal() / 2);
+        }
+        if (!gap.back) return (NearestOnSegment(*near, gap.from, gap.to) - *near).Length() <= reach;
+        // The bay lies on the side of its mouth where its back stands.
+        const Point across = (gap.to - gap.from) * (1 / gap.Width());
+        Point inward = Point{-across.y, across.x} * gap.depth;
+        if (!Crosses(measure->Solids()[*gap.back], gap.Middle(), gap.Middle() + inward * (1 + 1 / gap.depth)))
+            inward = inward * -1;
+        const std::vector<Point> ground{gap.from, gap.to, gap.to + inward, gap.from + inward};
+        return Inside(*near, ground) || (NearestOnOutline(ground, *near) - *near).Length() <= reach;
     }
 
     // What a drive costs to run, about, in units of way: its way from the car's start, and a fixed share for the rest.
@@ -523,9 +546,9 @@ private:
             };
             const bool own = gap.Closes(index);
             // The run-up and the dash pass close by the gap's own bodies, which stay as they are: a way is left out
-            // only when the car would drive through one of them.
+            // only when the car would drive through one of them, or across one from side to side.
             const auto through = [&](Point from, Point to) {
-                return measure->Distance(index, {from, to}) < vehicle.width / 2;
+                return Crosses(solid, from, to) || measure->Distance(index, {from, to}) < vehicle.width / 2;
             };
             bool met = false;
             for (size_t i = 0; i + 1 < points.size() && !met; ++i)
@@ -715,7 +738,8 @@ private:
                 team.DriveWayLeg(turn, wayLeg, legRadius);
                 if (!LevelIsInPlay() ||
                     (GameVars::voskelGOs[slot]->Position() - turn).Length() > legRadius + shortOfWay) {
-                    ++fellShort[drive.gap];
+                    ShortOnes& shortOnes = fellShort[drive.gap];
+                    if (shortOnes.count++ == 0) shortOnes = {1, GameVars::voskelGOs[slot]->Position(), turn};
                     return false;
                 }
             }
@@ -761,7 +785,7 @@ private:
     int level;
     int part;
     int parts;
-    std::optional<Point> near;  // when given, the check takes only the gaps whose middle lies within nearRoom of it
+    std::optional<Point> near;  // when given, the check takes only the gaps that a car held there would lie in
     std::optional<Measure> measure;
     std::vector<Gap> gaps;
     std::vector<std::string> names;  // of the solids, by their index
@@ -769,7 +793,12 @@ private:
     int untried = 0;
     // Of each gap, the drives whose car, or one of whose two cars in a shove, did not come to the end of its way, so
     // that they tried less than planned.
-    std::map<int, int> fellShort;
+    struct ShortOnes {
+        int count = 0;
+        Point stopped;  // where the first of them stopped, on its way to that turn
+        Point turn;
+    };
+    std::map<int, ShortOnes> fellShort;
     int shortFans = 0;  // gaps in the part that a car is driven at from one side only, or not by the fan
     int inPart = 0;     // gaps in the part checked
     bool throughOwn =
