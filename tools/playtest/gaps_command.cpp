@@ -726,14 +726,20 @@ private:
             ExecuteScript(lines);
             team.Note(lines);
         }
+        // Where the cars start, which is where their ways start: a rammer parked out of the first car's way drives
+        // back there before it drives its own.
+        std::map<int, Point> starts;
+        for (const int slot : Team::Slots()) starts[slot] = Rounded(GameVars::voskelGOs[slot]->Position());
         for (const auto& [other, place] : drive.asides) team.MoveTo(other, place);
         // Along the way to the line-up point, to the start of the run-up and through the gap, and a second to settle;
         // false when the level ends. A car that ends a leg of its way short of its turn, though it backs off, sets off
         // again and goes round, would dash from elsewhere than planned, and one whose level ends on the way dashes
         // nowhere: either drive ends there, as one that fell short of its way, and tries nothing.
-        const auto driveIn = [this, &drive](int slot, const std::vector<Point>& way, Point start, Point target,
-                                            bool backwards) {
+        const auto driveIn = [this, &drive, &starts](int slot, const std::vector<Point>& way, Point start, Point target,
+                                                     bool backwards) {
             team.SwapTo(slot);
+            if (std::ranges::find(drive.asides, slot, &std::pair<int, Point>::first) != drive.asides.end())
+                team.MoveTo(slot, starts[slot]);
             for (const Point turn : way) {
                 team.DriveWayLeg(turn, wayLeg, legRadius);
                 if (!LevelIsInPlay() ||
