@@ -290,6 +290,18 @@ TEST(GapCheck, TakesNearAPlaceEachBayThatACarHeldThereWouldLieIn) {
     }
 }
 
+// Level 2's scout starts facing away from its way, and turning from rest it runs onto the post north-east of the
+// start: it backs off and sets off again, and every drive at the gap by the roofed tower gets there.
+TEST(GapCheck, BacksACarOffWhatItRunsIntoOnItsWayAndSetsItOffAgain) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game;
+    const auto [result, report] = Capture(game, "gaps 2 near 2117 -307");
+    EXPECT_TRUE(result) << report;
+    EXPECT_THAT(report, HasSubstr("gap 34.6 at 2117 -307 (the scout's width) between poly_forest line at 1364 184 and "
+                                  "scenery_tower_roofed at 2080 -250: 96 drives"));
+    EXPECT_THAT(report, HasSubstr(", 0 drives fell short of their way,")) << report;
+}
+
 // The scout's pen opens west into a corridor jammed with metal crates, which the way to the bay takes to give way:
 // every drive stops at the crates, so nothing tries the bay, and the check fails rather than pass it.
 TEST(GapCheck, FailsForAGapThatNoDriveGetsTo) {
