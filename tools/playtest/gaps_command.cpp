@@ -12,6 +12,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -158,13 +159,14 @@ public:
     Outcome Run() {
         const std::vector<Drive> drives = Plan();
         Outcome outcome{.drives = Count(drives), .untried = untried};
-        std::optional<int> done;  // the last gap that held a car: its other drives are not needed
-        for (const Drive& drive : drives) {
-            if (done == drive.gap) continue;
+        std::set<int> done;        // the gaps that held a car: their other drives are not needed
+        std::map<int, int> tried;  // of each gap, its drives driven
+        const auto judge = [&](const Drive& drive) {
+            ++tried[drive.gap];
             const std::optional<Held> held = Dash(drive);
-            if (!held) continue;
+            if (!held) return;
             ++outcome.held;
-            done = drive.gap;
+            done.insert(drive.gap);
             std::string how;
             if (drive.ram && held->slot == drive.slot) {
                 how =
@@ -175,12 +177,24 @@ public:
             }
             fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[held->slot], held->at.x,
                        held->at.y, how, Blame(drive, held->slot), team.Log());
+        };
+        for (const Drive& drive : drives) {
+            if (!done.contains(drive.gap)) judge(drive);
+        }
+        // A gap that this part shares with others, all of whose drives here fell short, is driven on with the drives
+        // that the other parts take, until one gets there: it is untried only when none does.
+        for (const auto& [gap, others] : spare) {
+            for (const Drive& drive : others) {
+                if (done.contains(gap) || !fellShort.contains(gap) || fellShort.at(gap).count < tried[gap]) break;
+                judge(drive);
+                ++outcome.drives;
+            }
         }
         int shortOfTheirWay = 0;
         for (const auto& [gap, shortOnes] : fellShort) {
             const int count = shortOnes.count;
             shortOfTheirWay += count;
-            const auto driven = std::ranges::count(drives, gap, &Drive::gap);
+            const int driven = tried[gap];
             const std::string where =
                 fmt::format(", the first stopping at {:.0f} {:.0f} on its way to {:.0f} {:.0f}", shortOnes.stopped.x,
                             shortOnes.stopped.y, shortOnes.turn.x, shortOnes.turn.y);
@@ -198,7 +212,7 @@ public:
             "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives ({} shoves), {} hold a car, {} "
             "reached get no drive, {} short of their fan, {} drives fell short of their way, {} gaps none of whose "
             "drives got there\n",
-            level, gaps.size(), inPart, drives.size(), std::ranges::count_if(drives, &Drive::HasRam), outcome.held,
+            level, gaps.size(), inPart, outcome.drives, std::ranges::count_if(drives, &Drive::HasRam), outcome.held,
             outcome.untried, shortFans, shortOfTheirWay, outcome.undriven);
         std::fflush(stdout);
         return outcome;
@@ -276,12 +290,18 @@ private:
             Planned& planned = plans[index];
             if (near && !HeldThereLiesIn(gaps[index])) continue;
             std::vector<Drive> taken;
+            std::vector<Drive> others;  // the gap's drives that other parts take
             for (Drive& drive : planned.drives) {
                 const double cost = Cost(drive);
-                if (inThisPart(done + cost / 2)) taken.push_back(std::move(drive));
+                if (inThisPart(done + cost / 2)) {
+                    taken.push_back(drive);
+                } else {
+                    others.push_back(drive);
+                }
                 done += cost;
             }
             if (taken.empty() && (!planned.drives.empty() || !inThisPart(done))) continue;
+            if (!taken.empty() && !others.empty()) spare[index] = std::move(others);
             untried += planned.untried;
             shortFans += planned.shortFan ? 1 : 0;
             const Gap& gap = gaps[index];
@@ -805,6 +825,7 @@ private:
         Point turn;
     };
     std::map<int, ShortOnes> fellShort;
+    std::map<int, std::vector<Drive>> spare;  // of each gap in the part, the drives at it that other parts take
     int shortFans = 0;  // gaps in the part that a car is driven at from one side only, or not by the fan
     int inPart = 0;     // gaps in the part checked
     bool throughOwn =
