@@ -833,13 +833,22 @@ private:
 };
 
 // open ID...: the barriers stand open at once, as their pads would leave them, and the rock piles are cleared as
-// bombs would clear them.
+// bombs would clear them. A bomb that stands within a blast of a pile so cleared is gone too, as the one that went
+// off there: left where it stood, it would lie on the way through the pile, which a player finds clear.
 void OpenWays(Runner& /*runner*/, const Arguments& arguments) {
+    constexpr double blastReach = 300;  // units: a bomb that goes off this near a rock pile clears it
     for (int index = 0; index < arguments.Size(); ++index) {
         GameObj* const object = GameObjects::GetGameObjById(arguments.Word(index));
         if (object == nullptr || !(IsBarrier(*object) || IsRockPile(*object)))
             throw ScriptError(fmt::format("{} is no barrier or rock pile of the level", arguments.Word(index)));
         Open(*object);
+        if (!IsRockPile(*object)) continue;
+        std::vector<GameObj*> spent;
+        GameObjects::ForEachActive([&](GameObj& bomb) {
+            if (bomb.onHitFunction == &GameObj::OnHitBombPushable && object->DistanceTo(&bomb) < blastReach)
+                spent.push_back(&bomb);
+        });
+        for (GameObj* bomb : spent) bomb->RemoveObject(&GameObj::RemovePhysObj);
     }
 }
 
