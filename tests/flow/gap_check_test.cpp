@@ -352,6 +352,69 @@ INSTANTIATE_TEST_SUITE_P(GapCheck, BodyPens,
                                              "scenery_barrels at -677 -199 and scenery_barrels at -591 -199", false}),
                          [](const testing::TestParamInfo<Pen>& info) { return std::string(info.param.name); });
 
+// A car held anywhere in a bay lies in it, however deep, and one held before its mouth lies across the mouth: near
+// such a place the check takes the bay, and not beyond the car's reach of it, nor behind the wall beside it.
+TEST(GapCheck, TakesNearAPlaceEachBayThatACarHeldThereWouldLieIn) {
+    RunningGame game({"--data", "tests/fixtures/bay_sides"});
+    struct Place {
+        const char* at;
+        bool taken;
+    };
+    for (const auto& [at, taken] :
+         {Place{"30 -70", true}, Place{"30 40", true}, Place{"30 100", false}, Place{"-60 -50", false}}) {
+        const auto [result, report] = Capture(game, fmt::format("gaps 1 near {}", at));
+        EXPECT_EQ(report.find("bay 60.0 deep 84.0 at 30 0 ") != std::string::npos, taken) << at << "\n" << report;
+    }
+}
+
+// Level 2's scout starts facing away from its way, and turning from rest it runs onto the post north-east of the
+// start: it backs off and sets off again, and every drive at the gap by the roofed tower gets there.
+TEST(GapCheck, BacksACarOffWhatItRunsIntoOnItsWayAndSetsItOffAgain) {
+    SKIP_UNDER_SANITIZERS();
+    RunningGame game;
+    const auto [result, report] = Capture(game, "gaps 2 near 2117 -307");
+    EXPECT_TRUE(result) << report;
+    EXPECT_THAT(report, HasSubstr("gap 34.6 at 2117 -307 (the scout's width) between poly_forest line at 1364 184 and "
+                                  "scenery_tower_roofed at 2080 -250: 96 drives"));
+    EXPECT_THAT(report, HasSubstr(", 0 drives fell short of their way,")) << report;
+}
+
+// The scout's pen opens west into a corridor jammed with metal crates, which the way to the bay takes to give way:
+// every drive stops at the crates, so nothing tries the bay, and the check fails rather than pass it.
+TEST(GapCheck, FailsForAGapThatNoDriveGetsTo) {
+    std::string text = ReadLevels("tests/fixtures/bay_sides");
+    const std::string penWest = R"(<points a="440,-160, 460,-160, 460,160, 440,160" />)";
+    const std::string start = R"(<obj type="playercar1" x="600" y="0" />)";
+    const size_t wall = text.find(penWest);
+    ASSERT_NE(wall, std::string::npos);
+    std::string corridor = R"(<points a="440,-160, 460,-160, 460,-30, 440,-30" />)";
+    for (const char* points :
+         {"440,30, 460,30, 460,160, 440,160", "200,-50, 460,-50, 460,-30, 200,-30", "200,30, 460,30, 460,50, 200,50"}) {
+        corridor +=
+            fmt::format(R"(</line><line type="0" params="line_material=poly_wall,game_layer=FloorPoly_layer_walls">)"
+                        R"(<points a="{}" />)",
+                        points);
+    }
+    text.replace(wall, penWest.size(), corridor);
+    std::string crates;
+    for (int x = 230; x < 440; x += 42) {
+        for (const int y : {-21, 21}) crates += fmt::format(R"(<obj type="object_metal_crate" x="{}" y="{}" />)", x, y);
+    }
+    const size_t car = text.find(start);
+    ASSERT_NE(car, std::string::npos);
+    text.replace(car, start.size(), R"(<obj type="playercar1" x="600" y="0" rot="270" />)" + crates);
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1 near 30 0");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(result.message(), HasSubstr("1 gaps of level 1 get no drive that comes to the end of its way"));
+    EXPECT_THAT(report, testing::ContainsRegex("level 1: all [1-9][0-9]* drives at the bay of 60.0 deep 84.0 at 30 0 "
+                                               "[^\n]* fell short of their way, the first stopping at 4[0-9][0-9] "
+                                               "[-0-9]+ on its way to [-0-9 ]+, so none tried it\n"))
+        << report;
+}
+
 TEST(GapCheck, ReachesGroundBehindAMouthThatTheCarJustFitsAndDrivesTheMouth) {
     SKIP_UNDER_SANITIZERS();
     // A walled pen south of the road whose one way in is the scout's width and 3, with two barrel stacks 36.5 apart

@@ -12,6 +12,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -43,7 +44,6 @@ namespace quendral {
 namespace {
 
 constexpr double placeRoom = 20;  // units: a run-up starts at a reachable place this near
-constexpr double nearRoom = 30;   // units: the gaps that `gaps LEVEL near X Y` checks lie this near the place
 // The drives at a gap: run-ups in units before the gap, slants in radians from straight through it, and aims as shares
 // of its width, across it from its middle, each dashed nose first and tail first. Whether a gap of a car's width band
 // holds the car turns on a tenth of a radian, a quarter of the gap and the speed, so the car is driven into it nearly
@@ -82,7 +82,7 @@ constexpr double nearSlants[] = {0, 0.2, -0.2, 0.5, -0.5, 0.8, -0.8, 1.05, -1.05
 // comes only along the corner's faces, at a slant to the gap, and a round corner lets it slide on into the narrows: so
 // from each side that the fan drives it also comes from short run-ups at slants that run along the faces.
 constexpr double cornerSlants[] = {0.8, -0.8, 1.05, -1.05};
-constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to the way's end
+constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to each turn of its way
 constexpr double wayInSlack = 2;   // units: a gap is the way in through a mouth whose middle lies this near its own
 
 // Whether the segment comes within that distance of the box.
@@ -143,8 +143,9 @@ std::string OpeningLines(const std::vector<Opening>& openings) {
 
 struct Outcome {
     int drives = 0;
-    int held = 0;     // gaps that hold a car
-    int untried = 0;  // gaps that a car reaches and that no drive of that car tries
+    int held = 0;      // gaps that hold a car
+    int untried = 0;   // gaps that a car reaches and that no drive of that car tries
+    int undriven = 0;  // gaps whose every drive fell short of its way
 };
 
 // The drives into the gaps, each from a fresh start of the level, so that none depends on another. A player opens
@@ -160,13 +161,14 @@ public:
     Outcome Run() {
         const std::vector<Drive> drives = Plan();
         Outcome outcome{.drives = Count(drives), .untried = untried};
-        std::optional<int> done;  // the last gap that held a car: its other drives are not needed
-        for (const Drive& drive : drives) {
-            if (done == drive.gap) continue;
+        std::set<int> done;        // the gaps that held a car: their other drives are not needed
+        std::map<int, int> tried;  // of each gap, its drives driven
+        const auto judge = [&](const Drive& drive) {
+            ++tried[drive.gap];
             const std::optional<Held> held = Dash(drive);
-            if (!held) continue;
+            if (!held) return;
             ++outcome.held;
-            done = drive.gap;
+            done.insert(drive.gap);
             std::string how;
             if (drive.ram && drive.ram->Passes() && held->slot == drive.slot) {
                 how = fmt::format(", shoved by the {} passing in reverse,", carNames[drive.ram->slot]);
@@ -181,18 +183,43 @@ public:
             }
             fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[held->slot], held->at.x,
                        held->at.y, how, Blame(drive, held->slot), team.Log());
+        };
+        for (const Drive& drive : drives) {
+            if (!done.contains(drive.gap)) judge(drive);
+        }
+        // A gap that this part shares with others, all of whose drives here fell short, is driven on with the drives
+        // that the other parts take, until one gets there: it is untried only when none does.
+        for (const auto& [gap, others] : spare) {
+            for (const Drive& drive : others) {
+                if (done.contains(gap) || !fellShort.contains(gap) || fellShort.at(gap).count < tried[gap]) break;
+                judge(drive);
+                ++outcome.drives;
+            }
         }
         int shortOfTheirWay = 0;
-        for (const auto& [gap, count] : fellShort) {
+        for (const auto& [gap, shortOnes] : fellShort) {
+            const int count = shortOnes.count;
             shortOfTheirWay += count;
-            fmt::print("level {}: {} of the {} drives at {} fell short of their way\n", level, count,
-                       std::ranges::count(drives, gap, &Drive::gap), Describe(gaps[gap]));
+            const int driven = tried[gap];
+            const std::string where =
+                fmt::format(", the first stopping at {:.0f} {:.0f} on its way to {:.0f} {:.0f}", shortOnes.stopped.x,
+                            shortOnes.stopped.y, shortOnes.turn.x, shortOnes.turn.y);
+            // A gap that no drive got to is as untried as one that gets no drive.
+            if (count == driven) {
+                ++outcome.undriven;
+                fmt::print("level {}: all {} drives at {} fell short of their way{}, so none tried it\n", level, count,
+                           Describe(gaps[gap]), where);
+            } else {
+                fmt::print("level {}: {} of the {} drives at {} fell short of their way{}\n", level, count, driven,
+                           Describe(gaps[gap]), where);
+            }
         }
         fmt::print(
             "level {}: {} gaps in the cars' bands, {} of them in this part, {} drives ({} shoves), {} hold a car, {} "
-            "reached get no drive, {} short of their fan, {} drives fell short of their way\n",
-            level, gaps.size(), inPart, drives.size(), std::ranges::count_if(drives, &Drive::HasRam), outcome.held,
-            outcome.untried, shortFans, shortOfTheirWay);
+            "reached get no drive, {} short of their fan, {} drives fell short of their way, {} gaps none of whose "
+            "drives got there\n",
+            level, gaps.size(), inPart, outcome.drives, std::ranges::count_if(drives, &Drive::HasRam), outcome.held,
+            outcome.untried, shortFans, shortOfTheirWay, outcome.undriven);
         std::fflush(stdout);
         return outcome;
     }
@@ -257,7 +284,7 @@ private:
         std::vector<Planned> plans;
         double total = 0;
         for (int index = 0; index < Count(gaps); ++index) {
-            plans.push_back(near && (gaps[index].Middle() - *near).Length() > nearRoom ? Planned{} : PlanGap(index));
+            plans.push_back(near && !HeldThereLiesIn(gaps[index]) ? Planned{} : PlanGap(index));
             for (const Drive& drive : plans.back().drives) total += Cost(drive);
         }
         const double from = total * (part - 1) / parts;
@@ -267,14 +294,20 @@ private:
         double done = 0;
         for (int index = 0; index < Count(gaps); ++index) {
             Planned& planned = plans[index];
-            if (near && (gaps[index].Middle() - *near).Length() > nearRoom) continue;
+            if (near && !HeldThereLiesIn(gaps[index])) continue;
             std::vector<Drive> taken;
+            std::vector<Drive> others;  // the gap's drives that other parts take
             for (Drive& drive : planned.drives) {
                 const double cost = Cost(drive);
-                if (inThisPart(done + cost / 2)) taken.push_back(std::move(drive));
+                if (inThisPart(done + cost / 2)) {
+                    taken.push_back(drive);
+                } else {
+                    others.push_back(drive);
+                }
                 done += cost;
             }
             if (taken.empty() && (!planned.drives.empty() || !inThisPart(done))) continue;
+            if (!taken.empty() && !others.empty()) spare[index] = std::move(others);
             untried += planned.untried;
             shortFans += planned.shortFan ? 1 : 0;
             const Gap& gap = gaps[index];
@@ -292,6 +325,26 @@ private:
         }
         std::fflush(stdout);
         return drives;
+    }
+
+    // Whether a car whose middle stands at the place given would lie in the gap, at some heading, were it a car that
+    // the gap may hold: the line across the gap, or the ground between a bay's mouth and its back, comes within half
+    // the car's diagonal of the place.
+    bool HeldThereLiesIn(const Gap& gap) const {
+        const Fit fit = measure->Fits(gap);
+        double reach = 0;
+        for (const Vehicle& vehicle : measure->Vehicles()) {
+            const bool held = std::ranges::find(fit.cars, vehicle.slot, &Fit::Car::slot) != fit.cars.end();
+            if (held || fit.cars.empty()) reach = std::max(reach, vehicle.Diagonal() / 2);
+        }
+        if (!gap.back) return (NearestOnSegment(*near, gap.from, gap.to) - *near).Length() <= reach;
+        // The bay lies on the side of its mouth where its back stands.
+        const Point across = (gap.to - gap.from) * (1 / gap.Width());
+        Point inward = Point{-across.y, across.x} * gap.depth;
+        if (!Crosses(measure->Solids()[*gap.back], gap.Middle(), gap.Middle() + inward * (1 + 1 / gap.depth)))
+            inward = inward * -1;
+        const std::vector<Point> ground{gap.from, gap.to, gap.to + inward, gap.from + inward};
+        return Inside(*near, ground) || (NearestOnOutline(ground, *near) - *near).Length() <= reach;
     }
 
     // What a drive costs to run, about, in units of way: its way from the car's start, and a fixed share for the rest.
@@ -543,9 +596,9 @@ private:
             };
             const bool own = gap.Closes(index);
             // The run-up and the dash pass close by the gap's own bodies, which stay as they are: a way is left out
-            // only when the car would drive through one of them.
+            // only when the car would drive through one of them, or across one from side to side.
             const auto through = [&](Point from, Point to) {
-                return measure->Distance(index, {from, to}) < vehicle.width / 2;
+                return Crosses(solid, from, to) || measure->Distance(index, {from, to}) < vehicle.width / 2;
             };
             bool met = false;
             for (size_t i = 0; i + 1 < points.size() && !met; ++i)
@@ -723,22 +776,31 @@ private:
             ExecuteScript(lines);
             team.Note(lines);
         }
+        // Where the cars start, which is where their ways start: a rammer parked out of the first car's way drives
+        // back there before it drives its own.
+        std::map<int, Point> starts;
+        for (const int slot : Team::Slots()) starts[slot] = Rounded(GameVars::voskelGOs[slot]->Position());
         for (const auto& [other, place] : drive.asides) team.MoveTo(other, place);
-        bool fellShortOfItsWay = false;
-        // Along the way to the line-up point, to the start of the run-up and through the gap, and a second to settle.
-        const auto driveIn = [this, &drive, &fellShortOfItsWay](int slot, const std::vector<Point>& way, Point start,
-                                                                Point target, bool backwards, bool away) {
+        // Along the way to the line-up point, to the start of the run-up and through the gap, and a second to settle;
+        // false when the level ends. A car that ends a leg of its way short of its turn, though it backs off, sets off
+        // again and goes round, would dash from elsewhere than planned, and one whose level ends on the way dashes
+        // nowhere: either drive ends there, as one that fell short of its way, and tries nothing.
+        const auto driveIn = [this, &drive, &starts](int slot, const std::vector<Point>& way, Point start, Point target,
+                                                     bool backwards, bool away) {
             team.SwapTo(slot);
+            if (std::ranges::find(drive.asides, slot, &std::pair<int, Point>::first) != drive.asides.end())
+                team.MoveTo(slot, starts[slot]);
             // A slide comes slowly to where it lines up and to where it stands, as a car is parked there.
             const size_t slowFrom = away && way.size() >= 2 ? way.size() - 2 : way.size();
             for (size_t at = 0; at < way.size(); ++at) {
-                team.Drive(way[at], false, wayLeg, at >= slowFrom ? lineUpRadius : legRadius);
-                if (!LevelIsInPlay()) return false;
-            }
-            const Point reached = GameVars::voskelGOs[slot]->Position();
-            if (!way.empty() && (reached - way.back()).Length() > legRadius + shortOfWay && !fellShortOfItsWay) {
-                fellShortOfItsWay = true;
-                ++fellShort[drive.gap];
+                const double radius = at >= slowFrom ? lineUpRadius : legRadius;
+                team.DriveWayLeg(way[at], wayLeg, radius);
+                if (!LevelIsInPlay() ||
+                    (GameVars::voskelGOs[slot]->Position() - way[at]).Length() > radius + shortOfWay) {
+                    ShortOnes& shortOnes = fellShort[drive.gap];
+                    if (shortOnes.count++ == 0) shortOnes = {1, GameVars::voskelGOs[slot]->Position(), way[at]};
+                    return false;
+                }
             }
             // A slide runs away from the gap the other way round and turns to the dash at speed, as the leg ends.
             if (away) {
@@ -812,7 +874,7 @@ private:
     int level;
     int part;
     int parts;
-    std::optional<Point> near;  // when given, the check takes only the gaps whose middle lies within nearRoom of it
+    std::optional<Point> near;  // when given, the check takes only the gaps that a car held there would lie in
     std::optional<Measure> measure;
     std::vector<Gap> gaps;
     std::vector<std::string> names;  // of the solids, by their index
@@ -820,7 +882,13 @@ private:
     int untried = 0;
     // Of each gap, the drives whose car, or one of whose two cars in a shove, did not come to the end of its way, so
     // that they tried less than planned.
-    std::map<int, int> fellShort;
+    struct ShortOnes {
+        int count = 0;
+        Point stopped;  // where the first of them stopped, on its way to that turn
+        Point turn;
+    };
+    std::map<int, ShortOnes> fellShort;
+    std::map<int, std::vector<Drive>> spare;  // of each gap in the part, the drives at it that other parts take
     int shortFans = 0;  // gaps in the part that a car is driven at from one side only, or not by the fan
     int inPart = 0;     // gaps in the part checked
     bool throughOwn =
@@ -828,13 +896,22 @@ private:
 };
 
 // open ID...: the barriers stand open at once, as their pads would leave them, and the rock piles are cleared as
-// bombs would clear them.
+// bombs would clear them. A bomb that stands within a blast of a pile so cleared is gone too, as the one that went
+// off there: left where it stood, it would lie on the way through the pile, which a player finds clear.
 void OpenWays(Runner& /*runner*/, const Arguments& arguments) {
+    constexpr double blastReach = 300;  // units: a bomb that goes off this near a rock pile clears it
     for (int index = 0; index < arguments.Size(); ++index) {
         GameObj* const object = GameObjects::GetGameObjById(arguments.Word(index));
         if (object == nullptr || !(IsBarrier(*object) || IsRockPile(*object)))
             throw ScriptError(fmt::format("{} is no barrier or rock pile of the level", arguments.Word(index)));
         Open(*object);
+        if (!IsRockPile(*object)) continue;
+        std::vector<GameObj*> spent;
+        GameObjects::ForEachActive([&](GameObj& bomb) {
+            if (bomb.onHitFunction == &GameObj::OnHitBombPushable && object->DistanceTo(&bomb) < blastReach)
+                spent.push_back(&bomb);
+        });
+        for (GameObj* bomb : spent) bomb->RemoveObject(&GameObj::RemovePhysObj);
     }
 }
 
@@ -882,6 +959,9 @@ void Gaps(Runner& runner, const Arguments& arguments) {
     if (outcome.held > 0) faults.push_back(fmt::format("{} gaps of level {} hold a car", outcome.held, level));
     if (outcome.untried > 0)
         faults.push_back(fmt::format("{} gaps of level {} that a car reaches get no drive", outcome.untried, level));
+    if (outcome.undriven > 0)
+        faults.push_back(
+            fmt::format("{} gaps of level {} get no drive that comes to the end of its way", outcome.undriven, level));
     if (faults.empty()) return;
     std::string message = faults.front();
     for (size_t index = 1; index < faults.size(); ++index) message += "; " + faults[index];

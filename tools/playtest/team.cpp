@@ -43,6 +43,15 @@ constexpr double padRadius = 10;     // units: a car stops on a pad
 constexpr int checkClock = 20 * 60;  // seconds
 constexpr double roundAbout = 60;    // units: a car held up further from where it goes drives round what holds it
 
+// A car on a leg that has come no nearer its target by this much in this many frames has run into something.
+constexpr double leastGain = 6;  // units
+constexpr int gainFrames = 90;
+// Then it backs off this far, straight behind it, and drives the leg again, this many times at most.
+constexpr double backOffRun = 60;  // units
+constexpr int backOffLeg = 90;     // frames
+constexpr double backOffRadius = 15;
+constexpr int setOffs = 2;
+
 void HoldOnly(Runner& runner, const DrivingKeys& keys) {
     std::set<int> held;
     if (keys.up) held.insert(KeyCodes::KEY_UP);
@@ -73,6 +82,23 @@ void DriveLeg(Runner& runner, Point target, bool backwards, int frames, double r
         runner.Run();
     }
     runner.Hold({});
+}
+
+int DriveLegWhileGaining(Runner& runner, Point target, bool backwards, int frames, double radius) {
+    if (GameVars::playerGO == nullptr) throw ScriptError("the level has no vehicle");
+    const GameObj& car = *GameVars::playerGO;
+    const Driver driver(car.Position(), target, radius);
+    // The nearest that the car has come to the target by each frame, to judge its gain over the last frames.
+    std::vector<double> nearest{(target - car.Position()).Length()};
+    int frame = 0;
+    for (; frame < frames && LevelIsInPlay() && !driver.HasArrived(car.Position()); ++frame) {
+        if (frame >= gainFrames && nearest[frame - gainFrames] - nearest[frame] < leastGain) break;
+        HoldOnly(runner, driver.KeysFor(car, backwards));
+        runner.Run();
+        nearest.push_back(std::min(nearest.back(), (target - car.Position()).Length()));
+    }
+    runner.Hold({});
+    return frame;
 }
 
 std::string LegLine(Point target, bool backwards, int frames, double radius) {
@@ -176,6 +202,32 @@ void Team::MoveTo(int slot, Point target) {
 void Team::Drive(Point target, bool backwards, int frames, double radius) {
     log += LegLine(target, backwards, frames, radius);
     DriveLeg(runner, target, backwards, frames, radius);
+}
+
+bool Team::DriveWayLeg(Point target, int frames, double radius) {
+    const GameObj& car = *GameVars::playerGO;
+    const auto leg = [&](Point to, double within) {
+        const int took = DriveLegWhileGaining(runner, to, false, frames, within);
+        log += LegLine(to, false, took, within);
+        return took;
+    };
+    const auto there = [&] { return !LevelIsInPlay() || (car.Position() - target).Length() <= radius; };
+    // A car still gaining ground when the leg's frames run out, on slow ground, drives on; one that gains none backs
+    // off first.
+    for (int setOff = 0; setOff <= setOffs; ++setOff) {
+        const int took = leg(target, radius);
+        if (there()) return true;
+        if (took == frames || setOff == setOffs) continue;
+        const double heading = car.dir - halfPi;
+        Drive(Rounded(car.Position() - Point{std::cos(heading), std::sin(heading)} * backOffRun), true, backOffLeg,
+              backOffRadius);
+    }
+    // Round what holds it, from where it stands.
+    for (const Point turn : FindWay(car, target)) {
+        leg(turn, turn == target ? radius : legRadius);
+        if (!LevelIsInPlay()) return true;
+    }
+    return there();
 }
 
 bool Team::RockLogged(const GameObj& car) {

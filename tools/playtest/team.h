@@ -24,6 +24,10 @@ bool LevelIsInPlay();
 // A leg ends on arrival, after its frames, or with the level; it never fails.
 void DriveLeg(Runner& runner, Point target, bool backwards, int frames, double radius = legRadius);
 
+// Such a leg that also ends once the car has gained no ground towards the target for a while, as against a body
+// that it has run into; it gives the frames that it took, after which a plain leg of those frames ends the same.
+int DriveLegWhileGaining(Runner& runner, Point target, bool backwards, int frames, double radius = legRadius);
+
 // The script's line for such a leg.
 std::string LegLine(Point target, bool backwards, int frames, double radius = legRadius);
 
@@ -60,6 +64,10 @@ public:
     // Drives the car to the place, round what stands in its way, nose or tail first.
     void MoveTo(int slot, Point target);
     void Drive(Point target, bool backwards, int frames, double radius = legRadius);
+    // A leg of a way forwards, driven as a player drives it: a car that runs into a body beside the way and gains no
+    // more ground backs off and sets off again, a few times, and then goes round what holds it; one on slow ground
+    // drives on. False when it still ends short of the target.
+    bool DriveWayLeg(Point target, int frames, double radius = legRadius);
     bool RockLogged(const GameObj& car);
 
     // The checks that a car can be freed are no player's time: the clock gets longer for them.

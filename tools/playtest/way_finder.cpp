@@ -71,6 +71,21 @@ public:
         return true;
     }
 
+    // The same with rays close enough together across the width that no post slips between them, for the long
+    // stretches of a way, where a post between three rays would stop the vehicle on it.
+    bool WholeWidthPasses(Point from, Point to) const {
+        const Point along = to - from;
+        const double length = along.Length();
+        if (length == 0) return true;
+        const Point direction = along * (1 / length);
+        const Point side{-direction.y, direction.x};
+        const int rays = static_cast<int>(std::ceil(2 * halfWidth / rayGap));
+        for (int ray = 0; ray <= rays; ++ray) {
+            if (!RayPasses(from + side * (-halfWidth + 2 * halfWidth * ray / rays), direction, length)) return false;
+        }
+        return true;
+    }
+
 private:
     bool Blocks(const PhysShape& shape) const {
         return !shape.IsSensor() && shape.Kind() != ShapeKind::Outline && shape.GetBody().Type() != BodyType::Dynamic &&
@@ -308,7 +323,7 @@ std::vector<Point> Straightened(const Ground& ground, const std::vector<Point>& 
     size_t from = 0;
     while (from + 1 < points.size()) {
         size_t to = std::min(points.size() - 1, from + lookAhead);
-        while (to > from + 1 && !ground.Passes(points[from], points[to])) --to;
+        while (to > from + 1 && !ground.WholeWidthPasses(points[from], points[to])) --to;
         way.push_back(Whole(points[to]));
         from = to;
     }
