@@ -32,6 +32,7 @@ constexpr double sweepStep = 2;
 // Units beyond the distance asked for within which a reached cell of the grid leaves the answer to the grid's cells.
 constexpr double gridMargin = 20;
 constexpr double bodyLatticeRoom = 4;  // units: a place of the body's flood this near a point reaches it
+constexpr double rayGap = 4;           // units between the rays across the car's width, fewer than the thinnest post
 
 struct Cell {
     int column = 0;
