@@ -53,7 +53,8 @@ TEST(PropCheck, NamesAPropInACarsWidthBandTheBodyBesideItAndTheGap) {
 TEST(PropCheck, NamesTheGapsInPensThatTheCarsBodyGetsIntoAndNotInASealedOne) {
     const auto [result, report] = Check("tests/fixtures/body_pens");
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr("3 gaps of props of level 1 lie in the width band of a car that reaches"));
+    // The other four are between houses of the level as it stood when the fixture was made, since moved.
+    EXPECT_THAT(result.message(), HasSubstr("7 gaps of level 1 lie in the width band of a car that reaches"));
     for (const char* gap : {"334.0 -81.2 to 334.0 -44.8 (the scout's width) between scenery_barrels at 334 -106 and "
                             "scenery_barrels at 334 -20; ",
                             "-918.2 -167.0 to -881.8 -167.0 (the scout's width) between scenery_barrels at -943 -167 "
@@ -174,7 +175,8 @@ TEST(PropCheck, FailsWhenNoCarReachesAnyGap) {
 TEST(PropCheck, JudgesAGapInAWidthBandWhateverItsBodies) {
     const auto [result, report] = Check("tests/fixtures/bodies_in_band");
     ASSERT_FALSE(result) << report;
-    EXPECT_THAT(result.message(), HasSubstr(": 3 gaps of level 1 lie in the width band of a car that reaches them"));
+    // The house by the wall and the two containers each make two lines in the band, the lorry's gap is left.
+    EXPECT_THAT(result.message(), HasSubstr(": 4 gaps of level 1 lie in the width band of a car that reaches them"));
     const struct {
         const char* what;
         const char* line;
