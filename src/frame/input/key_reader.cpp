@@ -34,7 +34,7 @@ void KeyReader::UpdateOncePerFrame() {
     tables.reported = {};
     if (!tables.waiting.empty()) {
         tables.reported = tables.waiting.front();
-        tables.waiting.pop_front();
+        tables.waiting.erase(tables.waiting.begin());
     }
     tables.hidden = {};
     for (const Presses& later : tables.waiting) tables.hidden |= later.keys;

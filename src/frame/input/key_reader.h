@@ -2,7 +2,7 @@
 
 #include <array>
 #include <bitset>
-#include <deque>
+#include <vector>
 
 #include "platform/input/input_event.h"
 #include "platform/input/key_codes.h"
@@ -62,7 +62,8 @@ private:
         Keys hidden;  // keys whose press a later update reports
         // One group for each update to come, the first for the next, each begun by a press that it still holds for
         // its update: they grow only with presses that come faster than the updates.
-        std::deque<Presses> waiting;
+        // A vector keeps its room as groups come and go, so that play, a press or two a frame, allocates nothing.
+        std::vector<Presses> waiting;
     };
 
     static bool IsRead(int code);
