@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -294,18 +295,23 @@ TEST(GapCheck, ReachesAPenWhoseOneWayInIsAMouthBetweenTwoFacesOfOneBody) {
 TEST(GapCheck, ReachesTheGapByTheWaterTowerWhereItFirstStood) {
     SKIP_UNDER_SANITIZERS();
     // With its water tower back where it first stood, the gap between it and the tree south of it pinches the scout:
-    // the scout drives up the strip beside it, so the gap is reached and its drives find the hold.
+    // the scout drives up the strip beside it, so the gap is reached, and driven from that side; a drive there holds
+    // the scout in it, which may be one aimed at a gap beside it.
     RunningGame game({"--data", "tests/fixtures/water_tower_back"});
     const auto [result, report] = Capture(game, "gaps 1 near -312 317");
     ASSERT_FALSE(result) << report;
-    const std::string gap =
-        "gap of 39.4 at -312 317 between scenery_water_tower at -340 270 and scenery_tree at -291 353\n";
     EXPECT_THAT(report, testing::Not(HasSubstr("out of the scout's reach")));
     // The trees behind the gap leave no run-up on that side: its line says its fan is short.
     EXPECT_THAT(report, testing::ContainsRegex("gap 39.4 at -312 317 \\(the scout's width\\) between [^\n]*: [0-9]+ "
                                                "drives: the scout's fan from one side only, [0-9]+ drives: the other "
                                                "side's run-ups lie where it does not reach\n"));
-    const std::string script = ScriptAfter(report, "by the " + gap, 1);
+    std::smatch held;
+    ASSERT_TRUE(std::regex_search(report, held,
+                                  std::regex("level 1: the scout is held at [-0-9]+ [-0-9]+ by the gap of 39\\.4 at "
+                                             "-312 317 between scenery_water_tower at -340 270 and scenery_tree "
+                                             "at -291 353(; [^\n]*)?\n")))
+        << report;
+    const std::string script = ScriptAfter(report, held.str(), 1);
     ASSERT_FALSE(script.empty()) << report;
     ExpectHeldThroughEveryKey(game, script, 0, {-303, -263, 280, 320});
 }
@@ -367,16 +373,22 @@ TEST(GapCheck, TakesNearAPlaceEachBayThatACarHeldThereWouldLieIn) {
     }
 }
 
-// Level 2's scout starts facing away from its way, and turning from rest it runs onto the post north-east of the
-// start: it backs off and sets off again, and every drive at the gap by the roofed tower gets there.
+// On the first level with its water tower put back, the scout's first leg towards the strip beside the tower runs it
+// nose onto the campfire north of its start, where it gains no more ground: it backs off straight behind it, sets off
+// again for the same turn and gets there, and the drive that holds it by the tower goes on from there.
 TEST(GapCheck, BacksACarOffWhatItRunsIntoOnItsWayAndSetsItOffAgain) {
     SKIP_UNDER_SANITIZERS();
-    RunningGame game;
-    const auto [result, report] = Capture(game, "gaps 2 near 2117 -307");
-    EXPECT_TRUE(result) << report;
-    EXPECT_THAT(report, HasSubstr("gap 34.6 at 2117 -307 (the scout's width) between poly_forest line at 1364 184 and "
-                                  "scenery_tower_roofed at 2080 -250: 96 drives"));
+    RunningGame game({"--data", "tests/fixtures/water_tower_back"});
+    const auto [result, report] = Capture(game, "gaps 1 near -312 317");
+    ASSERT_FALSE(result) << report;
     EXPECT_THAT(report, HasSubstr(", 0 drives fell short of their way,")) << report;
+    std::smatch held;
+    ASSERT_TRUE(std::regex_search(report, held, std::regex("level 1: the scout is held at -283 300 by [^\n]*\n")))
+        << report;
+    const std::string script = ScriptAfter(report, held.str(), 1);
+    EXPECT_TRUE(std::regex_search(script, std::regex("\nleg drive (-?[0-9]+ -?[0-9]+) [0-9]+\nleg reverse [-0-9 ]+\n"
+                                                     "leg drive \\1 [0-9]+\n")))
+        << script;
 }
 
 // The scout's pen opens west into a corridor jammed with metal crates, which the way to the bay takes to give way:
@@ -453,7 +465,8 @@ TEST(GapCheck, FillsTheFanOfAGapInACornerFromShortRunUpsAndSaysWhereItStaysShort
                                        "drives\n"));
     EXPECT_THAT(report, testing::ContainsRegex("gap 63.5 at -294 -146 \\(the heavy's width\\) between [^\n]*: 0 "
                                                "drives: out of the heavy's reach\n"));
-    EXPECT_THAT(report, HasSubstr(", 0 short of their fan, "));
+    // The bay beside the gaps is taken near them too, and its fan stays short.
+    EXPECT_THAT(report, testing::ContainsRegex(", [1-9][0-9]* short of their fan, "));
 }
 
 // Lighthouse Keys with the quay's wall turning a round corner and the quay's barrels 39.5 from the round: the straight
@@ -476,20 +489,29 @@ TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
     ExpectHeldThroughEveryKey(game, script, 0, {1597, 1621, -117, -93});
 }
 
-// Mill Pond with two tents 35.6 apart on the north of the square: the scout, wider than the gap, stops square at its
-// mouth when it comes straight, as every drive of the fan does. Reversing away from the tents at speed and dashing in
-// without a stop, it comes in sliding, slips in between them and is held there for good.
+// The first level with its tent north of the square back where it stood, 34.6 from the tent east of it: the scout,
+// wider than the gap, stops square at its mouth when it comes straight, as every drive of the fan does. Reversing away
+// from the tents at speed and dashing in without a stop, it comes in sliding, slips in between them and is held there
+// for good.
 TEST(GapCheck, SlidesACarInThatRunsAwayAtSpeedAndDashesInWithoutAStop) {
     SKIP_UNDER_SANITIZERS();
-    RunningGame game({"--data", "tests/fixtures/slide_pocket"});
-    const auto [result, report] = Capture(game, "gaps 1 near 60 -120");
+    std::string text = ReadLevels("data");
+    const std::string moved = R"(<obj type="scenery_tent" x="120" y="-185" rot="357" />)";
+    const size_t at = text.find(moved);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, moved.size(), R"(<obj type="scenery_tent" x="85" y="-185" rot="357" />)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1 near 148 -175");
     ASSERT_FALSE(result) << report;
     const std::string line =
-        "level 1: the scout is held at 61 -160, sliding in, by the bay of 35.6 deep 83.4 at 59 -120 between "
-        "scenery_tent at -6 -144 and scenery_tent at 125 -149, closed by scenery_crate at 60 -219\n";
+        "level 1: the scout is held at 148 -163, sliding in, by the gap of 34.6 at 150 -161 "
+        "between scenery_tent at 85 -185 and scenery_tent at 215 -190\n";
     const std::string script = ScriptAfter(report, line, 1);
     ASSERT_FALSE(script.empty()) << report;
-    ExpectHeldThroughEveryKey(game, script, 0, {49, 73, -172, -148});
+    EXPECT_THAT(report, HasSubstr(", 0 drives fell short of their way,"));
+    ExpectHeldThroughEveryKey(game, script, 0, {136, 160, -175, -151});
 }
 
 // The gap check of the fixture's gap below the radar truck's width, with the heavy on the level or taken out.
