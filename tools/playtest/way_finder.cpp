@@ -59,35 +59,30 @@ public:
         return true;
     }
 
-    // Whether the vehicle's whole width passes straight from one point to the other.
-    bool Passes(Point from, Point to) const {
-        const Point along = to - from;
-        const double length = along.Length();
-        if (length == 0) return true;
-        const Point direction = along * (1 / length);
-        const Point side{-direction.y, direction.x};
-        for (const double offset : {-halfWidth, 0.0, halfWidth}) {
-            if (!RayPasses(from + side * offset, direction, length)) return false;
-        }
-        return true;
-    }
+    // Whether the vehicle's whole width passes straight from one point to the other, by rays along its middle and its
+    // sides.
+    bool Passes(Point from, Point to) const { return PassesBy(from, to, 2); }
 
     // The same with rays close enough together across the width that no post slips between them, for the long
     // stretches of a way, where a post between three rays would stop the vehicle on it.
     bool WholeWidthPasses(Point from, Point to) const {
+        return PassesBy(from, to, std::max(2, static_cast<int>(std::ceil(2 * halfWidth / rayGap))));
+    }
+
+private:
+    // By that many spans of rays across the width, from one side to the other.
+    bool PassesBy(Point from, Point to, int spans) const {
         const Point along = to - from;
         const double length = along.Length();
         if (length == 0) return true;
         const Point direction = along * (1 / length);
         const Point side{-direction.y, direction.x};
-        const int rays = static_cast<int>(std::ceil(2 * halfWidth / rayGap));
-        for (int ray = 0; ray <= rays; ++ray) {
-            if (!RayPasses(from + side * (-halfWidth + 2 * halfWidth * ray / rays), direction, length)) return false;
+        for (int ray = 0; ray <= spans; ++ray) {
+            if (!RayPasses(from + side * (-halfWidth + 2 * halfWidth * ray / spans), direction, length)) return false;
         }
         return true;
     }
 
-private:
     bool Blocks(const PhysShape& shape) const {
         return !shape.IsSensor() && shape.Kind() != ShapeKind::Outline && shape.GetBody().Type() != BodyType::Dynamic &&
                filter.ShouldCollide(shape.Filter());
