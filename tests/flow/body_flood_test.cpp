@@ -36,7 +36,7 @@ Obstacles Pen(Point middle, double angle, double mouth) {
 }
 
 const Point penMiddle{0, 0};
-const Pose outside{{40, 300}, 0.4};
+const CarPose outside{{40, 300}, 0.4};
 const Point least{-400, -400};
 const Point most{400, 400};
 
@@ -52,11 +52,11 @@ TEST(BodyFlood, PassesAMouthAUnitWiderThanTheCarAtAnySlantAndNoNarrowerOne) {
                 << "a mouth " << mouth.overWidth << " wider than the car, the pen turned by " << angle;
             // The way there runs through the mouth from the start.
             if (mouth.passes) {
-                const std::vector<Pose> way = flood.WayTo(penMiddle, 4);
+                const std::vector<CarPose> way = flood.WayTo(penMiddle, 4);
                 ASSERT_FALSE(way.empty());
                 EXPECT_LE((way.front().at - outside.at).Length(), 4);
                 EXPECT_LE((way.back().at - penMiddle).Length(), 4);
-                for (const Pose& pose : way) EXPECT_TRUE(flood.Fits(pose));
+                for (const CarPose& pose : way) EXPECT_TRUE(flood.Fits(pose));
             }
         }
     }

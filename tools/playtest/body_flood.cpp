@@ -70,14 +70,14 @@ struct Move {
 };
 
 // How much deeper the body would overlap the obstacle after the move, to the first order.
-double Deeper(const Overlapping& contact, const Pose& pose, const Move& move) {
+double Deeper(const Overlapping& contact, const CarPose& pose, const Move& move) {
     return -Dot(contact.normal, move.along) - Cross(contact.at - pose.at, contact.normal) * move.turn;
 }
 
 // The least move and turn of the body that leaves it just clear of each of the obstacles: the turn measured by the
 // arc at the body's corners, so that it weighs as a move does. The move stays within its bounds (across, down, and
 // the turn's arc): where the least move would leave them, that part is held at its bound and the rest solved again.
-Move LeastMove(const Pose& pose, const std::vector<Overlapping>& contacts, double radius,
+Move LeastMove(const CarPose& pose, const std::vector<Overlapping>& contacts, double radius,
                const std::array<double, 3>& low, const std::array<double, 3>& high) {
     const size_t count = std::min(contacts.size(), mostContacts);
     std::array<std::array<double, 3>, mostContacts> rows{};
@@ -248,14 +248,14 @@ public:
     // Whether the body, as wide as it is and that much wider, stands clear of every obstacle; with the obstacles that
     // it overlaps or comes within the margin of, when asked. Of a body that fits it returns 0, else the deepest
     // overlap.
-    double Overlap(const Pose& pose, std::vector<Overlapping>* contacts, double margin = 0, double wider = 0,
+    double Overlap(const CarPose& pose, std::vector<Overlapping>* contacts, double margin = 0, double wider = 0,
                    double aside = 0) {
         Gather(pose.at, std::hypot(halfLength, halfWidth + wider) + std::abs(aside) + margin, gathered);
         return OverlapAmong(gathered, pose, contacts, margin, wider, aside);
     }
 
     // The same, of the obstacles given alone: those gathered about the pose's place.
-    double OverlapAmong(const std::vector<int>& shapes, const Pose& pose, std::vector<Overlapping>* contacts,
+    double OverlapAmong(const std::vector<int>& shapes, const CarPose& pose, std::vector<Overlapping>* contacts,
                         double margin = 0, double wider = 0, double aside = 0) const {
         const Point nose = NoseOf(pose.angle);
         const Point side{-nose.y, nose.x};
@@ -333,7 +333,7 @@ public:
     }
 
     // How far the point lies from the body at the pose, as large as the car is.
-    double FromBody(const Pose& pose, Point point) const {
+    double FromBody(const CarPose& pose, Point point) const {
         const Point nose = pose.Nose();
         const Point apart = point - pose.at;
         const double along = std::max(0.0, std::abs(Dot(apart, nose)) - (halfLength - bodySlack));
@@ -499,7 +499,7 @@ private:
     std::uint32_t stamp = 0;
 };
 
-BodyFlood::BodyFlood(Obstacles obstacles, CarSize car, Pose start, Point least, Point most) : car(car) {
+BodyFlood::BodyFlood(Obstacles obstacles, CarSize car, CarPose start, Point least, Point most) : car(car) {
     const double margin = car.Diagonal();
     origin = least - Point{margin, margin};
     columns = static_cast<int>((most.x - least.x + 2 * margin) / latticeStep) + 1;
@@ -541,12 +541,12 @@ Point BodyFlood::Centre(int place) const {
     return origin + Point{static_cast<double>(place % columns), static_cast<double>(place / columns)} * latticeStep;
 }
 
-Pose BodyFlood::PoseOf(int state) const {
+CarPose BodyFlood::PoseOf(int state) const {
     if (const auto found = moved.find(state); found != moved.end()) return found->second;
     return {Centre(state / headingCount), (state % headingCount) * headingStep};
 }
 
-bool BodyFlood::Fits(const Pose& pose) const {
+bool BodyFlood::Fits(const CarPose& pose) const {
     return shapes->Overlap(pose, nullptr) == 0;
 }
 
@@ -571,11 +571,11 @@ bool BodyFlood::StateFits(int state) {
     if (kind != mixedPlace) return kind == openPlace;
     ++tried;
     const int place = state / headingCount;
-    const Pose lattice{Centre(place), (state % headingCount) * headingStep};
+    const CarPose lattice{Centre(place), (state % headingCount) * headingStep};
     const double shift = latticeStep / 2;
     const std::vector<int>& nearby = shapes->Around(lattice.at);
     const double hopeless = shift * std::numbers::sqrt2 + shapes->Radius() * headingStep / 2 + 0.5;
-    Pose pose = lattice;
+    CarPose pose = lattice;
     std::vector<Overlapping>& contacts = shapes->contacts;
     std::vector<Overlapping>& held = shapes->held;
     std::vector<char>& taken = shapes->taken;
@@ -619,7 +619,7 @@ bool BodyFlood::StateFits(int state) {
                 return contact.depth + Deeper(contact, pose, move) > boxedOverlap;
             }))
             break;
-        const Pose before = pose;
+        const CarPose before = pose;
         pose.at = {std::clamp(pose.at.x + move.along.x, lattice.at.x - shift, lattice.at.x + shift),
                    std::clamp(pose.at.y + move.along.y, lattice.at.y - shift, lattice.at.y + shift)};
         pose.angle =
@@ -738,10 +738,10 @@ bool BodyFlood::Touches(Point point, double within) const {
     return false;
 }
 
-std::vector<Pose> BodyFlood::WayTo(Point target, double within) const {
+std::vector<CarPose> BodyFlood::WayTo(Point target, double within) const {
     const std::optional<int> last = NearestReached(target, within);
     if (!last) return {};
-    std::vector<Pose> poses;
+    std::vector<CarPose> poses;
     for (int state = *last;;) {
         poses.push_back(PoseOf(state));
         const std::uint8_t came = states[state] & cameMask;
@@ -762,12 +762,12 @@ std::vector<Pose> BodyFlood::WayTo(Point target, double within) const {
 }
 
 // Whether the body has less than the snug room on both sides at the pose.
-bool BodyFlood::Snug(const Pose& pose) const {
+bool BodyFlood::Snug(const CarPose& pose) const {
     return shapes->Overlap(pose, nullptr, 0, snugRoom / 2, snugRoom / 2) > 0 &&
            shapes->Overlap(pose, nullptr, 0, snugRoom / 2, -snugRoom / 2) > 0;
 }
 
-std::pair<Point, Point> BodyFlood::Across(const Pose& pose) const {
+std::pair<Point, Point> BodyFlood::Across(const CarPose& pose) const {
     const Point nose = pose.Nose();
     const Point side{-nose.y, nose.x};
     const double cap = car.width + 2 * snugRoom;

@@ -16,7 +16,7 @@
 namespace quendral {
 
 // Where a car stands: its middle, and the angle of its nose from +x.
-struct Pose {
+struct CarPose {
     Point at;
     double angle = 0;
     Point Nose() const { return Polar(angle, 1); }
@@ -36,13 +36,13 @@ struct Obstacles {
 // though no lattice place lies on its middle line. Two neighbours in place or heading are joined when both fit.
 class BodyFlood {
 public:
-    BodyFlood(Obstacles obstacles, CarSize car, Pose start, Point least, Point most);
+    BodyFlood(Obstacles obstacles, CarSize car, CarPose start, Point least, Point most);
     ~BodyFlood();
     BodyFlood(BodyFlood&&) noexcept;
     BodyFlood& operator=(BodyFlood&&) noexcept;
 
     // Whether the body stands clear of every obstacle at the pose exactly.
-    bool Fits(const Pose& pose) const;
+    bool Fits(const CarPose& pose) const;
 
     // Whether the middle of the car reaches a place within that distance of the point.
     bool Near(Point point, double within) const;
@@ -52,7 +52,7 @@ public:
 
     // The poses from the start to the reached place nearest the target within that distance, one a lattice step
     // from the next; empty when there is none.
-    std::vector<Pose> WayTo(Point target, double within) const;
+    std::vector<CarPose> WayTo(Point target, double within) const;
 
     // The mouths that the car passes only just, by which it reaches ground that it reaches no other way: lines
     // across each, from face to face, at the places in it where it is narrowest.
@@ -67,14 +67,14 @@ private:
 
     int PlaceOf(int column, int row) const { return row * columns + column; }
     Point Centre(int place) const;
-    Pose PoseOf(int state) const;
+    CarPose PoseOf(int state) const;
     bool StateFits(int state);
     std::uint8_t PlaceKind(int place);
     void Flood(int seed);
     std::optional<int> NearestReached(Point point, double within) const;
-    bool Snug(const Pose& pose) const;
+    bool Snug(const CarPose& pose) const;
     bool DeadEnd(const std::vector<int>& group, const std::set<int>& entrances) const;
-    std::pair<Point, Point> Across(const Pose& pose) const;
+    std::pair<Point, Point> Across(const CarPose& pose) const;
 
     std::unique_ptr<Shapes> shapes;
     CarSize car;
@@ -83,7 +83,7 @@ private:
     int rows = 0;
     std::vector<std::uint8_t> kinds;   // of each place: unknown, open, shut or mixed
     std::vector<std::uint8_t> states;  // of each place and heading: what is known, whether it fits, how it was reached
-    std::unordered_map<int, Pose> moved;  // the poses that fit only off their lattice point
+    std::unordered_map<int, CarPose> moved;  // the poses that fit only off their lattice point
     std::int64_t tried = 0;
     std::int64_t reachedCount = 0;
 };

@@ -371,7 +371,7 @@ std::vector<Point> Rounded(std::vector<Point> way) {
     return whole;
 }
 
-Pose StartOf(const Body& body) {
+CarPose StartOf(const Body& body) {
     const Point nose = Rotated({0, 1}, body.Rotation());
     return {body.Position(), std::atan2(nose.y, nose.x)};
 }
@@ -421,7 +421,7 @@ struct Reach::Grid {
 
     // The way along the grid's cells as far as the last pose of the body's that they join, and on along the body's.
     std::vector<Point> BodyWayTo(Point target, double within) {
-        const std::vector<Pose> poses = flood.WayTo(target, within);
+        const std::vector<CarPose> poses = flood.WayTo(target, within);
         if (poses.empty()) return {};
         for (size_t joined = poses.size(); joined-- > 0;) {
             const Point at = poses[joined].at;
@@ -440,7 +440,7 @@ struct Reach::Grid {
             return Rounded(std::move(way));
         }
         std::vector<Point> tail;
-        for (const Pose& pose : poses) tail.push_back(pose.at);
+        for (const CarPose& pose : poses) tail.push_back(pose.at);
         return Rounded(StraightenedBody(ground, flood, tail));
     }
 
