@@ -584,10 +584,21 @@ TEST(GapCheck, RamsAgainAFewUnitsOffTheMiddleOfAGapBelowTheWidth) {
 
 // Three Bridges without its scout, with two large rocks 39 apart north-east of the start: the radar truck parked nose
 // first 6 off the gap's middle comes free of the heavy's rams nose first, and is pressed in for good when the heavy
-// reverses into it three times.
+// reverses into it three times. A wall east of the rocks keeps the cars to the west side of the gap, since from the
+// east a radar truck that reverses in is held by the heavy's rams nose first too.
 TEST(GapCheck, RamsAgainTailFirst) {
     SKIP_UNDER_SANITIZERS();
-    RunningGame game({"--data", "tests/fixtures/rammed_tail_first"});
+    std::string text = ReadLevels("tests/fixtures/rammed_tail_first");
+    const size_t end = text.rfind("\t</level>");
+    ASSERT_NE(end, std::string::npos);
+    text.insert(end,
+                R"(		<line params="line_material=poly_invisible_wall,game_layer=FloorPoly_layer_walls">
+			<points a="330,-560, 350,-560, 350,-40, 330,-40" />
+		</line>
+)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
     const auto [result, report] = Capture(game, "gaps 1 near 197 -300");
     ASSERT_FALSE(result) << report;
     const std::string line =

@@ -14,12 +14,14 @@
 #include "platform/core/numbers.h"
 #include "platform/core/random.h"
 #include "platform/input/key_codes.h"
+#include "platform/physics/contact.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/way_finder.h"
 #include "world/level/ed_joint.h"
 #include "world/level/ed_obj.h"
 #include "world/level/levels.h"
+#include "world/physics/physics_base.h"
 
 namespace quendral {
 namespace {
@@ -43,9 +45,13 @@ constexpr double padRadius = 10;     // units: a car stops on a pad
 constexpr int checkClock = 20 * 60;  // seconds
 constexpr double roundAbout = 60;    // units: a car held up further from where it goes drives round what holds it
 
-// A car on a leg that has come no nearer its target by this much in this many frames has run into something.
+// A car on a leg that has come no nearer its target by this much in this many frames has run into something, unless
+// it touched nothing in them and was still turning towards the target or gathering speed, as a car does that turns
+// round from rest and first swings out away from where it goes.
 constexpr double leastGain = 6;  // units
 constexpr int gainFrames = 90;
+constexpr double leastTurn = 0.2;    // radians
+constexpr double leastSpeedUp = 20;  // units per second
 // Then it backs off this far, straight behind it, and drives the leg again, this many times at most.
 constexpr double backOffRun = 60;  // units
 constexpr int backOffLeg = 90;     // frames
@@ -59,6 +65,14 @@ void HoldOnly(Runner& runner, const DrivingKeys& keys) {
     if (keys.left) held.insert(KeyCodes::KEY_LEFT);
     if (keys.right) held.insert(KeyCodes::KEY_RIGHT);
     runner.Hold(held);
+}
+
+// Whether the car's body touched another body, not a sensor, in the last step.
+bool Touches(const GameObj& car) {
+    const Body& body = car.GetBody();
+    return std::ranges::any_of(PhysicsBase::GetPhysSpace().Contacts(), [&body](const Contact& contact) {
+        return !contact.isSensor && (contact.body1 == body || contact.body2 == body);
+    });
 }
 
 std::optional<Thing> FindObject(const Level& level, const std::string& id) {
@@ -88,14 +102,36 @@ int DriveLegWhileGaining(Runner& runner, Point target, bool backwards, int frame
     if (GameVars::playerGO == nullptr) throw ScriptError("the level has no vehicle");
     const GameObj& car = *GameVars::playerGO;
     const Driver driver(car.Position(), target, radius);
-    // The nearest that the car has come to the target by each frame, to judge its gain over the last frames.
-    std::vector<double> nearest{(target - car.Position()).Length()};
+    // By each frame: the nearest that the car has come to the target, how far its leading end points off the target,
+    // and its speed, to judge its gain over the last frames; and the last frame in which it touched a body.
+    struct Course {
+        double nearest;
+        double offCourse;
+        double speed;
+    };
+    const double sense = backwards ? -1 : 1;
+    const auto now = [&](double nearest) {
+        const Point way = target - car.Position();
+        const double bearing = std::atan2(way.y, way.x);
+        return Course{std::min(nearest, way.Length()),
+                      std::abs(std::remainder(bearing - (car.dir - sense * halfPi), twoPi)),
+                      car.GetBody().Velocity().Length()};
+    };
+    std::vector<Course> course{now((target - car.Position()).Length())};
+    int touched = -1;
     int frame = 0;
     for (; frame < frames && LevelIsInPlay() && !driver.HasArrived(car.Position()); ++frame) {
-        if (frame >= gainFrames && nearest[frame - gainFrames] - nearest[frame] < leastGain) break;
+        if (frame >= gainFrames) {
+            const Course& then = course[frame - gainFrames];
+            const Course& last = course[frame];
+            const bool freeToTurn = touched <= frame - gainFrames && (then.offCourse - last.offCourse >= leastTurn ||
+                                                                      last.speed - then.speed >= leastSpeedUp);
+            if (then.nearest - last.nearest < leastGain && !freeToTurn) break;
+        }
         HoldOnly(runner, driver.KeysFor(car, backwards));
         runner.Run();
-        nearest.push_back(std::min(nearest.back(), (target - car.Position()).Length()));
+        if (Touches(car)) touched = frame + 1;
+        course.push_back(now(course.back().nearest));
     }
     runner.Hold({});
     return frame;

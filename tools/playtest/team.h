@@ -25,7 +25,8 @@ bool LevelIsInPlay();
 void DriveLeg(Runner& runner, Point target, bool backwards, int frames, double radius = legRadius);
 
 // Such a leg that also ends once the car has gained no ground towards the target for a while, as against a body
-// that it has run into; it gives the frames that it took, after which a plain leg of those frames ends the same.
+// that it has run into: touching one, or neither turning towards the target nor gathering speed, as a car does not
+// that turns round from rest. It gives the frames that it took, after which a plain leg of those frames ends the same.
 int DriveLegWhileGaining(Runner& runner, Point target, bool backwards, int frames, double radius = legRadius);
 
 // The script's line for such a leg.
@@ -65,8 +66,8 @@ public:
     void MoveTo(int slot, Point target);
     void Drive(Point target, bool backwards, int frames, double radius = legRadius);
     // A leg of a way forwards, driven as a player drives it: a car that runs into a body beside the way and gains no
-    // more ground backs off and sets off again, a few times, and then goes round what holds it; one on slow ground
-    // drives on. False when it still ends short of the target.
+    // more ground backs off and sets off again, a few times, and then goes round what holds it; one that turns round
+    // from rest touching nothing, or one on slow ground, drives on. False when it still ends short of the target.
     bool DriveWayLeg(Point target, int frames, double radius = legRadius);
     bool RockLogged(const GameObj& car);
 
