@@ -489,30 +489,66 @@ TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
     ExpectHeldThroughEveryKey(game, script, 0, {1597, 1621, -117, -93});
 }
 
-// The first level with its tent north of the square back where it stood, 34.6 from the tent east of it: the scout,
-// wider than the gap, stops square at its mouth when it comes straight, as every drive of the fan does. Reversing away
-// from the tents at speed and dashing in without a stop, it comes in sliding, slips in between them and is held there
-// for good.
-TEST(GapCheck, SlidesACarInThatRunsAwayAtSpeedAndDashesInWithoutAStop) {
+// Two bodies a little narrower apart than the scout, which the scout that comes straight at them meets square and
+// stops at, as every drive of the fan does: reversing away from them at speed and dashing in without a stop, it comes
+// in sliding, slips in between them and is held there for good.
+struct SlideIn {
+    const char* name;
+    const char* folder;
+    const char* moved = nullptr;  // an object of the folder's level 1, and where it stands instead
+    const char* movedTo = nullptr;
+    const char* near;
+    const char* held;  // the held car's line in the report
+    Stays stays;
+};
+
+void PrintTo(const SlideIn& slide, std::ostream* out) {
+    *out << slide.name;
+}
+
+class SlidesIn : public testing::TestWithParam<SlideIn> {};
+
+TEST_P(SlidesIn, ACarThatRunsAwayAtSpeedAndDashesInWithoutAStop) {
     SKIP_UNDER_SANITIZERS();
-    std::string text = ReadLevels("data");
-    const std::string moved = R"(<obj type="scenery_tent" x="120" y="-185" rot="357" />)";
-    const size_t at = text.find(moved);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, moved.size(), R"(<obj type="scenery_tent" x="85" y="-185" rot="357" />)");
+    const SlideIn& slide = GetParam();
+    std::string text = ReadLevels(slide.folder);
+    if (slide.moved != nullptr) {
+        const size_t at = text.find(slide.moved);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(slide.moved).size(), slide.movedTo);
+    }
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
-    const auto [result, report] = Capture(game, "gaps 1 near 148 -175");
+    const auto [result, report] = Capture(game, fmt::format("gaps 1 near {}", slide.near));
     ASSERT_FALSE(result) << report;
-    const std::string line =
-        "level 1: the scout is held at 148 -163, sliding in, by the gap of 34.6 at 150 -161 "
-        "between scenery_tent at 85 -185 and scenery_tent at 215 -190\n";
-    const std::string script = ScriptAfter(report, line, 1);
+    const std::string script = ScriptAfter(report, slide.held, 1);
     ASSERT_FALSE(script.empty()) << report;
     EXPECT_THAT(report, HasSubstr(", 0 drives fell short of their way,"));
-    ExpectHeldThroughEveryKey(game, script, 0, {136, 160, -175, -151});
+    ExpectHeldThroughEveryKey(game, script, 0, slide.stays);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GapCheck, SlidesIn,
+    testing::Values(
+        // The first level with its tent north of the square back where it stood, 34.6 from the tent east of it.
+        SlideIn{.name = "FirstLevelsTentsNorthOfTheSquare",
+                .folder = "data",
+                .moved = R"(<obj type="scenery_tent" x="120" y="-185" rot="357" />)",
+                .movedTo = R"(<obj type="scenery_tent" x="85" y="-185" rot="357" />)",
+                .near = "148 -175",
+                .held = "level 1: the scout is held at 148 -163, sliding in, by the gap of 34.6 at 150 -161 between "
+                        "scenery_tent at 85 -185 and scenery_tent at 215 -190\n",
+                .stays = {136, 160, -175, -151}},
+        // Abbey Guns with a second tent at the forest's edge north of the start pad, 34.9 from the first and turned 8
+        // degrees from it, among other bodies: the forest behind, the barrels to the west.
+        SlideIn{.name = "TwoTentsAtTheAbbeysForestEdge",
+                .folder = "tests/fixtures/abbey_pockets",
+                .near = "121 -183",
+                .held = "level 1: the scout is held at 120 -184, sliding in, by the gap of 34.9 at 121 -183 between "
+                        "scenery_tent at 60 -215 and scenery_tent at 190 -201\n",
+                .stays = {108, 132, -196, -172}}),
+    [](const testing::TestParamInfo<SlideIn>& info) { return std::string(info.param.name); });
 
 // The gap check of the fixture's gap below the radar truck's width, with the heavy on the level or taken out.
 Played ShoveGap(bool withHeavy) {
