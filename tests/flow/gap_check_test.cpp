@@ -546,6 +546,29 @@ TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
     ExpectHeldThroughEveryKey(game, script, 0, {1597, 1621, -117, -93});
 }
 
+// The same corner with the barrels a fifth of a unit nearer the round, 39.3 from it: no drive of the fan holds the
+// scout there, and one along the corner's faces does, reversing along the north wall from a short run-up, its tail
+// into the narrows.
+TEST(GapCheck, HoldsACarInACornerWhereOnlyADriveAlongItsFacesGetsItIn) {
+    SKIP_UNDER_SANITIZERS();
+    std::string text = ReadLevels("tests/fixtures/quay_round_corner");
+    const std::string barrels = R"(<obj type="scenery_barrels" x="1559.7" y="-124.7" />)";
+    const size_t at = text.find(barrels);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, barrels.size(), R"(<obj type="scenery_barrels" x="1559.85" y="-124.85" />)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1 near 1595 -152");
+    ASSERT_FALSE(result) << report;
+    const std::string script = ScriptAfter(report,
+                                           "the scout is held at 1539 -174 by the gap of 39.3 at 1595 -152 between "
+                                           "poly_wall_concrete line at 1599 -202 and scenery_barrels at 1560 -125\n",
+                                           1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {1527, 1551, -186, -162});
+}
+
 // The first level with its tent north of the square back where it stood, 34.6 from the tent east of it: the scout,
 // wider than the gap, stops square at its mouth when it comes straight, as every drive of the fan does. Reversing away
 // from the tents at speed and dashing in without a stop, it comes in sliding, slips in between them and is held there
