@@ -276,6 +276,63 @@ INSTANTIATE_TEST_SUITE_P(GapCheck, BaySides,
                          testing::Values(SideOpening{0, true}, SideOpening{28, true}, SideOpening{33, true},
                                          SideOpening{36, false}, SideOpening{40, false}));
 
+// The fixture's bay with its back wall moved, or taken away, and its west wall cut short, and how the bay at 30 0 is
+// then listed: none when it is not.
+struct BayBack {
+    const char* name;
+    const char* back;  // the back wall's points, none when it is taken away
+    const char* west;  // the west wall's points
+    const char* listed;
+};
+
+void PrintTo(const BayBack& bay, std::ostream* out) {
+    *out << bay.name;
+}
+
+class BayBacks : public testing::TestWithParam<BayBack> {};
+
+// The third wall makes the bay: its depth is how far that wall stands behind the mouth, which puts the bay in a band
+// or out of all; the sides are closed only as far as it; and a wall that closes the ground on both of its sides, as
+// one across a corridor does, closes two bays, one on each side, of which the one at the mouth is listed.
+TEST_P(BayBacks, ListTheBayByTheWallThatClosesItAndAsDeepAsThatWall) {
+    const BayBack& bay = GetParam();
+    std::string text = ReadLevels("tests/fixtures/bay_sides");
+    const std::string back = R"(<points a="-20,-120, 80,-120, 80,-84, -20,-84" />)";
+    const std::string west = R"(<points a="-20,-100, 0,-100, 0,0, -20,0" />)";
+    const size_t wall = text.find(west);
+    ASSERT_NE(wall, std::string::npos);
+    text.replace(wall, west.size(), fmt::format(R"(<points a="{}" />)", bay.west));
+    const size_t at = text.find(back);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, back.size(), bay.back ? fmt::format(R"(<points a="{}" />)", bay.back) : "");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1 near 30 0");
+    ASSERT_THAT(report, HasSubstr("level 1: ")) << report;
+    if (bay.listed) {
+        EXPECT_THAT(report, HasSubstr(bay.listed)) << report;
+    } else {
+        EXPECT_THAT(report, testing::Not(HasSubstr("at 30 0 "))) << report;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GapCheck, BayBacks,
+    testing::Values(
+        BayBack{"AsItStands", "-20,-120, 80,-120, 80,-84, -20,-84", "-20,-100, 0,-100, 0,0, -20,0",
+                "bay 60.0 deep 84.0 at 30 0 (the scout's length by its depth) between poly_wall line bay_west at -10 "
+                "-50 and poly_wall line bay_east at 70 -47, closed by poly_wall line bay_back at 30 -102: "},
+        BayBack{"TakenAway", nullptr, "-20,-100, 0,-100, 0,0, -20,0", nullptr},
+        BayBack{"AsDeepAsNoBand", "-20,-80, 80,-80, 80,-60, -20,-60", "-20,-100, 0,-100, 0,0, -20,0", nullptr},
+        BayBack{"AcrossTheCorridor", "-20,-60, 80,-60, 80,-40, -20,-40", "-20,-100, 0,-100, 0,0, -20,0",
+                "bay 60.0 deep 40.0 at 30 0 (the scout's width by its depth) between poly_wall line bay_west at -10 "
+                "-50 and poly_wall line bay_east at 70 -47, closed by poly_wall line bay_back at 30 -50: "},
+        BayBack{"WithASideThatEndsAtIt", "-20,-60, 80,-60, 80,-40, -20,-40", "-20,-50, 0,-50, 0,0, -20,0",
+                "bay 60.0 deep 40.0 at 30 0 (the scout's width by its depth) between poly_wall line bay_west at -10 "
+                "-25 and poly_wall line bay_east at 70 -47, closed by poly_wall line bay_back at 30 -50: "}),
+    [](const testing::TestParamInfo<BayBack>& info) { return std::string(info.param.name); });
+
 TEST(GapCheck, ReachesAPenWhoseOneWayInIsAMouthBetweenTwoFacesOfOneBody) {
     SKIP_UNDER_SANITIZERS();
     // A pen that is all one wall body, its only way in a mouth of the scout's width and 3 in its side, and two barrel
@@ -487,6 +544,29 @@ TEST(GapCheck, DrivesAlongTheFacesOfARoundCornerIntoTheGapBetweenItAndAProp) {
 
     // Driven again from the level's start, the scout stays in the corner through 20 s of every key.
     ExpectHeldThroughEveryKey(game, script, 0, {1597, 1621, -117, -93});
+}
+
+// The same corner with the barrels a fifth of a unit nearer the round, 39.3 from it: no drive of the fan holds the
+// scout there, and one along the corner's faces does, reversing along the north wall from a short run-up, its tail
+// into the narrows.
+TEST(GapCheck, HoldsACarInACornerWhereOnlyADriveAlongItsFacesGetsItIn) {
+    SKIP_UNDER_SANITIZERS();
+    std::string text = ReadLevels("tests/fixtures/quay_round_corner");
+    const std::string barrels = R"(<obj type="scenery_barrels" x="1559.7" y="-124.7" />)";
+    const size_t at = text.find(barrels);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, barrels.size(), R"(<obj type="scenery_barrels" x="1559.85" y="-124.85" />)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1 near 1595 -152");
+    ASSERT_FALSE(result) << report;
+    const std::string script = ScriptAfter(report,
+                                           "the scout is held at 1539 -174 by the gap of 39.3 at 1595 -152 between "
+                                           "poly_wall_concrete line at 1599 -202 and scenery_barrels at 1560 -125\n",
+                                           1);
+    ASSERT_FALSE(script.empty()) << report;
+    ExpectHeldThroughEveryKey(game, script, 0, {1527, 1551, -186, -162});
 }
 
 // Two bodies a little narrower apart than the scout, which the scout that comes straight at them meets square and

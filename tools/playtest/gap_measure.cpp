@@ -357,27 +357,34 @@ std::vector<Gap> Measure::Corridor(const std::vector<Gap>& crossings) const {
 }
 
 // The bays behind the crossings of two solids: of the open crossings that a car may enter, those behind which a third
-// solid closes the ground, and of those with the same back the deepest, which lies across the bay's mouth. A bay is
-// kept when its mouth or its depth lies in a band.
+// solid closes the ground, and of those with the same back on the same side of it the deepest, which lies across the
+// bay's mouth. A bay is kept when its mouth or its depth lies in a band.
 std::vector<Gap> Measure::Bays(const std::vector<Gap>& crossings, double deepest) const {
     double narrowest = std::numeric_limits<double>::max();
     for (const Vehicle& vehicle : vehicles) narrowest = std::min(narrowest, WidthBand(vehicle).low);
-    std::vector<Gap> bays;
+    // Each bay with the side of the lines that it lies on: the lines of two solids all run from the first to the
+    // second, so one back closes a bay on each of its sides, as a wall across a corridor does, and those are two bays.
+    std::vector<std::pair<Gap, double>> sided;
     for (size_t index = 0; index < crossings.size(); ++index) {
         const Gap& line = crossings[index];
         if (line.Width() < narrowest || !Passable(line, index == 0)) continue;
         for (const double side : {1.0, -1.0}) {
             const std::optional<Gap> bay = Behind(line, side, deepest);
             if (!bay) continue;
-            const auto same = std::ranges::find(bays, bay->back, &Gap::back);
-            if (same == bays.end()) {
-                bays.push_back(*bay);
-            } else if (bay->depth > same->depth) {
-                *same = *bay;
+            const auto same = std::ranges::find_if(sided, [&](const std::pair<Gap, double>& other) {
+                return other.first.back == bay->back && other.second == side;
+            });
+            if (same == sided.end()) {
+                sided.emplace_back(*bay, side);
+            } else if (bay->depth > same->first.depth) {
+                same->first = *bay;
             }
         }
     }
-    std::erase_if(bays, [this](const Gap& bay) { return Fits(bay).how.empty(); });
+    std::vector<Gap> bays;
+    for (auto& [bay, side] : sided) {
+        if (!Fits(bay).how.empty()) bays.push_back(std::move(bay));
+    }
     return bays;
 }
 
