@@ -756,24 +756,72 @@ TEST(GapCheck, RamsBelowAWidthBandWithTheHeaviestAndWithTheScoutWhereTheRadarTru
                                        "drives (112 shoves)\n"));
 }
 
-// Iron Sentry with the campfire and the corner of the camouflage net's fill 78 apart, the scout's length: the scout
-// stopped nose on the campfire short of the gap comes out, and is held there for good once the heavy, standing beside
-// it, reverses past it and swings its nose into it, as the heavy passing the scout on the start pad did.
-TEST(GapCheck, ShovesACarInWithAnotherPassingItInReverse) {
-    SKIP_UNDER_SANITIZERS();
-    RunningGame game({"--data", "tests/fixtures/passed_in_reverse"});
-    const auto [result, report] = Capture(game, "gaps 1 near -80 224");
-    ASSERT_FALSE(result) << report;
-    const std::string line =
-        "level 1: the scout is held at -68 197, shoved by the heavy passing in reverse, by the gap of 78.8 at -80 224 "
-        "between scenery_camo_net at -190 210 and scenery_campfire at -23 239\n";
-    const std::string script = ScriptAfter(report, line, 1);
-    ASSERT_FALSE(script.empty()) << report;
-    // The heavy comes nose first to stand beside the scout, and reverses away.
-    EXPECT_THAT(script, testing::ContainsRegex("press f3\n(leg drive [-0-9]+ [-0-9]+ 480\n)+leg drive [-0-9]+ [-0-9]+ "
-                                               "240 15\nleg reverse [-0-9]+ [-0-9]+ 150 15\nrun 60\npress f1\n"));
-    ExpectHeldThroughEveryKey(game, script, 0, {-80, -56, 185, 209});
+// A car stopped nose on a body short of a gap of its length, which drives out alone and is held there for good once
+// another car, standing beside it, reverses past it and swings into it.
+struct PassedInReverse {
+    const char* name;
+    const char* folder;
+    const char* near;  // the gap's middle, that the check is asked about
+    const char* line;  // the report's line for the held car
+    Stays box;         // where the held scout must stay
+    // The report's line for the passes whose way beside the parked scout pushed it off, which try nothing.
+    const char* fellShort = nullptr;
+};
+
+void PrintTo(const PassedInReverse& pocket, std::ostream* out) {
+    *out << pocket.name;
 }
+
+class PassesInReverse : public testing::TestWithParam<PassedInReverse> {};
+
+// The check holds the scout there by the heavy passing it, names the gap, and prints a script in which the heavy comes
+// nose first to stand beside the scout and reverses away, and which, driven again from the level's start, keeps the
+// scout there through 20 s of every key.
+TEST_P(PassesInReverse, HoldTheCarAndPrintADriveThatKeepsItThere) {
+    SKIP_UNDER_SANITIZERS();
+    const PassedInReverse& pocket = GetParam();
+    RunningGame game({"--data", pocket.folder});
+    const auto [result, report] = Capture(game, fmt::format("gaps 1 near {}", pocket.near));
+    ASSERT_FALSE(result) << report;
+    if (pocket.fellShort) {
+        EXPECT_THAT(report, HasSubstr(pocket.fellShort));
+    }
+    const std::string script = ScriptAfter(report, pocket.line, 1);
+    ASSERT_FALSE(script.empty()) << report;
+    EXPECT_THAT(script,
+                testing::ContainsRegex("press f3\n(leg drive [-0-9]+ [-0-9]+ 480\n)+leg drive [-0-9]+ "
+                                       "[-0-9]+ 240 15\nleg reverse [-0-9]+ [-0-9]+ 150 15\nrun 60\npress f1\n"));
+    ExpectHeldThroughEveryKey(game, script, 0, pocket.box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GapCheck, PassesInReverse,
+    testing::Values(
+        // Iron Sentry with the campfire and the corner of the camouflage net's fill 78 apart, the scout's length, as
+        // the heavy passing the scout on the start pad held it there.
+        PassedInReverse{.name = "IronSentryBetweenTheCampfireAndTheNet",
+                        .folder = "tests/fixtures/passed_in_reverse",
+                        .near = "-80 224",
+                        .line = "level 1: the scout is held at -68 197, shoved by the heavy passing in reverse, by the "
+                                "gap of 78.8 at -80 224 between scenery_camo_net at -190 210 and scenery_campfire at "
+                                "-23 239\n",
+                        .box = {-80, -56, 185, 209}},
+        // Abbey Guns with the heavy on the start pad, a concrete hardstanding on the pad's south half, and south of it
+        // a crate stack and a campfire 78.7 apart: the scout stopped nose on the campfire is swung in between them by
+        // the heavy reversing off the hardstanding. Parked alone there, it drives out. Parked nose on the crate
+        // stack, it lies in the heavy's way beside it, and is pushed off.
+        PassedInReverse{
+            .name = "AbbeyGunsBetweenTheCrateStackAndTheCampfire",
+            .folder = "tests/fixtures/abbey_reverse",
+            .near = "20 160",
+            .line = "level 1: the scout is held at 32 133, shoved by the heavy passing in reverse, by the "
+                    "gap of 78.7 at 20 160 between scenery_crate_stack pocket_crates at -53 145 and "
+                    "scenery_campfire pocket_campfire at 77 176\n",
+            .box = {20, 44, 121, 145},
+            .fellShort = "level 1: 3 of the 22 drives at the gap of 78.7 at 20 160 between "
+                         "scenery_crate_stack pocket_crates at -53 145 and scenery_campfire pocket_campfire "
+                         "at 77 176 fell short of their way"}),
+    [](const testing::TestParamInfo<PassedInReverse>& info) { return std::string(info.param.name); });
 
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
 TEST(GapCheck, LeavesAGapBelowACarsWidthOutWhereNoOtherCarCanRamIt) {

@@ -84,6 +84,9 @@ constexpr double nearSlants[] = {0, 0.2, -0.2, 0.5, -0.5, 0.8, -0.8, 1.05, -1.05
 constexpr double cornerSlants[] = {0.8, -0.8, 1.05, -1.05};
 constexpr double shortOfWay = 20;  // units beyond a leg's end within which the car must come to each turn of its way
 constexpr double wayInSlack = 2;   // units: a gap is the way in through a mouth whose middle lies this near its own
+// Units that a parked car may be moved by the car passing it in reverse on that car's way beside it, before it
+// reverses.
+constexpr double pushedOff = 10;
 
 // Whether the segment comes within that distance of the box.
 bool SegmentNearBox(Point a, Point b, Point least, Point most, double within) {
@@ -816,7 +819,7 @@ private:
         if (!driveIn(drive.slot, drive.way, drive.start, drive.target, drive.backwards, drive.away))
             return std::nullopt;
         if (drive.ram && drive.ram->Passes()) {
-            if (!PassIn(drive.slot, *drive.ram)) return std::nullopt;
+            if (!PassIn(drive.gap, drive.slot, *drive.ram)) return std::nullopt;
         } else if (drive.ram && (!driveIn(drive.ram->slot, drive.ram->way, drive.ram->start, drive.ram->target,
                                           drive.ram->backwards, drive.ram->away) ||
                                  !RamAgain(*drive.ram))) {
@@ -831,20 +834,28 @@ private:
     }
 
     // The ram that passes the parked car in reverse: it comes beside the car where it stopped, nose first, and
-    // reverses away past it, and settles; false when the level ends or it cannot get beside the car.
-    bool PassIn(int parked, const quendral::Run& ram) {
+    // reverses away past it, and settles; false when the level ends or it cannot get beside the car. Its way there
+    // knows only the fixed bodies, so it may run into the parked car and push it off: such a drive tries nothing,
+    // and falls short of its way.
+    bool PassIn(int gap, int parked, const quendral::Run& ram) {
         const GameObj& car = *GameVars::voskelGOs[parked];
         const Point heading{std::sin(car.dir), -std::cos(car.dir)};
         const auto size = [this](int slot) { return *std::ranges::find(measure->Vehicles(), slot, &Vehicle::slot); };
         const std::optional<quendral::Run> run =
             PassBeside(ram, reaches.at(ram.slot), size(parked), size(ram.slot), car.Position(), heading);
         if (!run) return false;
+        const Point stopped = car.Position();
         team.SwapTo(ram.slot);
         for (const Point turn : run->way) {
             team.Drive(turn, false, wayLeg, legRadius);
             if (!LevelIsInPlay()) return false;
         }
         team.Drive(run->start, false, lineUpLeg, lineUpRadius);
+        if ((car.Position() - stopped).Length() > pushedOff) {
+            ShortOnes& shortOnes = fellShort[gap];
+            if (shortOnes.count++ == 0) shortOnes = {1, GameVars::voskelGOs[ram.slot]->Position(), run->start};
+            return false;
+        }
         team.Drive(run->target, true, dashLeg, lineUpRadius);
         team.Note(fmt::format("run {}\n", settle));
         runner.Run(settle);
