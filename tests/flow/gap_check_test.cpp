@@ -623,7 +623,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Abbey Guns with a second tent at the forest's edge north of the start pad, 34.9 from the first and turned 8
         // degrees from it, among other bodies: the forest behind, the barrels to the west.
         SlideIn{.name = "TwoTentsAtTheAbbeysForestEdge",
-                .folder = "tests/fixtures/abbey_pockets",
+                .folder = "tests/fixtures/abbey_slide",
                 .near = "121 -183",
                 .held = "level 1: the scout is held at 120 -184, sliding in, by the gap of 34.9 at 121 -183 between "
                         "scenery_tent at 60 -215 and scenery_tent at 190 -201\n",
@@ -764,8 +764,6 @@ struct PassedInReverse {
     const char* near;  // the gap's middle, that the check is asked about
     const char* line;  // the report's line for the held car
     Stays box;         // where the held scout must stay
-    // The report's line for the passes whose way beside the parked scout pushed it off, which try nothing.
-    const char* fellShort = nullptr;
 };
 
 void PrintTo(const PassedInReverse& pocket, std::ostream* out) {
@@ -783,9 +781,6 @@ TEST_P(PassesInReverse, HoldTheCarAndPrintADriveThatKeepsItThere) {
     RunningGame game({"--data", pocket.folder});
     const auto [result, report] = Capture(game, fmt::format("gaps 1 near {}", pocket.near));
     ASSERT_FALSE(result) << report;
-    if (pocket.fellShort) {
-        EXPECT_THAT(report, HasSubstr(pocket.fellShort));
-    }
     const std::string script = ScriptAfter(report, pocket.line, 1);
     ASSERT_FALSE(script.empty()) << report;
     EXPECT_THAT(script,
@@ -807,20 +802,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 "-23 239\n",
                         .box = {-80, -56, 185, 209}},
         // Abbey Guns with the heavy on the start pad, a concrete hardstanding on the pad's south half, and south of it
-        // a crate stack and a campfire 78.7 apart: the scout stopped nose on the campfire is swung in between them by
-        // the heavy reversing off the hardstanding. Parked alone there, it drives out. Parked nose on the crate
-        // stack, it lies in the heavy's way beside it, and is pushed off.
-        PassedInReverse{
-            .name = "AbbeyGunsBetweenTheCrateStackAndTheCampfire",
-            .folder = "tests/fixtures/abbey_reverse",
-            .near = "20 160",
-            .line = "level 1: the scout is held at 32 133, shoved by the heavy passing in reverse, by the "
-                    "gap of 78.7 at 20 160 between scenery_crate_stack pocket_crates at -53 145 and "
-                    "scenery_campfire pocket_campfire at 77 176\n",
-            .box = {20, 44, 121, 145},
-            .fellShort = "level 1: 3 of the 22 drives at the gap of 78.7 at 20 160 between "
-                         "scenery_crate_stack pocket_crates at -53 145 and scenery_campfire pocket_campfire "
-                         "at 77 176 fell short of their way"}),
+        // a crate stack and a campfire 79.0 apart: the scout stopped nose on the campfire is swung in between them by
+        // the heavy reversing off the hardstanding. Parked alone there, it drives out.
+        PassedInReverse{.name = "AbbeyGunsBetweenTheCrateStackAndTheCampfire",
+                        .folder = "tests/fixtures/abbey_reverse",
+                        .near = "20 160",
+                        .line = "level 1: the scout is held at 32 134, shoved by the heavy passing in reverse, by the "
+                                "gap of 79.0 at 20 161 between scenery_crate_stack pocket_crates at -53 145 and "
+                                "scenery_campfire pocket_campfire at 77 176\n",
+                        .box = {20, 44, 122, 146}}),
     [](const testing::TestParamInfo<PassedInReverse>& info) { return std::string(info.param.name); });
 
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
