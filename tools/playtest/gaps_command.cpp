@@ -172,20 +172,9 @@ public:
             if (!held) return;
             ++outcome.held;
             done.insert(drive.gap);
-            std::string how;
-            if (drive.ram && drive.ram->Passes() && held->slot == drive.slot) {
-                how = fmt::format(", shoved by the {} passing in reverse,", carNames[drive.ram->slot]);
-            } else if (drive.ram && held->slot == drive.slot) {
-                how =
-                    fmt::format(", rammed in by the {}{},", carNames[drive.ram->slot],
-                                drive.ram->again > 0 ? fmt::format(" {} times", drive.ram->again + 1) : std::string());
-            } else if (drive.ram) {
-                how = fmt::format(", having rammed the {} in,", carNames[drive.slot]);
-            } else if (drive.away) {
-                how = ", sliding in,";
-            }
             fmt::print("level {}: the {} is held at {:.0f} {:.0f}{} {}\n{}", level, carNames[held->slot], held->at.x,
-                       held->at.y, how, Blame(drive, held->slot), team.Log());
+                       held->at.y, HowHeld(held->slot, drive.slot, drive.ram, drive.away), Blame(drive, held->slot),
+                       team.Log());
         };
         for (const Drive& drive : drives) {
             if (!done.contains(drive.gap)) judge(drive);
@@ -827,10 +816,10 @@ private:
         }
         team.SwapTo(drive.slot);
         team.GiveCheckTime();
-        if (!ComesOut(drive.slot)) return Held{drive.slot, GameVars::voskelGOs[drive.slot]->Position()};
-        if (drive.ram && LevelIsInPlay() && !ComesOut(drive.ram->slot))
-            return Held{drive.ram->slot, GameVars::voskelGOs[drive.ram->slot]->Position()};
-        return std::nullopt;
+        const std::optional<int> held =
+            HeldAfter(drive.slot, drive.ram, [this](int slot) { return !LevelIsInPlay() || ComesOut(slot); });
+        if (!held) return std::nullopt;
+        return Held{*held, GameVars::voskelGOs[*held]->Position()};
     }
 
     // The ram that passes the parked car in reverse: it comes beside the car where it stopped, nose first, and

@@ -1,5 +1,7 @@
 #include "playtest/shove_drives.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -213,6 +215,22 @@ std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit&
         }
     }
     return shoves;
+}
+
+std::optional<int> HeldAfter(int slot, const std::optional<Run>& ram, const std::function<bool(int)>& comesOut) {
+    if (!comesOut(slot)) return slot;
+    if (ram && !comesOut(ram->slot)) return ram->slot;
+    return std::nullopt;
+}
+
+std::string HowHeld(int held, int slot, const std::optional<Run>& ram, bool away) {
+    if (ram && held != slot) return fmt::format(", having rammed the {} in,", carNames[slot]);
+    if (ram && ram->Passes()) return fmt::format(", shoved by the {} passing in reverse,", carNames[ram->slot]);
+    if (ram) {
+        return fmt::format(", rammed in by the {}{},", carNames[ram->slot],
+                           ram->again > 0 ? fmt::format(" {} times", ram->again + 1) : std::string());
+    }
+    return away ? ", sliding in," : "";
 }
 
 }  // namespace quendral

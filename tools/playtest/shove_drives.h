@@ -3,8 +3,10 @@
 // See docs/level_design.md.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -63,5 +65,15 @@ std::optional<Run> PassBeside(const Run& ram, const Reach& reach, const CarSize&
 // crushes.
 std::vector<Shove> PlanShoves(const Measure& measure, const Gap& gap, const Fit& fit,
                               const std::map<int, Reach>& reaches);
+
+// The car that a drive leaves held for good, judged in turn: first the car driven in, and, once it has come out, the
+// car that rammed it, whose nose may lie held in the gap behind it or against it. ComesOut frees the car in the slot
+// as a player would and says whether it came out; a rammer is not judged while the car that it rammed stays held.
+std::optional<int> HeldAfter(int slot, const std::optional<Run>& ram, const std::function<bool(int)>& comesOut);
+
+// How the report's line says that the car in the held slot came to lie there, after the drive of the car in the slot,
+// rammed or not, or sliding in (away): ", rammed in by the heavy 3 times," or ", having rammed the scout in,", and
+// nothing after a plain dash.
+std::string HowHeld(int held, int slot, const std::optional<Run>& ram, bool away);
 
 }  // namespace quendral
