@@ -332,8 +332,9 @@ class BodyPens : public testing::TestWithParam<Pen> {};
 
 // Each pen's only way in is a mouth of the scout's width and 3, or none: between the free ends of two walls that
 // touch at the pen's far corner, at the end of a corridor as wide and 320 long, turned along the beach; and a pen
-// sealed by a wall 16 thick, its barrels' gap 41 from the ground outside. The scout's body gets into the first two,
-// and their gaps are driven; the sealed one is out of its reach.
+// sealed by a wall 16 thick, its barrels' gap 41 from the ground outside, where the scout goes, and so within 80 of
+// places on the grid that the scout reaches. The scout's body gets into the first two, and their gaps are driven; the
+// sealed one is out of its reach, however near the ground beyond the wall.
 TEST_P(BodyPens, AreReachedThroughTheirMouthAndNotThroughAWall) {
     SKIP_UNDER_SANITIZERS();
     const Pen& pen = GetParam();
@@ -354,8 +355,8 @@ INSTANTIATE_TEST_SUITE_P(GapCheck, BodyPens,
                                              "scenery_barrels at -943 -167 and scenery_barrels at -857 -167", true},
                                          Pen{"LongCorridor", "-523 416",
                                              "scenery_barrels at -540 377 and scenery_barrels at -506 456", true},
-                                         Pen{"Sealed", "-634 -199",
-                                             "scenery_barrels at -677 -199 and scenery_barrels at -591 -199", false}),
+                                         Pen{"Sealed", "-634 -203",
+                                             "scenery_barrels at -677 -203 and scenery_barrels at -591 -203", false}),
                          [](const testing::TestParamInfo<Pen>& info) { return std::string(info.param.name); });
 
 // A car held anywhere in a bay lies in it, however deep, and one held before its mouth lies across the mouth: near

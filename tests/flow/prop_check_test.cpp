@@ -62,7 +62,7 @@ TEST(PropCheck, NamesTheGapsInPensThatTheCarsBodyGetsIntoAndNotInASealedOne) {
                             "-530.3 399.6 to -516.0 433.3 (the scout's width) between scenery_barrels at -540 377 and "
                             "scenery_barrels at -506 456; "})
         EXPECT_THAT(report, HasSubstr(std::string("level 1: 36.5 from ") + gap)) << gap;
-    EXPECT_THAT(report, testing::Not(HasSubstr("scenery_barrels at -677 -199")));
+    EXPECT_THAT(report, testing::Not(HasSubstr("scenery_barrels at -677 -203")));
 }
 
 // The crate turned back stands by the fill at an angle: the gap between them narrows from 53 at one corner to 33 at
