@@ -373,12 +373,14 @@ TEST(GapCheck, ReachesTheGapByTheWaterTowerWhereItFirstStood) {
     ExpectHeldThroughEveryKey(game, script, 0, {-303, -263, 280, 320});
 }
 
-// A pen of the fixture and whether the scout gets into it: its barrels' gap, as the gap check names it.
+// A pen of the fixture and whether the scout gets into it: its barrels' gap, as the gap check names it, and whether a
+// drive holds the scout there.
 struct Pen {
     const char* name;
     const char* near;
     const char* gap;
     bool reached;
+    bool held = false;
 };
 
 void PrintTo(const Pen& pen, std::ostream* out) {
@@ -388,32 +390,50 @@ void PrintTo(const Pen& pen, std::ostream* out) {
 class BodyPens : public testing::TestWithParam<Pen> {};
 
 // Each pen's only way in is a mouth of the scout's width and 3, or none: between the free ends of two walls that
-// touch at the pen's far corner, at the end of a corridor as wide and 320 long, turned along the beach; and a pen
-// sealed by a wall 16 thick, its barrels' gap 41 from the ground outside. The scout's body gets into the first two,
-// and their gaps are driven; the sealed one is out of its reach.
+// touch at the pen's far corner, at the end of a corridor as wide and 320 long, turned along the beach, each flaring
+// out before it; and a pen sealed by a wall 16 thick, its barrels' gap 41 from the ground outside, where the scout
+// goes, and so within 80 of places on the grid that the scout reaches. The scout's body gets into the first two, their
+// gaps are driven, and a drive holds the scout in each; the sealed one is out of its reach, however near the ground
+// beyond the wall.
 TEST_P(BodyPens, AreReachedThroughTheirMouthAndNotThroughAWall) {
     SKIP_UNDER_SANITIZERS();
     const Pen& pen = GetParam();
     RunningGame game({"--data", "tests/fixtures/body_pens"});
     const auto [result, report] = Capture(game, std::string("gaps 1 near ") + pen.near);
     const std::string said = std::string("gap 36.5 at ") + pen.near + " (the scout's width) between " + pen.gap + ": ";
-    if (pen.reached) {
-        const size_t at = report.find(said);
-        ASSERT_NE(at, std::string::npos) << report;
-        EXPECT_THAT(report.substr(at + said.size()), testing::MatchesRegex("[1-9][0-9]* drives\n(.|\n)*")) << report;
-    } else {
+    if (!pen.reached) {
         EXPECT_THAT(report, HasSubstr(said + "0 drives: out of the scout's reach\n")) << report;
+        return;
     }
+    const size_t at = report.find(said);
+    ASSERT_NE(at, std::string::npos) << report;
+    EXPECT_THAT(report.substr(at + said.size()), testing::MatchesRegex("[1-9][0-9]* drives\n(.|\n)*")) << report;
+    if (!pen.held) return;
+
+    // Some drive holds the scout in the barrels' gap, or in the bay that the wall behind them closes, and driven in
+    // again from the level's start the scout stays there through 20 s of every key.
+    ASSERT_FALSE(result) << report;
+    std::smatch held;
+    ASSERT_TRUE(std::regex_search(report, held,
+                                  std::regex(std::string("level 1: the scout is held at ([-0-9]+) ([-0-9]+) by the "
+                                                         "(gap|bay) of 36\\.5 (deep [0-9.]+ )?at ") +
+                                             pen.near + " between " + pen.gap + "[^\n]*\n")))
+        << report;
+    const std::string script = ScriptAfter(report, held.str(), 1);
+    ASSERT_FALSE(script.empty()) << report;
+    const double x = std::stod(held[1]);
+    const double y = std::stod(held[2]);
+    ExpectHeldThroughEveryKey(game, script, 0, {x - 12, x + 12, y - 12, y + 12});
 }
 
-INSTANTIATE_TEST_SUITE_P(GapCheck, BodyPens,
-                         testing::Values(Pen{"TwoTouchingWalls", "-900 -167",
-                                             "scenery_barrels at -943 -167 and scenery_barrels at -857 -167", true},
-                                         Pen{"LongCorridor", "-523 416",
-                                             "scenery_barrels at -540 377 and scenery_barrels at -506 456", true},
-                                         Pen{"Sealed", "-634 -199",
-                                             "scenery_barrels at -677 -199 and scenery_barrels at -591 -199", false}),
-                         [](const testing::TestParamInfo<Pen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    GapCheck, BodyPens,
+    testing::Values(Pen{"TwoTouchingWalls", "-900 -213",
+                        "scenery_barrels at -900 -256 and scenery_barrels at -900 -170", true, true},
+                    Pen{"LongCorridor", "-523 416", "scenery_barrels at -540 377 and scenery_barrels at -506 456", true,
+                        true},
+                    Pen{"Sealed", "-634 -203", "scenery_barrels at -677 -203 and scenery_barrels at -591 -203", false}),
+    [](const testing::TestParamInfo<Pen>& info) { return std::string(info.param.name); });
 
 // A car held anywhere in a bay lies in it, however deep, and one held before its mouth lies across the mouth: near
 // such a place the check takes the bay, and not beyond the car's reach of it, nor behind the wall beside it.

@@ -57,12 +57,12 @@ TEST(PropCheck, NamesTheGapsInPensThatTheCarsBodyGetsIntoAndNotInASealedOne) {
     EXPECT_THAT(result.message(), HasSubstr("7 gaps of level 1 lie in the width band of a car that reaches"));
     for (const char* gap : {"334.0 -81.2 to 334.0 -44.8 (the scout's width) between scenery_barrels at 334 -106 and "
                             "scenery_barrels at 334 -20; ",
-                            "-918.2 -167.0 to -881.8 -167.0 (the scout's width) between scenery_barrels at -943 -167 "
-                            "and scenery_barrels at -857 -167; ",
+                            "-900.0 -231.2 to -900.0 -194.8 (the scout's width) between scenery_barrels at -900 -256 "
+                            "and scenery_barrels at -900 -170; ",
                             "-530.3 399.6 to -516.0 433.3 (the scout's width) between scenery_barrels at -540 377 and "
                             "scenery_barrels at -506 456; "})
         EXPECT_THAT(report, HasSubstr(std::string("level 1: 36.5 from ") + gap)) << gap;
-    EXPECT_THAT(report, testing::Not(HasSubstr("scenery_barrels at -677 -199")));
+    EXPECT_THAT(report, testing::Not(HasSubstr("scenery_barrels at -677 -203")));
 }
 
 // The crate turned back stands by the fill at an angle: the gap between them narrows from 53 at one corner to 33 at
