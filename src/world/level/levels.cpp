@@ -7,12 +7,17 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "frame/utils.h"
 
+#include "flow/game.h"
 #include "frame/xml_helper.h"
+#include "world/definitions/phys_objs.h"
+#include "world/level/ed_joint.h"
 #include "world/lookups.h"
+#include "world/parameters/poly_defs.h"
 
 namespace quendral {
 
@@ -90,6 +95,12 @@ std::string Grouped(size_t count) {
 // class and ten points to a row, so counting them would let a file that it saves unchanged count more than the file
 // that it read. They are counted apart, against a bound of their own.
 //
+// A record is counted with the values that the editor writes of it, which may be more than its element holds: the
+// attributes that it always writes, such as an object's type and place, which the reader takes by default when they are
+// missing, and the parameters that it writes in full, such as those of a joint's type or, in the templates, of an
+// object's definition. So a file that the game reads, saved unchanged, is read again. The files that the editor writes
+// hold all of these already, and count as before.
+//
 // A '<' or a '>' within a quoted value is text, as the parser takes it. The text may come in pieces.
 class RecordCount {
 public:
@@ -101,6 +112,157 @@ public:
 
 private:
     enum class State { Text, Name, Tag, Quoted, Closing, Declaration };
+    // The records whose writing may add values, and the group that reads its objects with their definitions' defaults.
+    enum class Kind { Other, Level, Template, HelpScreen, Object, Joint, Line, Group };
+    // The values that are read for what they hold.
+    enum class Quoted { Other, Type, Params };
+
+    static Kind KindOf(std::string_view name) {
+        static constexpr std::pair<std::string_view, Kind> kinds[] = {
+            {"level", Kind::Level},    {"template", Kind::Template}, {"helpscreen", Kind::HelpScreen},
+            {"obj", Kind::Object},     {"joint", Kind::Joint},       {"line", Kind::Line},
+            {"objgroup", Kind::Group},
+        };
+        for (const auto& [kindName, kind] : kinds) {
+            if (name == kindName) return kind;
+        }
+        return Kind::Other;
+    }
+
+    // The attributes that some record is always written with.
+    static constexpr std::string_view writtenAttributes[] = {
+        "id",          "type",  "x",      "y",      "rot", "scale", "xflip", "params", "name",
+        "displayname", "frame", "objid0", "objid1", "x0",  "y0",    "x1",    "y1",
+    };
+    static constexpr size_t longestAttribute = 11;
+
+    bool Holds(std::string_view attribute) const {
+        const auto found = std::ranges::find(writtenAttributes, attribute);
+        return found != std::end(writtenAttributes) && (present & (1U << (found - std::begin(writtenAttributes)))) != 0;
+    }
+
+    // The entries of the parameter list as the reader splits it: at each comma, with none after a last one.
+    size_t ParameterEntries() const { return paramsEmpty ? 0 : paramsCommas + 1 - static_cast<size_t>(paramsEndComma); }
+
+    const PhysObj* Definition() {
+        if (typeTooLong) return nullptr;
+        if (typeValue != cachedType || !cachedDefinitionKnown) {
+            cachedType = typeValue;
+            cachedDefinition = Game::objectDefs.FindByName(typeValue);
+            cachedDefinitionKnown = true;
+        }
+        return cachedDefinition;
+    }
+
+    // The values that the editor writes of the record whose tag has just ended, beyond those that its tag held: each
+    // attribute always written that it lacks, and the parameters written beyond those that it held.
+    size_t ValuesAdded() {
+        static constexpr std::string_view levelAttributes[] = {"id", "name", "displayname"};
+        static constexpr std::string_view idAttribute[] = {"id"};
+        static constexpr std::string_view frameAttribute[] = {"frame"};
+        static constexpr std::string_view fullObjectAttributes[] = {"id",  "type",  "x",     "y",
+                                                                    "rot", "scale", "xflip", "params"};
+        static constexpr std::string_view shortObjectAttributes[] = {"type", "x", "y", "params"};
+        static constexpr std::string_view fullLineAttributes[] = {"type", "id", "params"};
+        static constexpr std::string_view lineParameters[] = {"params"};
+        std::span<const std::string_view> attributes;
+        size_t parameters = 0;
+        std::optional<EdJoint::Written> joint;
+        switch (kind) {
+            case Kind::Level:
+                attributes = levelAttributes;
+                break;
+            case Kind::Template:
+                attributes = idAttribute;
+                break;
+            case Kind::HelpScreen:
+                attributes = frameAttribute;
+                break;
+            case Kind::Object: {
+                // A grouped object without a definition is dropped; one with a definition is written in a group, in
+                // the templates with all of its definition's parameters, and in the levels with those that differ from
+                // the defaults, which may be all of them when it was read ungrouped, without the defaults.
+                const PhysObj* definition = Definition();
+                if (inGroup && definition == nullptr) return 0;
+                const size_t entries = ParameterEntries();
+                if (definition == nullptr) {
+                    parameters = entries;
+                } else if (fullForm || !inGroup) {
+                    parameters = definition->instanceParams.size();
+                } else {
+                    parameters = std::min(definition->instanceParams.size(), entries);
+                }
+                attributes =
+                    fullForm ? std::span<const std::string_view>(fullObjectAttributes)
+                             : std::span<const std::string_view>(shortObjectAttributes).first(parameters > 0 ? 4 : 3);
+                break;
+            }
+            case Kind::Joint:
+                joint = typeTooLong ? std::nullopt : EdJoint::WrittenWith(typeValue, !fullForm);
+                if (!joint) return 0;
+                attributes = joint->attributes;
+                parameters = joint->parameters;
+                break;
+            case Kind::Line:
+                parameters = fullForm ? PolyDefs::instanceParams.size()
+                                      : std::min(PolyDefs::instanceParams.size(), ParameterEntries());
+                if (fullForm) {
+                    attributes = fullLineAttributes;
+                } else if (parameters > 0) {
+                    attributes = lineParameters;
+                }
+                break;
+            default:
+                return 0;
+        }
+        const auto lacking = static_cast<size_t>(
+            std::ranges::count_if(attributes, [this](std::string_view attribute) { return !Holds(attribute); }));
+        return lacking + (parameters > paramsValues ? parameters - paramsValues : 0);
+    }
+
+    // A tag has opened: it holds no attributes yet.
+    void Opened(std::string_view elementName) {
+        kind = elementName.size() <= longestWrapper ? KindOf(elementName) : Kind::Other;
+        if (kind == Kind::Level || kind == Kind::Template) fullForm = kind == Kind::Template;
+        present = 0;
+        attribute.clear();
+        quoted = Quoted::Other;
+        typeValue.clear();
+        typeTooLong = false;
+        paramsEmpty = true;
+        paramsEndComma = false;
+        paramsCommas = 0;
+        paramsValues = 0;
+        lastInTag = 0;
+    }
+
+    void Closed() {
+        values += ValuesAdded();
+        if (kind == Kind::Group) inGroup = lastInTag != '/';
+        kind = Kind::Other;
+    }
+
+    void Named() {
+        const auto found = std::ranges::find(writtenAttributes, attribute);
+        if (found != std::end(writtenAttributes)) present |= 1U << (found - std::begin(writtenAttributes));
+        quoted = attribute == "type" ? Quoted::Type : attribute == "params" ? Quoted::Params : Quoted::Other;
+        attribute.clear();
+    }
+
+    void TakeQuoted(char c) {
+        if (quoted == Quoted::Type) {
+            if (typeValue.size() < longestType) {
+                typeValue += c;
+            } else {
+                typeTooLong = true;
+            }
+        } else if (quoted == Quoted::Params) {
+            paramsEmpty = false;
+            paramsEndComma = c == ',';
+            if (c == ',') ++paramsCommas;
+            if (c == '=') ++paramsValues;
+        }
+    }
 
     // The values of each that the editor writes: more than those count.
     static int WrapperValues(std::string_view name) {
@@ -145,7 +307,7 @@ private:
                     return;
                 }
                 if (!EndsName(c)) {
-                    // No wrapper has a longer name.
+                    // No wrapper or record has a longer name.
                     if (name.size() <= longestWrapper) name += c;
                     return;
                 }
@@ -155,22 +317,44 @@ private:
                 } else {
                     ++layout;
                 }
+                Opened(name);
+                lastInTag = c;
                 state = c == '>' ? State::Text : State::Tag;
+                if (c == '>') Closed();
                 return;
             case State::Tag:
-                if (c == '=') Value();
-                if (c == '"' || c == '\'') {
+                if (c == '=') {
+                    Value();
+                    Named();
+                } else if (c == '"' || c == '\'') {
                     quote = c;
                     state = State::Quoted;
+                } else if (c == '>') {
+                    state = State::Text;
+                    Closed();
+                } else if (EndsName(c)) {
+                    attribute.clear();
+                } else if (attribute.size() <= longestAttribute) {
+                    attribute += c;
                 }
-                if (c == '>') state = State::Text;
+                lastInTag = c;
                 return;
             case State::Quoted:
                 if (c == '=') Value();
-                if (c == quote) state = State::Tag;
+                if (c == quote) {
+                    state = State::Tag;
+                    quoted = Quoted::Other;
+                } else {
+                    TakeQuoted(c);
+                }
                 return;
             case State::Closing:
-                if (c == '>') state = State::Text;
+                if (c == '>') {
+                    if (name == "objgroup") inGroup = false;
+                    state = State::Text;
+                } else if (!EndsName(c) && name.size() <= longestWrapper) {
+                    name += c;
+                }
                 return;
             case State::Declaration:
                 // Ends at its first '>', whatever it holds, so that what follows is counted rather than taken for a
@@ -182,6 +366,8 @@ private:
     }
 
     static constexpr size_t longestWrapper = 15;
+    // No definition has a longer name.
+    static constexpr size_t longestType = 256;
 
     size_t elements = 0;
     size_t values = 0;
@@ -190,6 +376,26 @@ private:
     std::string name;
     int freeValues = -1;
     char quote = 0;
+
+    // Of the tag being read.
+    Kind kind = Kind::Other;
+    unsigned present = 0;  // of writtenAttributes
+    std::string attribute;
+    Quoted quoted = Quoted::Other;  // the value being read
+    std::string typeValue;
+    bool typeTooLong = false;
+    bool paramsEmpty = true;
+    bool paramsEndComma = false;
+    size_t paramsCommas = 0;
+    size_t paramsValues = 0;
+    char lastInTag = 0;
+
+    // Of the file so far.
+    bool fullForm = false;  // in the templates, which are written in full
+    bool inGroup = false;
+    std::string cachedType;
+    const PhysObj* cachedDefinition = nullptr;
+    bool cachedDefinitionKnown = false;
 };
 
 }  // namespace
