@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <fstream>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "frame/utils.h"
@@ -112,6 +114,27 @@ public:
 
 private:
     enum class State { Text, Name, Tag, Quoted, Closing, Declaration };
+
+    // The first characters of a text, which are all that is compared of it; a longer one is cut.
+    template <size_t most>
+    struct Prefix {
+        std::array<char, most> chars{};
+        size_t size = 0;
+        bool cut = false;
+
+        void Add(char c) {
+            if (size < most) {
+                chars[size++] = c;
+            } else {
+                cut = true;
+            }
+        }
+        void Clear() {
+            size = 0;
+            cut = false;
+        }
+        std::string_view View() const { return {chars.data(), size}; }
+    };
     // The records whose writing may add values, and the group that reads its objects with their definitions' defaults.
     enum class Kind { Other, Level, Template, HelpScreen, Object, Joint, Line, Group };
     // The values that are read for what they hold.
@@ -144,14 +167,16 @@ private:
     // The entries of the parameter list as the reader splits it: at each comma, with none after a last one.
     size_t ParameterEntries() const { return paramsEmpty ? 0 : paramsCommas + 1 - static_cast<size_t>(paramsEndComma); }
 
+    // Found by name in a table of them made for the count, as a file may hold millions of objects.
     const PhysObj* Definition() {
-        if (typeTooLong) return nullptr;
-        if (typeValue != cachedType || !cachedDefinitionKnown) {
-            cachedType = typeValue;
-            cachedDefinition = Game::objectDefs.FindByName(typeValue);
-            cachedDefinitionKnown = true;
+        if (typeValue.cut) return nullptr;
+        if (!definitionsFound) {
+            definitionsFound = true;
+            for (const auto& definition : Game::objectDefs.list)
+                definitions.try_emplace(definition->name, definition.get());
         }
-        return cachedDefinition;
+        const auto found = definitions.find(typeValue.View());
+        return found != definitions.end() ? found->second : nullptr;
     }
 
     // The values that the editor writes of the record whose tag has just ended, beyond those that its tag held: each
@@ -198,7 +223,7 @@ private:
                 break;
             }
             case Kind::Joint:
-                joint = typeTooLong ? std::nullopt : EdJoint::WrittenWith(typeValue, !fullForm);
+                joint = typeValue.cut ? std::nullopt : EdJoint::WrittenWith(typeValue.View(), !fullForm);
                 if (!joint) return 0;
                 attributes = joint->attributes;
                 parameters = joint->parameters;
@@ -225,10 +250,9 @@ private:
         kind = elementName.size() <= longestWrapper ? KindOf(elementName) : Kind::Other;
         if (kind == Kind::Level || kind == Kind::Template) fullForm = kind == Kind::Template;
         present = 0;
-        attribute.clear();
+        attribute.Clear();
         quoted = Quoted::Other;
-        typeValue.clear();
-        typeTooLong = false;
+        typeValue.Clear();
         paramsEmpty = true;
         paramsEndComma = false;
         paramsCommas = 0;
@@ -243,19 +267,16 @@ private:
     }
 
     void Named() {
-        const auto found = std::ranges::find(writtenAttributes, attribute);
+        const std::string_view named = attribute.View();
+        const auto found = std::ranges::find(writtenAttributes, named);
         if (found != std::end(writtenAttributes)) present |= 1U << (found - std::begin(writtenAttributes));
-        quoted = attribute == "type" ? Quoted::Type : attribute == "params" ? Quoted::Params : Quoted::Other;
-        attribute.clear();
+        quoted = named == "type" ? Quoted::Type : named == "params" ? Quoted::Params : Quoted::Other;
+        attribute.Clear();
     }
 
     void TakeQuoted(char c) {
         if (quoted == Quoted::Type) {
-            if (typeValue.size() < longestType) {
-                typeValue += c;
-            } else {
-                typeTooLong = true;
-            }
+            typeValue.Add(c);
         } else if (quoted == Quoted::Params) {
             paramsEmpty = false;
             paramsEndComma = c == ',';
@@ -332,10 +353,11 @@ private:
                 } else if (c == '>') {
                     state = State::Text;
                     Closed();
-                } else if (EndsName(c)) {
-                    attribute.clear();
-                } else if (attribute.size() <= longestAttribute) {
-                    attribute += c;
+                } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/') {
+                    // What XML takes for a space, and the end of an empty tag, part the names.
+                    attribute.Clear();
+                } else {
+                    attribute.Add(c);
                 }
                 lastInTag = c;
                 return;
@@ -380,10 +402,9 @@ private:
     // Of the tag being read.
     Kind kind = Kind::Other;
     unsigned present = 0;  // of writtenAttributes
-    std::string attribute;
+    Prefix<longestAttribute + 1> attribute;
     Quoted quoted = Quoted::Other;  // the value being read
-    std::string typeValue;
-    bool typeTooLong = false;
+    Prefix<longestType> typeValue;
     bool paramsEmpty = true;
     bool paramsEndComma = false;
     size_t paramsCommas = 0;
@@ -393,9 +414,8 @@ private:
     // Of the file so far.
     bool fullForm = false;  // in the templates, which are written in full
     bool inGroup = false;
-    std::string cachedType;
-    const PhysObj* cachedDefinition = nullptr;
-    bool cachedDefinitionKnown = false;
+    std::unordered_map<std::string_view, const PhysObj*> definitions;
+    bool definitionsFound = false;
 };
 
 }  // namespace
