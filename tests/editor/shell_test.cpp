@@ -1136,7 +1136,8 @@ TEST(ShippedData, CountsNoMoreOnceSavedThanASparseFileRead) {
 // Nor does a record count more once saved that leaves out what the editor always writes of it, whether the reader
 // takes a default for it or the editor fills it in: the type or place of an object, an object of a definition read
 // ungrouped and so without its defaults, a parameter without a value, the ends and parameters of a joint, the frame of
-// a help screen, the header of a level, and in the templates, which are written in full, every value of a record.
+// a help screen, the header of a level, and in the templates, which are written in full, every value of a record. A
+// character reference to '=' or ',' counts as the character, which the editor writes.
 TEST(ShippedData, CountsNoMoreOnceSavedOfRecordsThatLeaveOutWhatTheEditorWrites) {
     RunningGame game;
     const auto level = [](std::string_view items) {
@@ -1157,6 +1158,8 @@ TEST(ShippedData, CountsNoMoreOnceSavedOfRecordsThatLeaveOutWhatTheEditorWrites)
         {level(R"(<helpscreen /><helpscreen frame="2" />)"), false},
         {level(R"(<line params="line_material"><points a="0,0, 1,1" /></line>)"), false},
         {"<data><level /></data>", false},
+        {R"(<data><level id="&#61;&#x3D;" name="s" displayname="&#0061;" /></data>)", false},
+        {level(R"(<obj type="unknown" x="1" y="2" params="a&#44;b&#x2c;c" />)"), false},
         {R"(<data><template><objgroup name="camp"><obj type="scenery_crate" /></objgroup></template></data>)", true},
         {layoutTemplate(R"(<obj type="unknown" />)"), true},
         {layoutTemplate(R"(<line><points a="0,0, 1,1" /></line>)"), true},

@@ -274,6 +274,50 @@ private:
         attribute.Clear();
     }
 
+    // A character reference in a value is read as the character that it stands for, so that "&#61;" is a value as "="
+    // is, and "&#44;" parts parameters as "," does: the editor writes both as themselves.
+    void TakeReference(char c) {
+        switch (reference) {
+            case Reference::None:
+                break;
+            case Reference::Started:
+                reference = c == '#' ? Reference::Number : Reference::None;
+                return;
+            case Reference::Number:
+                if (c == 'x' || c == 'X') {
+                    reference = Reference::Hexadecimal;
+                    return;
+                }
+                reference = Reference::Decimal;
+                [[fallthrough]];
+            case Reference::Decimal:
+            case Reference::Hexadecimal: {
+                const bool hexadecimal = reference == Reference::Hexadecimal;
+                const int digit = std::isdigit(static_cast<unsigned char>(c)) != 0              ? c - '0'
+                                  : hexadecimal && std::isxdigit(static_cast<unsigned char>(c)) ? (c | 0x20) - 'a' + 10
+                                                                                                : -1;
+                if (digit >= 0) {
+                    // Past any character that counts, however many digits follow.
+                    referenceCode = std::min(referenceCode * (hexadecimal ? 16 : 10) + digit, 128);
+                    referenceDigits = true;
+                    return;
+                }
+                const bool ends = c == ';' && referenceDigits;
+                reference = Reference::None;
+                if (ends && referenceCode == '=') Value();
+                if (ends && (referenceCode == '=' || referenceCode == ','))
+                    TakeQuoted(static_cast<char>(referenceCode));
+                if (ends) return;
+                break;
+            }
+        }
+        if (c == '&') {
+            reference = Reference::Started;
+            referenceCode = 0;
+            referenceDigits = false;
+        }
+    }
+
     void TakeQuoted(char c) {
         if (quoted == Quoted::Type) {
             typeValue.Add(c);
@@ -366,8 +410,10 @@ private:
                 if (c == quote) {
                     state = State::Tag;
                     quoted = Quoted::Other;
+                    reference = Reference::None;
                 } else {
                     TakeQuoted(c);
+                    TakeReference(c);
                 }
                 return;
             case State::Closing:
@@ -405,6 +451,9 @@ private:
     Prefix<longestAttribute + 1> attribute;
     Quoted quoted = Quoted::Other;  // the value being read
     Prefix<longestType> typeValue;
+    enum class Reference { None, Started, Number, Decimal, Hexadecimal } reference = Reference::None;
+    int referenceCode = 0;
+    bool referenceDigits = false;
     bool paramsEmpty = true;
     bool paramsEndComma = false;
     size_t paramsCommas = 0;
