@@ -1046,24 +1046,67 @@ TEST(ShippedData, SavesTheSameBytesAfterLoadingWhatWasSaved) {
     EXPECT_TRUE(PhysEditor::GetAllTemplatesAsXml() == templates);
 }
 
-// A file of levels that the game reads, saved unchanged, is read again. Here the shipped levels, written by hand in a
-// shorter form than the editor's, are brought to exactly the bound of elements with help screens: the editor writes
-// groups, rows and headers of its own, which count for nothing, and none of what a record leaves out by default.
-TEST(ShippedData, ReadsAgainWhatItSavesUnchangedOfAFileAtTheBound) {
+// The shipped levels, written by hand in a shorter form than the editor's, with that text at the head of the first.
+std::string ShippedLevelsWith(std::string_view added) {
     std::string levels = ReadFile("data/Levels.xml").value_or("");
-    const size_t screens = Levels::mostElements - Levels::CountRecords(levels).elements;
-    std::string added;
-    added.reserve(screens * 24);
-    for (size_t i = 0; i < screens; ++i) added += R"(<helpscreen frame="1"/>)";
     levels.insert(levels.find('>', levels.find("<level ")) + 1, added);
-    ASSERT_EQ(Levels::UnreadableText(levels), "");
-    ASSERT_NE(Levels::UnreadableText(levels + "<a/>"), "");
+    return levels;
+}
+
+// Starts the game on that file of levels, and expects what F8 writes of them unchanged to be read again.
+void ExpectReadAgainOnceSaved(const std::string& levels) {
     const TempDir data;
     ASSERT_FALSE(WriteFile(data.Path() / "Levels.xml", levels));
     RunningGame game({"--data", data.Path().string()});
     const std::string saved = PhysEditor::GetAllLevelsAsXml();
     EXPECT_EQ(Levels::UnreadableText(saved), "");
     EXPECT_LE(Levels::CountRecords(saved).values, Levels::CountRecords(levels).values);
+}
+
+// A file of levels that the game reads, saved unchanged, is read again. Here the shipped levels are brought to exactly
+// the bound of elements with help screens: the editor writes groups, rows and headers of its own, which count for
+// nothing, and none of what a record leaves out by default.
+TEST(ShippedData, ReadsAgainWhatItSavesUnchangedOfAFileAtTheBound) {
+    const size_t screens = Levels::mostElements - Levels::CountRecords(ShippedLevelsWith("")).elements;
+    std::string added;
+    added.reserve(screens * 24);
+    for (size_t i = 0; i < screens; ++i) added += R"(<helpscreen frame="1"/>)";
+    const std::string levels = ShippedLevelsWith(added);
+    ASSERT_EQ(Levels::UnreadableText(levels), "");
+    ASSERT_NE(Levels::UnreadableText(levels + "<a/>"), "");
+    ExpectReadAgainOnceSaved(levels);
+}
+
+// And at exactly the bound of values, of objects that leave out what the reader takes by default but the editor
+// writes of every object: the file counts them as read, so that the game refuses it at once, with the counts, rather
+// than after F8. Each '=' of an id counts as a value, and stays.
+TEST(ShippedData, ReadsAgainWhatItSavesUnchangedOfAFileAtTheBoundOfValues) {
+    const struct {
+        const char* lacking;
+        const char* head;
+        const char* object;
+        const char* tail;
+    } cases[] = {
+        {"type", "", R"(<obj x="1" y="2" />)", ""},
+        {"x", R"(<objgroup name="camp">)", R"(<obj type="scenery_crate" y="2" />)", "</objgroup>"},
+        {"y", R"(<objgroup name="camp">)", R"(<obj type="scenery_crate" x="1" />)", "</objgroup>"},
+    };
+    for (const auto& [lacking, head, object, tail] : cases) {
+        std::string objects = head;
+        for (int i = 0; i < 1000; ++i) objects += object;
+        objects += tail;
+        const auto padded = [&objects](size_t values) {
+            return ShippedLevelsWith(
+                fmt::format(R"({}<obj id="{}" type="padding" x="0" y="0" />)", objects, std::string(values, '=')));
+        };
+        const size_t padding = Levels::mostValues - Levels::CountRecords(padded(0)).values;
+        const std::string levels = padded(padding);
+        ASSERT_EQ(Levels::UnreadableText(levels), "") << lacking;
+        ASSERT_EQ(Levels::UnreadableText(padded(padding + 1)),
+                  "it holds 10,000,001 values, more than the 10,000,000 that a file of levels or templates may hold")
+            << lacking;
+        ExpectReadAgainOnceSaved(levels);
+    }
 }
 
 // Nor does a sparse file count more once saved: one group of objects of many classes, a line of many points in one
@@ -1088,6 +1131,53 @@ TEST(ShippedData, CountsNoMoreOnceSavedThanASparseFileRead) {
     EXPECT_EQ(after.elements, before.elements) << saved;
     EXPECT_LE(after.values, before.values) << saved;
     EXPECT_EQ(Levels::list[0]->lines[0]->points.size(), 25U);
+}
+
+// Nor does a record count more once saved that leaves out what the editor always writes of it, whether the reader
+// takes a default for it or the editor fills it in: the type or place of an object, an object of a definition read
+// ungrouped and so without its defaults, a parameter without a value, the ends and parameters of a joint, the frame of
+// a help screen, the header of a level, and in the templates, which are written in full, every value of a record. A
+// character reference to '=' or ',' counts as the character, which the editor writes.
+TEST(ShippedData, CountsNoMoreOnceSavedOfRecordsThatLeaveOutWhatTheEditorWrites) {
+    RunningGame game;
+    const auto level = [](std::string_view items) {
+        return fmt::format(R"(<data><level id="s" name="sparse" displayname="Sparse">{}</level></data>)", items);
+    };
+    const auto layoutTemplate = [](std::string_view items) {
+        return fmt::format(R"(<data><template id="t">{}</template></data>)", items);
+    };
+    const struct {
+        std::string text;
+        bool templates;
+    } cases[] = {
+        {level(R"(<obj x="1" y="2" />)"), false},
+        {level(R"(<objgroup name="camp"><obj type="scenery_crate" /></objgroup>)"), false},
+        {level(R"(<obj type="scenery_crate" x="1" y="2" />)"), false},
+        {level(R"(<obj type="unknown" x="1" y="2" params="a,b,,c" />)"), false},
+        {level(R"(<joints><joint type="rev" /><joint type="dist" x0="1" /></joints>)"), false},
+        {level(R"(<helpscreen /><helpscreen frame="2" />)"), false},
+        {level(R"(<line params="line_material"><points a="0,0, 1,1" /></line>)"), false},
+        {"<data><level /></data>", false},
+        {R"(<data><level id="&#61;&#x3D;" name="s" displayname="&#0061;" /></data>)", false},
+        {level(R"(<obj type="unknown" x="1" y="2" params="a&#44;b&#x2c;c" />)"), false},
+        {R"(<data><template><objgroup name="camp"><obj type="scenery_crate" /></objgroup></template></data>)", true},
+        {layoutTemplate(R"(<obj type="unknown" />)"), true},
+        {layoutTemplate(R"(<line><points a="0,0, 1,1" /></line>)"), true},
+        {layoutTemplate(R"(<joints><joint type="prism" /></joints>)"), true},
+    };
+    for (const auto& [text, templates] : cases) {
+        if (templates) {
+            ExternalData::LayoutTemplatesXML = XmlDocument::Parse(text);
+            Levels::LoadTemplates();
+        } else {
+            LoadLevels(text);
+        }
+        const std::string saved = templates ? PhysEditor::GetAllTemplatesAsXml() : PhysEditor::GetAllLevelsAsXml();
+        const auto before = Levels::CountRecords(text);
+        const auto after = Levels::CountRecords(saved);
+        EXPECT_LE(after.elements, before.elements) << text << "\n" << saved;
+        EXPECT_LE(after.values, before.values) << text << "\n" << saved;
+    }
 }
 
 TEST(ClosedEditor, NeedsTheDeveloperSettingButStillGivesIds) {

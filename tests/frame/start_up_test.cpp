@@ -71,7 +71,8 @@ TEST(StartUp, RefusesALevelsFileOfMoreRecordsThanCouldBeHeld) {
         return repeated(R"(<data><level id="k" name="kept">)", "<obj/>", rows, "</level></data>");
     };
     const auto parameters = [&](size_t count) {
-        return repeated(R"(<data><level id="k" name="kept"><obj params=")", "p=,", count, R"("/></level></data>)");
+        return repeated(R"(<data><level id="k" name="kept" displayname="k"><obj type="t" x="0" y="0" params=")", "p=,",
+                        count, R"("/></level></data>)");
     };
     const struct {
         std::string atTheBound, overIt;
@@ -79,7 +80,7 @@ TEST(StartUp, RefusesALevelsFileOfMoreRecordsThanCouldBeHeld) {
     } cases[] = {
         {objects(Levels::mostElements - 2), objects(Levels::mostElements - 1),
          "it holds 2,000,001 elements, more than the 2,000,000 that a file of levels or templates may hold"},
-        {parameters(Levels::mostValues - 3), parameters(Levels::mostValues - 2),
+        {parameters(Levels::mostValues - 7), parameters(Levels::mostValues - 6),
          "it holds 10,000,001 values, more than the 10,000,000 that a file of levels or templates may hold"},
     };
     for (const auto& [atTheBound, overIt, refusal] : cases) {
@@ -96,22 +97,24 @@ TEST(StartUp, RefusesALevelsFileOfMoreRecordsThanCouldBeHeld) {
 }
 
 // What is counted: every element that opens a record, known or not, and a declaration or comment; every value of one,
-// quoted parameters included. The editor's groups, rows and headers count for nothing, and neither do as many of their
-// values as the editor writes in them; a '<' or '>' within quotes opens and closes nothing.
+// quoted parameters included, and those that the editor writes of the record when the element leaves them out (here
+// a level's id, name and display name, and an ungrouped object's type and place). The editor's groups, rows and
+// headers count for nothing, and neither do as many of their values as the editor writes in them; a '<' or '>' within
+// quotes opens and closes nothing.
 TEST(StartUp, CountsTheRecordsThatALevelsFileIsReadInto) {
     const struct {
         const char* text;
         size_t elements, values, layout;
     } cases[] = {
-        {R"(<?xml version="1.0"?><data><level id="1"><obj type="a" params="p=1,q=2"/></level></data>)", 4, 6, 0},
-        {R"(<data><level><objgroup name="c"><obj/></objgroup><joints></joints></level></data>)", 3, 0, 2},
-        {R"(<data><level><line><points a="0,0"/><points a="1,1"/></line></level></data>)", 3, 0, 2},
+        {R"(<?xml version="1.0"?><data><level id="1"><obj type="a" params="p=1,q=2"/></level></data>)", 4, 10, 0},
+        {R"(<data><level><objgroup name="c"><obj/></objgroup><joints></joints></level></data>)", 3, 3, 2},
+        {R"(<data><level><line><points a="0,0"/><points a="1,1"/></line></level></data>)", 3, 3, 2},
         {R"(<data><level><map minx="1" maxx="2" miny="3" maxy="4" cellw="5" cellh="6"><mapdata a="1"/></map>)"
          R"(<backgroundlevel id="x"/><marrowby gold="1" fail="2"/></level></data>)",
-         2, 0, 4},
+         2, 3, 4},
         {R"(<data><objgroup name="c" extra="1"/><points a="1" b="2" c="3"/></data>)", 1, 3, 2},
-        {R"(<data><obj params="<map a=1,b=2>" /><obj name='<joints x="1">'/><objgroup/></data>)", 3, 5, 1},
-        {R"(<data><obj/><unknown_wrapper_of_a_long_name a="1"/><!-- <obj a="1"> --></data>)", 4, 2, 0},
+        {R"(<data><obj params="<map a=1,b=2>" /><obj name='<joints x="1">'/><objgroup/></data>)", 3, 11, 1},
+        {R"(<data><obj/><unknown_wrapper_of_a_long_name a="1"/><!-- <obj a="1"> --></data>)", 4, 5, 0},
     };
     for (const auto& [text, elements, values, layout] : cases) {
         const auto counted = Levels::CountRecords(text);

@@ -145,4 +145,21 @@ std::string EdJoint::GetExportXMLString(bool shortForm) const {
     return text + attr("params", parameters, parameters.empty()) + " />";
 }
 
+std::optional<EdJoint::Written> EdJoint::WrittenWith(std::string_view typeName, bool shortForm) {
+    const StoredType* stored = FindStoredType(&StoredType::name, typeName);
+    if (stored == nullptr) return std::nullopt;
+    Written written{.attributes = {"type", "objid0", "objid1"}};
+    written.parameters = static_cast<size_t>(
+        std::ranges::count_if(stored->defaults, [](const Default& entry) { return entry.name != nullptr; }));
+    if (!shortForm) {
+        written.attributes.emplace_back("id");
+        for (const Anchor& anchor : stored->anchors) {
+            if (anchor.point == nullptr) continue;
+            written.attributes.insert(written.attributes.end(), {anchor.xAttribute, anchor.yAttribute});
+        }
+    }
+    if (!shortForm || written.parameters > 0) written.attributes.emplace_back("params");
+    return written;
+}
+
 }  // namespace quendral

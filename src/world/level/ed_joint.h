@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/numbers.h"
 #include "world/level/editable_object_base.h"
@@ -44,6 +47,14 @@ public:
     // leaves out what the reader takes by default: an empty id or parameter list, and a coordinate of 0.
     void FromXml(const XmlNode& element);
     std::string GetExportXMLString(bool shortForm = false) const;
+
+    // What every joint of the named type is written with in that form, whatever its element held: the attributes that
+    // are always written, and the number of parameters. Nothing for a type that no file holds, which is not written.
+    struct Written {
+        std::vector<std::string_view> attributes;
+        size_t parameters = 0;
+    };
+    static std::optional<Written> WrittenWith(std::string_view typeName, bool shortForm);
 
     // Defined in editor/items. UpdateLinkages points both ends at the copies of their items, where there are any.
     void Render() override;

@@ -3,16 +3,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "frame/utils.h"
 
+#include "flow/game.h"
 #include "frame/xml_helper.h"
+#include "world/definitions/phys_objs.h"
+#include "world/level/ed_joint.h"
 #include "world/lookups.h"
+#include "world/parameters/poly_defs.h"
 
 namespace quendral {
 
@@ -90,6 +97,12 @@ std::string Grouped(size_t count) {
 // class and ten points to a row, so counting them would let a file that it saves unchanged count more than the file
 // that it read. They are counted apart, against a bound of their own.
 //
+// A record is counted with the values that the editor writes of it, which may be more than its element holds: the
+// attributes that it always writes, such as an object's type and place, which the reader takes by default when they are
+// missing, and the parameters that it writes in full, such as those of a joint's type or, in the templates, of an
+// object's definition. So a file that the game reads, saved unchanged, is read again. The files that the editor writes
+// hold all of these already, and count as before.
+//
 // A '<' or a '>' within a quoted value is text, as the parser takes it. The text may come in pieces.
 class RecordCount {
 public:
@@ -101,6 +114,220 @@ public:
 
 private:
     enum class State { Text, Name, Tag, Quoted, Closing, Declaration };
+
+    // The first characters of a text, which are all that is compared of it; a longer one is cut.
+    template <size_t most>
+    struct Prefix {
+        std::array<char, most> chars{};
+        size_t size = 0;
+        bool cut = false;
+
+        void Add(char c) {
+            if (size < most) {
+                chars[size++] = c;
+            } else {
+                cut = true;
+            }
+        }
+        void Clear() {
+            size = 0;
+            cut = false;
+        }
+        std::string_view View() const { return {chars.data(), size}; }
+    };
+    // The records whose writing may add values, and the group that reads its objects with their definitions' defaults.
+    enum class Kind { Other, Level, Template, HelpScreen, Object, Joint, Line, Group };
+    // The values that are read for what they hold.
+    enum class Quoted { Other, Type, Params };
+
+    static Kind KindOf(std::string_view name) {
+        static constexpr std::pair<std::string_view, Kind> kinds[] = {
+            {"level", Kind::Level},    {"template", Kind::Template}, {"helpscreen", Kind::HelpScreen},
+            {"obj", Kind::Object},     {"joint", Kind::Joint},       {"line", Kind::Line},
+            {"objgroup", Kind::Group},
+        };
+        for (const auto& [kindName, kind] : kinds) {
+            if (name == kindName) return kind;
+        }
+        return Kind::Other;
+    }
+
+    // The attributes that some record is always written with.
+    static constexpr std::string_view writtenAttributes[] = {
+        "id",          "type",  "x",      "y",      "rot", "scale", "xflip", "params", "name",
+        "displayname", "frame", "objid0", "objid1", "x0",  "y0",    "x1",    "y1",
+    };
+    static constexpr size_t longestAttribute = 11;
+
+    bool Holds(std::string_view attribute) const {
+        const auto found = std::ranges::find(writtenAttributes, attribute);
+        return found != std::end(writtenAttributes) && (present & (1U << (found - std::begin(writtenAttributes)))) != 0;
+    }
+
+    // The entries of the parameter list as the reader splits it: at each comma, with none after a last one.
+    size_t ParameterEntries() const { return paramsEmpty ? 0 : paramsCommas + 1 - static_cast<size_t>(paramsEndComma); }
+
+    // Found by name in a table of them made for the count, as a file may hold millions of objects.
+    const PhysObj* Definition() {
+        if (typeValue.cut) return nullptr;
+        if (!definitionsFound) {
+            definitionsFound = true;
+            for (const auto& definition : Game::objectDefs.list)
+                definitions.try_emplace(definition->name, definition.get());
+        }
+        const auto found = definitions.find(typeValue.View());
+        return found != definitions.end() ? found->second : nullptr;
+    }
+
+    // The values that the editor writes of the record whose tag has just ended, beyond those that its tag held: each
+    // attribute always written that it lacks, and the parameters written beyond those that it held.
+    size_t ValuesAdded() {
+        static constexpr std::string_view levelAttributes[] = {"id", "name", "displayname"};
+        static constexpr std::string_view idAttribute[] = {"id"};
+        static constexpr std::string_view frameAttribute[] = {"frame"};
+        static constexpr std::string_view fullObjectAttributes[] = {"id",  "type",  "x",     "y",
+                                                                    "rot", "scale", "xflip", "params"};
+        static constexpr std::string_view shortObjectAttributes[] = {"type", "x", "y", "params"};
+        static constexpr std::string_view fullLineAttributes[] = {"type", "id", "params"};
+        static constexpr std::string_view lineParameters[] = {"params"};
+        std::span<const std::string_view> attributes;
+        size_t parameters = 0;
+        std::optional<EdJoint::Written> joint;
+        switch (kind) {
+            case Kind::Level:
+                attributes = levelAttributes;
+                break;
+            case Kind::Template:
+                attributes = idAttribute;
+                break;
+            case Kind::HelpScreen:
+                attributes = frameAttribute;
+                break;
+            case Kind::Object: {
+                // A grouped object without a definition is dropped; one with a definition is written in a group, in
+                // the templates with all of its definition's parameters, and in the levels with those that differ from
+                // the defaults, which may be all of them when it was read ungrouped, without the defaults.
+                const PhysObj* definition = Definition();
+                if (inGroup && definition == nullptr) return 0;
+                const size_t entries = ParameterEntries();
+                if (definition == nullptr) {
+                    parameters = entries;
+                } else if (fullForm || !inGroup) {
+                    parameters = definition->instanceParams.size();
+                } else {
+                    parameters = std::min(definition->instanceParams.size(), entries);
+                }
+                attributes =
+                    fullForm ? std::span<const std::string_view>(fullObjectAttributes)
+                             : std::span<const std::string_view>(shortObjectAttributes).first(parameters > 0 ? 4 : 3);
+                break;
+            }
+            case Kind::Joint:
+                joint = typeValue.cut ? std::nullopt : EdJoint::WrittenWith(typeValue.View(), !fullForm);
+                if (!joint) return 0;
+                attributes = joint->attributes;
+                parameters = joint->parameters;
+                break;
+            case Kind::Line:
+                parameters = fullForm ? PolyDefs::instanceParams.size()
+                                      : std::min(PolyDefs::instanceParams.size(), ParameterEntries());
+                if (fullForm) {
+                    attributes = fullLineAttributes;
+                } else if (parameters > 0) {
+                    attributes = lineParameters;
+                }
+                break;
+            default:
+                return 0;
+        }
+        const auto lacking = static_cast<size_t>(
+            std::ranges::count_if(attributes, [this](std::string_view attribute) { return !Holds(attribute); }));
+        return lacking + (parameters > paramsValues ? parameters - paramsValues : 0);
+    }
+
+    // A tag has opened: it holds no attributes yet.
+    void Opened(std::string_view elementName) {
+        kind = elementName.size() <= longestWrapper ? KindOf(elementName) : Kind::Other;
+        if (kind == Kind::Level || kind == Kind::Template) fullForm = kind == Kind::Template;
+        present = 0;
+        attribute.Clear();
+        quoted = Quoted::Other;
+        typeValue.Clear();
+        paramsEmpty = true;
+        paramsEndComma = false;
+        paramsCommas = 0;
+        paramsValues = 0;
+        lastInTag = 0;
+    }
+
+    void Closed() {
+        values += ValuesAdded();
+        if (kind == Kind::Group) inGroup = lastInTag != '/';
+        kind = Kind::Other;
+    }
+
+    void Named() {
+        const std::string_view named = attribute.View();
+        const auto found = std::ranges::find(writtenAttributes, named);
+        if (found != std::end(writtenAttributes)) present |= 1U << (found - std::begin(writtenAttributes));
+        quoted = named == "type" ? Quoted::Type : named == "params" ? Quoted::Params : Quoted::Other;
+        attribute.Clear();
+    }
+
+    // A character reference in a value is read as the character that it stands for, so that "&#61;" is a value as "="
+    // is, and "&#44;" parts parameters as "," does: the editor writes both as themselves.
+    void TakeReference(char c) {
+        switch (reference) {
+            case Reference::None:
+                break;
+            case Reference::Started:
+                reference = c == '#' ? Reference::Number : Reference::None;
+                return;
+            case Reference::Number:
+                if (c == 'x' || c == 'X') {
+                    reference = Reference::Hexadecimal;
+                    return;
+                }
+                reference = Reference::Decimal;
+                [[fallthrough]];
+            case Reference::Decimal:
+            case Reference::Hexadecimal: {
+                const bool hexadecimal = reference == Reference::Hexadecimal;
+                const int digit = std::isdigit(static_cast<unsigned char>(c)) != 0              ? c - '0'
+                                  : hexadecimal && std::isxdigit(static_cast<unsigned char>(c)) ? (c | 0x20) - 'a' + 10
+                                                                                                : -1;
+                if (digit >= 0) {
+                    // Past any character that counts, however many digits follow.
+                    referenceCode = std::min(referenceCode * (hexadecimal ? 16 : 10) + digit, 128);
+                    referenceDigits = true;
+                    return;
+                }
+                const bool ends = c == ';' && referenceDigits;
+                reference = Reference::None;
+                if (ends && referenceCode == '=') Value();
+                if (ends && (referenceCode == '=' || referenceCode == ','))
+                    TakeQuoted(static_cast<char>(referenceCode));
+                if (ends) return;
+                break;
+            }
+        }
+        if (c == '&') {
+            reference = Reference::Started;
+            referenceCode = 0;
+            referenceDigits = false;
+        }
+    }
+
+    void TakeQuoted(char c) {
+        if (quoted == Quoted::Type) {
+            typeValue.Add(c);
+        } else if (quoted == Quoted::Params) {
+            paramsEmpty = false;
+            paramsEndComma = c == ',';
+            if (c == ',') ++paramsCommas;
+            if (c == '=') ++paramsValues;
+        }
+    }
 
     // The values of each that the editor writes: more than those count.
     static int WrapperValues(std::string_view name) {
@@ -145,7 +372,7 @@ private:
                     return;
                 }
                 if (!EndsName(c)) {
-                    // No wrapper has a longer name.
+                    // No wrapper or record has a longer name.
                     if (name.size() <= longestWrapper) name += c;
                     return;
                 }
@@ -155,22 +382,47 @@ private:
                 } else {
                     ++layout;
                 }
+                Opened(name);
+                lastInTag = c;
                 state = c == '>' ? State::Text : State::Tag;
+                if (c == '>') Closed();
                 return;
             case State::Tag:
-                if (c == '=') Value();
-                if (c == '"' || c == '\'') {
+                if (c == '=') {
+                    Value();
+                    Named();
+                } else if (c == '"' || c == '\'') {
                     quote = c;
                     state = State::Quoted;
+                } else if (c == '>') {
+                    state = State::Text;
+                    Closed();
+                } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/') {
+                    // What XML takes for a space, and the end of an empty tag, part the names.
+                    attribute.Clear();
+                } else {
+                    attribute.Add(c);
                 }
-                if (c == '>') state = State::Text;
+                lastInTag = c;
                 return;
             case State::Quoted:
                 if (c == '=') Value();
-                if (c == quote) state = State::Tag;
+                if (c == quote) {
+                    state = State::Tag;
+                    quoted = Quoted::Other;
+                    reference = Reference::None;
+                } else {
+                    TakeQuoted(c);
+                    TakeReference(c);
+                }
                 return;
             case State::Closing:
-                if (c == '>') state = State::Text;
+                if (c == '>') {
+                    if (name == "objgroup") inGroup = false;
+                    state = State::Text;
+                } else if (!EndsName(c) && name.size() <= longestWrapper) {
+                    name += c;
+                }
                 return;
             case State::Declaration:
                 // Ends at its first '>', whatever it holds, so that what follows is counted rather than taken for a
@@ -182,6 +434,8 @@ private:
     }
 
     static constexpr size_t longestWrapper = 15;
+    // No definition has a longer name.
+    static constexpr size_t longestType = 256;
 
     size_t elements = 0;
     size_t values = 0;
@@ -190,6 +444,27 @@ private:
     std::string name;
     int freeValues = -1;
     char quote = 0;
+
+    // Of the tag being read.
+    Kind kind = Kind::Other;
+    unsigned present = 0;  // of writtenAttributes
+    Prefix<longestAttribute + 1> attribute;
+    Quoted quoted = Quoted::Other;  // the value being read
+    Prefix<longestType> typeValue;
+    enum class Reference { None, Started, Number, Decimal, Hexadecimal } reference = Reference::None;
+    int referenceCode = 0;
+    bool referenceDigits = false;
+    bool paramsEmpty = true;
+    bool paramsEndComma = false;
+    size_t paramsCommas = 0;
+    size_t paramsValues = 0;
+    char lastInTag = 0;
+
+    // Of the file so far.
+    bool fullForm = false;  // in the templates, which are written in full
+    bool inGroup = false;
+    std::unordered_map<std::string_view, const PhysObj*> definitions;
+    bool definitionsFound = false;
 };
 
 }  // namespace

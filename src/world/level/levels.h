@@ -85,8 +85,9 @@ public:
     // one for each ten corners of a line), so that a file of nothing else is still refused before it is parsed.
     static constexpr size_t mostLayout = 6 * mostElements;
     // What a file of levels or templates with that text is read into, by the measure of those bounds: the elements
-    // that open a record and their values. The editor's own groups, rows and headers are left out, so that a file
-    // which it saves unchanged counts no more than the one it read.
+    // that open a record and their values, with those that the editor writes of a record whose element leaves them
+    // out. The editor's own groups, rows and headers are left out, so that a file which it saves unchanged counts no
+    // more than the one it read.
     struct Records {
         size_t elements = 0;
         size_t values = 0;
