@@ -615,19 +615,43 @@ private:
                 nearest = std::min(nearest, (NearestOnSegment(point, corridor[at], corridor[at + 1]) - point).Length());
             return nearest;
         };
+        // Where each car stands when the next is moved: those moved already stand aside.
+        std::map<int, Point> standing;
+        for (const Vehicle& car : measure->Vehicles()) standing[car.slot] = GameVars::voskelGOs[car.slot]->Position();
+        // A car is moved straight to its place, so the line there must pass no other car, as it would shove that one
+        // along: it may start near one, as long as it draws no nearer.
+        const auto passesNoCar = [&](const Vehicle& moved, Point from, Point to) {
+            for (const Vehicle& car : measure->Vehicles()) {
+                if (car.slot == moved.slot) continue;
+                const Point at = standing[car.slot];
+                const double passes = (NearestOnSegment(at, from, to) - at).Length();
+                const double clear = (moved.width + car.Diagonal()) / 2 + asideRoom;
+                if (passes < std::min(clear, (from - at).Length())) return false;
+            }
+            return true;
+        };
         std::vector<std::pair<int, Point>> asides;
         for (const Vehicle& other : measure->Vehicles()) {
             if (other.slot == drive.slot) continue;
             const double clear = (other.Diagonal() + driven.width) / 2 + asideRoom;
-            const Point at = GameVars::voskelGOs[other.slot]->Position();
+            const Point at = standing[other.slot];
             if (apart(at) >= clear) continue;
-            for (int way = 0; way < asideWays; ++way) {
+            // The first place clear of the corridor whose line passes no car, and else the first clear of it.
+            std::optional<Point> chosen;
+            std::optional<Point> passing;
+            for (int way = 0; way < asideWays && !chosen; ++way) {
                 const Point place = Rounded(at + Polar(2 * std::numbers::pi * way / asideWays, asideReach));
-                if (apart(place) >= clear && reaches.at(other.slot).Near(place, placeRoom)) {
-                    asides.emplace_back(other.slot, place);
-                    break;
+                if (apart(place) < clear || !reaches.at(other.slot).Near(place, placeRoom)) continue;
+                if (passesNoCar(other, at, place)) {
+                    chosen = place;
+                } else if (!passing) {
+                    passing = place;
                 }
             }
+            if (!chosen) chosen = passing;
+            if (!chosen) continue;
+            asides.emplace_back(other.slot, *chosen);
+            standing[other.slot] = *chosen;
         }
         return asides;
     }
