@@ -833,6 +833,31 @@ INSTANTIATE_TEST_SUITE_P(
                         .box = {20, 44, 122, 146}}),
     [](const testing::TestParamInfo<PassedInReverse>& info) { return std::string(info.param.name); });
 
+// Abbey Guns with the heavy right behind the scout on the start pad. Parked out of the way of a scout drive, the heavy
+// drives straight to its place: were that place beyond the scout, it would shove the scout far along the pad before the
+// drive and most drives would fall short. Parked clear of the scout, the check holds the scout as with the heavy
+// further off, and the only drives that fall short are the heavy's passes that push the parked scout off as the heavy
+// comes beside it, which try nothing.
+TEST(GapCheck, ParksCarsOutOfTheWayClearOfTheOthersAndLeavesOutPassesThatPushTheParkedCarOff) {
+    SKIP_UNDER_SANITIZERS();
+    std::string text = ReadLevels("tests/fixtures/abbey_reverse");
+    const std::string heavy = R"(<obj type="playercar3" x="-110" y="60" rot="90" />)";
+    const size_t at = text.find(heavy);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, heavy.size(), R"(<obj type="playercar3" x="-110" y="0" rot="90" />)");
+    const TempDir data;
+    WriteLevels(data, text);
+    RunningGame game({"--data", data.Path().string()});
+    const auto [result, report] = Capture(game, "gaps 1 near 60 130");
+    ASSERT_FALSE(result) << report;
+    EXPECT_THAT(report, HasSubstr("level 1: the scout is held at 32 135, shoved by the heavy passing in reverse, by "
+                                  "the gap of 79.0 at 20 161 between"));
+    EXPECT_THAT(report,
+                HasSubstr("level 1: 3 of the 23 drives at the gap of 79.0 at 20 161 between "
+                          "scenery_crate_stack pocket_crates at -53 145 and scenery_campfire pocket_campfire "
+                          "at 77 176 fell short of their way, the first stopping at 81 8 on its way to 47 38\n"));
+}
+
 // With the radar truck alone on the level nothing can shove it, and the gap lies in none of its bands.
 TEST(GapCheck, LeavesAGapBelowACarsWidthOutWhereNoOtherCarCanRamIt) {
     const auto [result, report] = ShoveGap(false);

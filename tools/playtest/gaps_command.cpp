@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "flow/game.h"
@@ -615,21 +616,69 @@ private:
                 nearest = std::min(nearest, (NearestOnSegment(point, corridor[at], corridor[at + 1]) - point).Length());
             return nearest;
         };
-        std::vector<std::pair<int, Point>> asides;
-        for (const Vehicle& other : measure->Vehicles()) {
-            if (other.slot == drive.slot) continue;
-            const double clear = (other.Diagonal() + driven.width) / 2 + asideRoom;
-            const Point at = GameVars::voskelGOs[other.slot]->Position();
-            if (apart(at) >= clear) continue;
-            for (int way = 0; way < asideWays; ++way) {
-                const Point place = Rounded(at + Polar(2 * std::numbers::pi * way / asideWays, asideReach));
-                if (apart(place) >= clear && reaches.at(other.slot).Near(place, placeRoom)) {
-                    asides.emplace_back(other.slot, place);
-                    break;
-                }
+        // A car is moved straight to its place, so the line there must keep their half widths from any other car where
+        // it stands then, or it would shove that one along: it may start nearer one, as long as it draws no nearer.
+        const auto passesNoCar = [this](const Vehicle& moved, Point from, Point to, std::map<int, Point>& standing) {
+            for (const Vehicle& car : measure->Vehicles()) {
+                if (car.slot == moved.slot) continue;
+                const Point at = standing[car.slot];
+                const double passes = (NearestOnSegment(at, from, to) - at).Length();
+                const double clear = (moved.width + car.width) / 2;
+                if (passes < std::min(clear, (from - at).Length())) return false;
             }
+            return true;
+        };
+        // The cars in the way, moved in that order, each to the first place clear of the corridor whose line passes
+        // no car, and else to the first clear of it; with how many pass a car, and how far round they were turned.
+        struct Parking {
+            std::vector<std::pair<int, Point>> asides;
+            int passing = 0;
+            int turned = 0;
+        };
+        const auto park = [&](const std::vector<const Vehicle*>& order) {
+            std::map<int, Point> standing;
+            for (const Vehicle& car : measure->Vehicles())
+                standing[car.slot] = GameVars::voskelGOs[car.slot]->Position();
+            Parking parking;
+            for (const Vehicle* other : order) {
+                const Point at = standing[other->slot];
+                std::optional<std::pair<Point, int>> chosen;
+                std::optional<std::pair<Point, int>> passing;
+                for (int way = 0; way < asideWays && !chosen; ++way) {
+                    const Point place = Rounded(at + Polar(2 * std::numbers::pi * way / asideWays, asideReach));
+                    if (apart(place) < (other->Diagonal() + driven.width) / 2 + asideRoom ||
+                        !reaches.at(other->slot).Near(place, placeRoom))
+                        continue;
+                    if (passesNoCar(*other, at, place, standing)) {
+                        chosen = {place, way};
+                    } else if (!passing) {
+                        passing = {place, way};
+                    }
+                }
+                parking.passing += chosen || !passing ? 0 : 1;
+                if (!chosen) chosen = passing;
+                if (!chosen) continue;
+                parking.asides.emplace_back(other->slot, chosen->first);
+                parking.turned += chosen->second;
+                standing[other->slot] = chosen->first;
+            }
+            return parking;
+        };
+        std::vector<const Vehicle*> order;
+        for (const Vehicle& other : measure->Vehicles()) {
+            const double clear = (other.Diagonal() + driven.width) / 2 + asideRoom;
+            if (other.slot != drive.slot && apart(GameVars::voskelGOs[other.slot]->Position()) < clear)
+                order.push_back(&other);
         }
-        return asides;
+        // Every order of the cars in the way, of which there are two at most: the one in which fewest pass a car, and
+        // then the one whose places lie nearest the first ways tried.
+        Parking best = park(order);
+        while (std::ranges::next_permutation(order).found) {
+            Parking parking = park(order);
+            if (std::tie(parking.passing, parking.turned) < std::tie(best.passing, best.turned))
+                best = std::move(parking);
+        }
+        return best.asides;
     }
 
     // Keeps the drive when it needs none of the gap's own bodies open.
