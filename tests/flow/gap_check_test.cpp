@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "support/fixtures.h"
 #include "support/running_game.h"
@@ -49,6 +50,14 @@ Played Capture(RunningGame& game, const std::string& script) {
 // A copy of the tank trap level, changed.
 void WriteLevels(const TempDir& data, const std::string& text) {
     std::ofstream(data.Path() / "Levels.xml") << text;
+}
+
+// Puts the second text in place of the first place of the first in the levels' text; false where it has none.
+bool Replace(std::string& text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    return true;
 }
 
 // Each test drives the cars of a whole level hundreds of times, which the sanitizers slow to more than ten minutes.
@@ -98,13 +107,11 @@ TEST(GapCheck, DrivesThroughTheBarriersThatAPlayerOpens) {
     // reaches the tank trap pocket all the same, and its script opens the barrier that it passes.
     std::string text = ReadLevels("tests/fixtures/tank_trap_pocket");
     const std::string start = R"(<obj type="playercar1" x="20" y="135" rot="160" />)";
-    const size_t at = text.find(start);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + start.size(), R"(
+    ASSERT_TRUE(Replace(text, start, start + R"(
 			<obj id="pen_north" type="object_barrier_any" x="20" y="25" />
 			<obj id="pen_south" type="object_barrier_any" x="20" y="245" />
 			<obj id="pen_west" type="object_barrier_any" x="-90" y="135" rot="90" />
-			<obj id="pen_east" type="object_barrier_any" x="130" y="135" rot="90" />)");
+			<obj id="pen_east" type="object_barrier_any" x="130" y="135" rot="90" />)"));
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
@@ -157,11 +164,9 @@ TEST(GapCheck, FailsWhenACarReachesAGapThatNoDriveTries) {
     // there is no room for a run-up, nor a way in from beside it.
     std::string text = PennedIn();
     const std::string start = R"(<obj type="playercar1" x="20" y="135" rot="160" />)";
-    const size_t at = text.find(start);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, start.size(), R"(<obj type="playercar1" x="20" y="135" rot="0" />
+    ASSERT_TRUE(Replace(text, start, R"(<obj type="playercar1" x="20" y="135" rot="0" />
 			<obj type="scenery_barrel" x="-12.5" y="135" />
-			<obj type="scenery_barrel" x="52.5" y="135" />)");
+			<obj type="scenery_barrel" x="52.5" y="135" />)"));
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
@@ -302,9 +307,7 @@ TEST_P(BayBacks, ListTheBayByTheWallThatClosesItAndAsDeepAsThatWall) {
     const size_t wall = text.find(west);
     ASSERT_NE(wall, std::string::npos);
     text.replace(wall, west.size(), fmt::format(R"(<points a="{}" />)", bay.west));
-    const size_t at = text.find(back);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, back.size(), bay.back ? fmt::format(R"(<points a="{}" />)", bay.back) : "");
+    ASSERT_TRUE(Replace(text, back, bay.back ? fmt::format(R"(<points a="{}" />)", bay.back) : ""));
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
@@ -573,9 +576,7 @@ TEST(GapCheck, HoldsACarInACornerWhereOnlyADriveAlongItsFacesGetsItIn) {
     SKIP_UNDER_SANITIZERS();
     std::string text = ReadLevels("tests/fixtures/quay_round_corner");
     const std::string barrels = R"(<obj type="scenery_barrels" x="1559.7" y="-124.7" />)";
-    const size_t at = text.find(barrels);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, barrels.size(), R"(<obj type="scenery_barrels" x="1559.85" y="-124.85" />)");
+    ASSERT_TRUE(Replace(text, barrels, R"(<obj type="scenery_barrels" x="1559.85" y="-124.85" />)"));
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
@@ -613,9 +614,7 @@ TEST_P(SlidesIn, ACarThatRunsAwayAtSpeedAndDashesInWithoutAStop) {
     const SlideIn& slide = GetParam();
     std::string text = ReadLevels(slide.folder);
     if (slide.moved != nullptr) {
-        const size_t at = text.find(slide.moved);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, std::string(slide.moved).size(), slide.movedTo);
+        ASSERT_TRUE(Replace(text, slide.moved, slide.movedTo));
     }
     const TempDir data;
     WriteLevels(data, text);
@@ -757,12 +756,10 @@ TEST(GapCheck, RamsBelowAWidthBandWithTheHeaviestAndWithTheScoutWhereTheRadarTru
     SKIP_UNDER_SANITIZERS();
     std::string text = ReadLevels("tests/fixtures/rammed_tail_first");
     const std::string radar = R"(<obj type="playercar2" x="-70" y="130" rot="150" />)";
-    const size_t at = text.find(radar);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + radar.size(), R"(
+    ASSERT_TRUE(Replace(text, radar, radar + R"(
 			<obj type="playercar1" x="-10" y="-70" rot="20" />
 			<obj type="scenery_rock_large" x="-202.5" y="-250" />
-			<obj type="scenery_rock_large" x="-97.5" y="-250" />)");
+			<obj type="scenery_rock_large" x="-97.5" y="-250" />)"));
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
@@ -842,9 +839,7 @@ TEST(GapCheck, ParksCarsOutOfTheWayClearOfTheOthersAndLeavesOutPassesThatPushThe
     SKIP_UNDER_SANITIZERS();
     std::string text = ReadLevels("tests/fixtures/abbey_reverse");
     const std::string heavy = R"(<obj type="playercar3" x="-110" y="60" rot="90" />)";
-    const size_t at = text.find(heavy);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, heavy.size(), R"(<obj type="playercar3" x="-110" y="0" rot="90" />)");
+    ASSERT_TRUE(Replace(text, heavy, R"(<obj type="playercar3" x="-110" y="0" rot="90" />)"));
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
@@ -937,9 +932,7 @@ TEST(GapCheck, RamsTheShovedCarWithEachOtherCarOfTheLevel) {
     SKIP_UNDER_SANITIZERS();
     std::string text = ReadLevels("tests/fixtures/palm_corner");
     const std::string radar = R"(<obj type="playercar2" x="-20" y="90" rot="90" />)";
-    const size_t at = text.find(radar);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + radar.size(), R"(<obj type="playercar1" x="40" y="60" rot="90" />)");
+    ASSERT_TRUE(Replace(text, radar, radar + R"(<obj type="playercar1" x="40" y="60" rot="90" />)"));
     const TempDir data;
     WriteLevels(data, text);
     RunningGame game({"--data", data.Path().string()});
